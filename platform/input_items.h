@@ -14,7 +14,8 @@ struct InputItem {
 // Splits at commas outside quotes. An item whose first non-blank character is a
 // double quote runs to the next double quote (or the end of the line); after the
 // closing quote only blanks may stand before the comma or the end. An empty line
-// is one empty item. False when the line is malformed.
+// is one empty item. False when the line is malformed (text after a closing
+// quote), and items is then empty. Blanks are spaces and tabs.
 bool splitInputItems(std::string_view line, std::vector<InputItem>& items);
 
 }  // namespace pc

@@ -1,0 +1,35 @@
+// The line input: a prompt, then a line typed and edited on the text grid until
+// Enter. Printable keys go in at the cursor (insert or overtype, Ins toggles);
+// Backspace deletes to the left, Del under the cursor; Left, Right, Home, End
+// move; Esc erases the line; other keys are ignored. At most 255 characters;
+// the line may wrap onto the next row. Enter leaves the cursor at column 1 of
+// the row below the line.
+//
+// The line is split into items at commas (input_items.h). One item is wanted;
+// a wrong item, more items than one, or a number beyond the range of a single
+// prints "Redo from start" on the next line and asks again with the prompt on
+// the line after.
+#pragma once
+#include <string>
+#include <string_view>
+
+namespace pc {
+
+enum class Mark {
+  question,  // "? " follows the prompt
+  none,      // the prompt stands alone
+};
+
+float inputNumber(std::string_view cp437Prompt, Mark mark = Mark::question);
+// The line without outer blanks (a quoted item: what stands inside the quotes).
+std::string inputText(std::string_view cp437Prompt, Mark mark = Mark::question);
+
+// --- for hosts: where a window draws the editing cursor ---
+struct TextCursor {
+  bool visible;  // only while a line is being edited
+  int row, column;
+  bool insert;
+};
+TextCursor textCursor();
+
+}  // namespace pc

@@ -1,0 +1,122 @@
+// Number text of the PC: the form PRINT and STR$ give a single, and the reading
+// of a typed or stored number item.
+#include "platform/number_text.h"
+
+#include <locale.h>
+#include <stdlib.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+namespace pc {
+
+namespace {
+
+constexpr int kDigits = 7;  // significant digits of a single's text
+
+bool isBlank(char c) { return c == ' ' || c == '\t'; }
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+
+}  // namespace
+
+std::string numberString(float value) {
+  if (std::isnan(value)) return " NaN";
+  if (std::isinf(value)) return value < 0 ? "-Inf" : " Inf";
+
+  // The float widens to double exactly, and the C library prints the exact binary
+  // value rounded once to 7 digits (ties to even): "d.ddddddE±XX".
+  char buf[32];
+  std::snprintf(buf, sizeof buf, "%.*e", kDigits - 1, static_cast<double>(value));
+
+  const char* p = buf;
+  const bool negative = (*p == '-');
+  if (negative) ++p;
+  char digits[kDigits];
+  int n = 0;
+  for (; *p != 'e'; ++p) {
+    if (isDigit(*p)) digits[n++] = *p;
+  }
+  const int exponent = std::atoi(p + 1);  // value = d.dddddd * 10^exponent
+
+  // Significant digits after stripping trailing zeros; all zeros is 0 (also -0).
+  while (n > 0 && digits[n - 1] == '0') --n;
+  if (n == 0) return " 0";
+
+  std::string text(1, negative ? '-' : ' ');
+  // The choice of form is made on the rounded digits, so 9.9999997E-05 becomes .0001.
+  const int fixedDigits = exponent >= 0 ? std::max(exponent + 1, n) : -exponent - 1 + n;
+  if (fixedDigits <= kDigits) {
+    if (exponent >= 0) {
+      for (int i = 0; i <= exponent; ++i) text += i < n ? digits[i] : '0';
+      if (n > exponent + 1) {
+        text += '.';
+        text.append(digits + exponent + 1, digits + n);
+      }
+    } else {
+      text += '.';
+      text.append(static_cast<size_t>(-exponent - 1), '0');
+      text.append(digits, digits + n);
+    }
+  } else {
+    text += digits[0];
+    if (n > 1) {
+      text += '.';
+      text.append(digits + 1, digits + n);
+    }
+    text += 'E';
+    text += exponent < 0 ? '-' : '+';
+    const int magnitude = std::abs(exponent);
+    if (magnitude < 10) text += '0';
+    text += std::to_string(magnitude);
+  }
+  return text;
+}
+
+std::string printedNumber(float value) { return numberString(value) + ' '; }
+
+bool parseNumberItem(std::string_view item, float& value) {
+  size_t begin = 0, end = item.size();
+  while (begin < end && isBlank(item[begin])) ++begin;
+  while (end > begin && isBlank(item[end - 1])) --end;
+  const std::string_view s = item.substr(begin, end - begin);
+  if (s.empty()) {
+    value = 0.0f;
+    return true;
+  }
+
+  // Check the whole item against the grammar before converting, so that the C
+  // library never sees hexadecimal, "inf", "nan" or trailing text.
+  size_t i = 0;
+  if (s[i] == '+' || s[i] == '-') ++i;
+  size_t mantissaDigits = 0;
+  while (i < s.size() && isDigit(s[i])) ++i, ++mantissaDigits;
+  if (i < s.size() && s[i] == '.') {
+    ++i;
+    while (i < s.size() && isDigit(s[i])) ++i, ++mantissaDigits;
+  }
+  if (mantissaDigits == 0) return false;
+  size_t exponentMark = std::string_view::npos;
+  if (i < s.size() && (s[i] == 'E' || s[i] == 'e' || s[i] == 'D' || s[i] == 'd')) {
+    exponentMark = i++;
+    if (i < s.size() && (s[i] == '+' || s[i] == '-')) ++i;
+    size_t exponentDigits = 0;
+    while (i < s.size() && isDigit(s[i])) ++i, ++exponentDigits;
+    if (exponentDigits == 0) return false;
+  }
+  if (i != s.size()) return false;
+
+  std::string normal(s);
+  if (exponentMark != std::string_view::npos) normal[exponentMark] = 'E';
+
+  // One correctly rounded conversion straight to single, in the C locale so that
+  // the point is always '.'.
+  static const locale_t cLocale = newlocale(LC_ALL_MASK, "C", locale_t{});
+  const float result = strtof_l(normal.c_str(), nullptr, cLocale);
+  if (std::isinf(result)) return false;  // beyond the largest single
+  // Underflow to a denormal or to zero is accepted; zero is stored without a sign.
+  value = result == 0.0f ? 0.0f : result;
+  return true;
+}
+
+}  // namespace pc

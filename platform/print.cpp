@@ -1,0 +1,117 @@
+#include "platform/print.h"
+
+#include <string>
+
+#include "platform/errors.h"
+#include "platform/files.h"
+#include "platform/number_text.h"
+#include "platform/printer.h"
+#include "platform/screen.h"
+
+namespace pc {
+namespace {
+
+constexpr int kLineWidth = 80;
+constexpr int kZoneWidth = 14;
+
+int row = 1;
+int column = 1;
+
+// A device that print writes to: the screen grid, the printer or the open file.
+struct Device {
+  int width;  // 0: no line limit
+  int* column;
+  void (*put)(unsigned char);
+  void (*newLine)();
+};
+
+void screenPut(unsigned char c) {
+  if (column > kLineWidth) screenNewLine();
+  paintCell(row, column, c);
+  ++column;
+}
+
+int printerColumn = 1;
+void printerPut(unsigned char c) {
+  if (printerColumn > kLineWidth) {
+    printerWrite("\r\n");
+    printerColumn = 1;
+  }
+  printerWrite(std::string_view(reinterpret_cast<const char*>(&c), 1));
+  ++printerColumn;
+}
+void printerNewLine() {
+  printerWrite("\r\n");
+  printerColumn = 1;
+}
+
+int fileColumn = 1;
+void filePut(unsigned char c) {
+  fileWrite(std::string_view(reinterpret_cast<const char*>(&c), 1));
+  ++fileColumn;
+}
+void fileNewLine() {
+  fileWrite("\r\n");
+  fileColumn = 1;
+}
+
+const Device screenDevice{kLineWidth, &column, screenPut, screenNewLine};
+const Device printerDevice{kLineWidth, &printerColumn, printerPut, printerNewLine};
+const Device fileDevice{0, &fileColumn, filePut, fileNewLine};
+
+void printItem(const Device& d, std::string_view text, Then then) {
+  int& col = *d.column;
+  if (d.width > 0 && col > 1 && col - 1 + static_cast<int>(text.size()) > d.width) d.newLine();
+  for (char c : text) d.put(static_cast<unsigned char>(c));
+  switch (then) {
+    case Then::nothing: break;
+    case Then::newLine: d.newLine(); break;
+    case Then::zone: {
+      const int next = ((col - 1) / kZoneWidth + 1) * kZoneWidth + 1;
+      if (d.width > 0 && next + kZoneWidth - 1 > d.width) {
+        d.newLine();
+      } else {
+        while (col < next) d.put(' ');
+      }
+      break;
+    }
+  }
+}
+
+}  // namespace
+
+void locate(int r, int c) {
+  if (r < 1 || r > 25 || c < 1 || c > kLineWidth) raiseError(err::illegalFunctionCall);
+  row = r;
+  column = c;
+}
+
+int cursorRow() { return row; }
+int cursorColumn() { return column; }
+
+void screenNewLine() {
+  column = 1;
+  if (row >= 24) {
+    scrollTextRows();
+    row = 24;
+  } else {
+    ++row;
+  }
+}
+
+void putScreenCharacter(unsigned char code) { screenPut(code); }
+
+void printText(std::string_view text, Then then) { printItem(screenDevice, text, then); }
+void printNumber(float value, Then then) { printItem(screenDevice, printedNumber(value), then); }
+void printerText(std::string_view text, Then then) { printItem(printerDevice, text, then); }
+void printerNumber(float value, Then then) {
+  printItem(printerDevice, printedNumber(value), then);
+}
+void fileText(std::string_view text, Then then) { printItem(fileDevice, text, then); }
+void fileNumber(float value, Then then) { printItem(fileDevice, printedNumber(value), then); }
+
+}  // namespace pc
+
+namespace pc {
+void resetFileColumn() { fileColumn = 1; }
+}  // namespace pc

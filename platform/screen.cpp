@@ -1,0 +1,260 @@
+#include "platform/screen.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+#include "platform/errors.h"
+#include "platform/font.h"
+#include "platform/print.h"
+
+namespace pc {
+namespace {
+
+constexpr std::uint32_t kPalette[16] = {
+    0x000000, 0x0000AA, 0x00AA00, 0x00AAAA, 0xAA0000, 0xAA00AA, 0xAA5500, 0xAAAAAA,
+    0x555555, 0x5555FF, 0x55FF55, 0x55FFFF, 0xFF5555, 0xFF55FF, 0xFFFF55, 0xFFFFFF,
+};
+
+struct Rect {
+  int left, top, right, bottom;
+};
+
+struct World {
+  long double left, bottom, right, top;  // left < right, bottom < top
+};
+
+std::uint8_t memory[screenHeight * screenWidth];
+std::uint64_t generation = 1;
+int foreground = 15;
+int background = 0;
+bool hasViewport = false;
+Rect view{0, 0, screenWidth - 1, screenHeight - 1};
+bool hasWorld = false;
+World world{};
+
+void changed() { ++generation; }
+
+std::uint8_t attribute(int c) { return static_cast<std::uint8_t>(c & 15); }
+
+void fillRect(int left, int top, int right, int bottom, std::uint8_t a) {
+  left = std::max(left, 0);
+  top = std::max(top, 0);
+  right = std::min(right, screenWidth - 1);
+  bottom = std::min(bottom, screenHeight - 1);
+  for (int y = top; y <= bottom; ++y)
+    std::memset(memory + y * screenWidth + left, a, static_cast<std::size_t>(std::max(0, right - left + 1)));
+}
+
+void setPixel(long long x, long long y, std::uint8_t a) {
+  if (x < view.left || x > view.right || y < view.top || y > view.bottom) return;
+  memory[y * screenWidth + x] = a;
+}
+
+bool onScreen(int x, int y) { return x >= 0 && x < screenWidth && y >= 0 && y < screenHeight; }
+
+// World (or viewport-pixel) coordinates to unrounded screen pixel coordinates.
+void mapExact(float x, float y, long double& px, long double& py) {
+  if (!hasWorld) {
+    px = view.left + static_cast<long double>(x);
+    py = view.top + static_cast<long double>(y);
+    return;
+  }
+  px = view.left + (x - world.left) * (view.right - view.left) / (world.right - world.left);
+  py = view.top + (world.top - y) * (view.bottom - view.top) / (world.top - world.bottom);
+}
+
+// Coordinates this far out cannot touch the screen; they are clipped before rounding.
+constexpr long double kFar = 1.0e9L;
+
+bool roundPixel(long double v, long long& out) {
+  if (!(std::fabs(v) < kFar)) return false;
+  out = std::llrint(v);  // nearest, halves to even
+  return true;
+}
+
+// Draws the pixels of a line between two rounded pixel positions (Bresenham).
+void rasterLine(long long x1, long long y1, long long x2, long long y2, std::uint8_t a) {
+  long long dx = std::llabs(x2 - x1), dy = -std::llabs(y2 - y1);
+  int sx = x1 < x2 ? 1 : -1, sy = y1 < y2 ? 1 : -1;
+  long long e = dx + dy;
+  for (;;) {
+    setPixel(x1, y1, a);
+    if (x1 == x2 && y1 == y2) break;
+    long long e2 = 2 * e;
+    if (e2 >= dy) {
+      e += dy;
+      x1 += sx;
+    }
+    if (e2 <= dx) {
+      e += dx;
+      y1 += sy;
+    }
+  }
+}
+
+// Clips the segment to a margin around the viewport (Liang-Barsky), so that
+// far-away ends cost nothing and never overflow; the pixels inside stay those of
+// the whole line.
+bool clipSegment(long double& x1, long double& y1, long double& x2, long double& y2) {
+  const long double l = view.left - 2, r = view.right + 2, t = view.top - 2, b = view.bottom + 2;
+  long double t0 = 0, t1 = 1, dx = x2 - x1, dy = y2 - y1;
+  const long double p[4] = {-dx, dx, -dy, dy};
+  const long double q[4] = {x1 - l, r - x1, y1 - t, b - y1};
+  for (int i = 0; i < 4; ++i) {
+    if (p[i] == 0) {
+      if (q[i] < 0) return false;
+      continue;
+    }
+    long double u = q[i] / p[i];
+    if (p[i] < 0) {
+      if (u > t1) return false;
+      t0 = std::max(t0, u);
+    } else {
+      if (u < t0) return false;
+      t1 = std::min(t1, u);
+    }
+  }
+  long double nx1 = x1 + t0 * dx, ny1 = y1 + t0 * dy;
+  long double nx2 = x1 + t1 * dx, ny2 = y1 + t1 * dy;
+  // Keep ends that were already near as they are, so their rounding is unchanged.
+  if (t0 > 0) x1 = nx1, y1 = ny1;
+  if (t1 < 1) x2 = nx2, y2 = ny2;
+  return true;
+}
+
+void drawSegment(long double x1, long double y1, long double x2, long double y2, std::uint8_t a) {
+  if (!(std::isfinite(x1) && std::isfinite(y1) && std::isfinite(x2) && std::isfinite(y2))) return;
+  if (!clipSegment(x1, y1, x2, y2)) return;
+  long long ax, ay, bx, by;
+  if (!roundPixel(x1, ax) || !roundPixel(y1, ay) || !roundPixel(x2, bx) || !roundPixel(y2, by)) return;
+  rasterLine(ax, ay, bx, by, a);
+}
+
+}  // namespace
+
+void setMode() {
+  std::memset(memory, 0, sizeof memory);
+  foreground = 15;
+  background = 0;
+  hasViewport = false;
+  view = {0, 0, screenWidth - 1, screenHeight - 1};
+  hasWorld = false;
+  locate(1, 1);
+  changed();
+}
+
+void colour(int fg, int bg) {
+  if (fg < 0 || fg > 15 || bg < 0 || bg > 15) raiseError(err::illegalFunctionCall);
+  foreground = fg;
+  background = bg;
+  changed();
+}
+
+void colour(int fg) { colour(fg, background); }
+
+int textForeground() { return foreground; }
+
+void clearScreen() {
+  if (hasViewport) {
+    fillRect(view.left, view.top, view.right, view.bottom, 0);
+  } else {
+    std::memset(memory, 0, sizeof memory);
+    locate(1, 1);
+  }
+  changed();
+}
+
+void viewport(int x1, int y1, int x2, int y2, int fill, int border) {
+  if (!onScreen(x1, y1) || !onScreen(x2, y2)) raiseError(err::illegalFunctionCall);
+  view = {std::min(x1, x2), std::min(y1, y2), std::max(x1, x2), std::max(y1, y2)};
+  hasViewport = true;
+  if (fill != none) fillRect(view.left, view.top, view.right, view.bottom, attribute(fill));
+  if (border != none) {
+    const std::uint8_t a = attribute(border);
+    const int l = view.left - 1, t = view.top - 1, r = view.right + 1, b = view.bottom + 1;
+    fillRect(l, t, r, t, a);
+    fillRect(l, b, r, b, a);
+    fillRect(l, t, l, b, a);
+    fillRect(r, t, r, b, a);
+  }
+  changed();
+}
+
+void resetViewport() {
+  hasViewport = false;
+  view = {0, 0, screenWidth - 1, screenHeight - 1};
+}
+
+void worldWindow(float x1, float y1, float x2, float y2) {
+  if (x1 == x2 || y1 == y2) raiseError(err::illegalFunctionCall);
+  world = {std::min<long double>(x1, x2), std::min<long double>(y1, y2),
+           std::max<long double>(x1, x2), std::max<long double>(y1, y2)};
+  hasWorld = true;
+}
+
+void resetWorldWindow() { hasWorld = false; }
+
+bool mapToPixel(float x, float y, long long& px, long long& py) {
+  long double fx, fy;
+  mapExact(x, y, fx, fy);
+  return roundPixel(fx, px) && roundPixel(fy, py);
+}
+
+void viewportRect(int& left, int& top, int& right, int& bottom) {
+  left = view.left;
+  top = view.top;
+  right = view.right;
+  bottom = view.bottom;
+}
+
+void line(float x1, float y1, float x2, float y2, int c) {
+  long double ax, ay, bx, by;
+  mapExact(x1, y1, ax, ay);
+  mapExact(x2, y2, bx, by);
+  drawSegment(ax, ay, bx, by, attribute(c));
+  changed();
+}
+
+void box(float x1, float y1, float x2, float y2, int c) {
+  long double ax, ay, bx, by;
+  mapExact(x1, y1, ax, ay);
+  mapExact(x2, y2, bx, by);
+  const std::uint8_t a = attribute(c);
+  drawSegment(ax, ay, bx, ay, a);
+  drawSegment(bx, ay, bx, by, a);
+  drawSegment(bx, by, ax, by, a);
+  drawSegment(ax, by, ax, ay, a);
+  changed();
+}
+
+void point(float x, float y, int c) {
+  long long px, py;
+  if (mapToPixel(x, y, px, py)) setPixel(px, py, attribute(c));
+  changed();
+}
+
+const std::uint8_t* screenPixels() { return memory; }
+
+std::uint32_t displayColour(int a) { return a == 0 ? kPalette[background] : kPalette[a & 15]; }
+
+std::uint64_t screenGeneration() { return generation; }
+
+void paintCell(int row, int column, std::uint8_t code) {
+  const std::uint8_t* glyph = font8x14[code];
+  const std::uint8_t fg = attribute(foreground);
+  std::uint8_t* base = memory + (row - 1) * glyphHeight * screenWidth + (column - 1) * glyphWidth;
+  for (int y = 0; y < glyphHeight; ++y)
+    for (int x = 0; x < glyphWidth; ++x)
+      base[y * screenWidth + x] = (glyph[y] & (0x80 >> x)) ? fg : 0;
+  changed();
+}
+
+void scrollTextRows() {
+  constexpr int rowBytes = glyphHeight * screenWidth;
+  std::memmove(memory, memory + rowBytes, 23 * rowBytes);
+  std::memset(memory + 23 * rowBytes, 0, rowBytes);
+  changed();
+}
+
+}  // namespace pc

@@ -1,0 +1,90 @@
+#include "platform/snapshot.h"
+
+#include <cairo.h>
+
+#include <array>
+#include <cstring>
+#include <unordered_map>
+
+#include "platform/cp437.h"
+#include "platform/font.h"
+#include "platform/screen.h"
+
+namespace pc {
+namespace {
+
+using Pattern = std::array<std::uint8_t, glyphHeight>;
+
+struct PatternHash {
+  std::size_t operator()(const Pattern& p) const {
+    std::size_t h = 1469598103934665603ull;
+    for (std::uint8_t b : p) h = (h ^ b) * 1099511628211ull;
+    return h;
+  }
+};
+
+// Glyph patterns to codes; where two codes share a glyph the lower code wins,
+// except that a blank cell reads as code 32.
+const std::unordered_map<Pattern, int, PatternHash>& glyphCodes() {
+  static const auto table = [] {
+    std::unordered_map<Pattern, int, PatternHash> t;
+    for (int code = 255; code >= 0; --code) {
+      Pattern p;
+      std::memcpy(p.data(), font8x14[code], glyphHeight);
+      t[p] = code;
+    }
+    t[Pattern{}] = 32;
+    return t;
+  }();
+  return table;
+}
+
+}  // namespace
+
+int cellCode(int row, int column) {
+  const std::uint8_t* px = screenPixels();
+  Pattern p{};
+  for (int y = 0; y < glyphHeight; ++y)
+    for (int x = 0; x < glyphWidth; ++x)
+      if (px[((row - 1) * glyphHeight + y) * screenWidth + (column - 1) * glyphWidth + x] != 0)
+        p[y] |= static_cast<std::uint8_t>(0x80 >> x);
+  const auto& codes = glyphCodes();
+  auto it = codes.find(p);
+  if (it != codes.end()) return it->second;
+  Pattern full;
+  full.fill(0xFF);
+  return p == full ? 219 : -1;
+}
+
+std::string screenText() {
+  std::string out;
+  for (int row = 1; row <= 25; ++row) {
+    for (int column = 1; column <= 80; ++column) {
+      const int code = cellCode(row, column);
+      appendUtf8(out, code < 0 ? U'\uFFFD' : code == 0 || code == 255 ? U' ' : cp437ToUnicode(code));
+    }
+    out += '\n';
+  }
+  return out;
+}
+
+bool writeScreenPng(const std::string& hostPath) {
+  cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_RGB24, screenWidth, screenHeight);
+  if (cairo_surface_status(s) != CAIRO_STATUS_SUCCESS) return false;
+  cairo_surface_flush(s);
+  unsigned char* data = cairo_image_surface_get_data(s);
+  const int stride = cairo_image_surface_get_stride(s);
+  const std::uint8_t* px = screenPixels();
+  std::uint32_t colours[16];
+  for (int i = 0; i < 16; ++i) colours[i] = displayColour(i);
+  for (int y = 0; y < screenHeight; ++y) {
+    auto* row = reinterpret_cast<std::uint32_t*>(data + y * stride);
+    for (int x = 0; x < screenWidth; ++x) row[x] = colours[px[y * screenWidth + x] & 15];
+  }
+  cairo_surface_mark_dirty(s);
+  const bool ok = cairo_surface_write_to_png(s, hostPath.c_str()) == CAIRO_STATUS_SUCCESS;
+  cairo_surface_destroy(s);
+  return ok;
+}
+
+}  // namespace pc

@@ -1,0 +1,21 @@
+// What the screen shows, as files: the text read back from the pixels, and the
+// picture as a PNG. Used by the headless runner and by tests.
+#pragma once
+#include <string>
+
+namespace pc {
+
+// 25 lines of 80 characters, UTF-8, each ended by LF. A cell whose lit pixels
+// (attribute not 0) match a glyph of the font exactly reads as that glyph's
+// character; an unlit cell as a blank; an all-lit cell as █; any other cell as
+// U+FFFD.
+std::string screenText();
+
+// The character one cell shows, as a CP437 code; -1 when it matches no glyph.
+int cellCode(int row, int column);
+
+// The 640 x 350 picture as displayed (palette applied); false when it cannot be
+// written.
+bool writeScreenPng(const std::string& hostPath);
+
+}  // namespace pc
