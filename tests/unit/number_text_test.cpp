@@ -10,7 +10,6 @@
 #include <cstdint>
 #include <limits>
 #include <random>
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -50,7 +49,8 @@ const TextCase kTextCases[] = {
     {1e11f, " 1E+11"},
     // Small powers of ten: zeros after the point count towards the 7 digits.
     {0.0001f, " .0001"},
-    {0.000001f, " .000001"},
+    {0.000001f, " .000001"},  // the single lies below 1E-06 and rounds up
+    {9.99999884e-7f, " 9.999999E-07"},
     {1e-7f, " .0000001"},
     {-1e-7f, "-.0000001"},
     {1e-8f, " 1E-08"},
@@ -65,8 +65,7 @@ const TextCase kTextCases[] = {
     {9.99999902e-5f, " 9.999999E-05"},  // just below 9.9999995E-05
     {9.99999975e-5f, " .0001"},         // just above it: exponent -5 becomes -4
     {9.99999941e-8f, " 9.999999E-08"},
-    {9.99999950e-8f, " .0000001"},  // rounds up into the fixed form
-    {9.99999994e-9f, " 1E-08"},     // the single nearest 1E-08 lies below it
+    {9.99999994e-9f, " 1E-08"},  // the single nearest 1E-08 lies below it
     // Rounded once from the exact binary value, not from a longer decimal:
     // 1.000000476837... and 1.238422513... look like ties at 8 digits.
     {1.00000048f, " 1"},
@@ -228,14 +227,36 @@ std::vector<float> sweepValues() {
   return values;
 }
 
+// The shape of a number text: sign column, then "0", or digits without a leading
+// 0 and a fraction without trailing zeros, or d[.ddd]E+XX with two exponent digits.
+bool wellFormed(const std::string& t) {
+  if (t.size() < 2 || (t[0] != ' ' && t[0] != '-')) return false;
+  if (t == " 0") return true;
+  auto digit = [&](size_t i) { return i < t.size() && t[i] >= '0' && t[i] <= '9'; };
+  size_t i = 1, intDigits = 0;
+  while (digit(i)) ++i, ++intDigits;
+  if (intDigits > 0 && t[1] == '0') return false;
+  size_t fracEnd = i;
+  if (i < t.size() && t[i] == '.') {
+    ++i;
+    while (digit(i)) ++i;
+    fracEnd = i;
+    if (fracEnd == intDigits + 2 || t[fracEnd - 1] == '0') return false;  // empty or trailing 0
+  } else if (intDigits == 0) {
+    return false;
+  }
+  if (i == t.size()) return true;
+  return intDigits == 1 && t.size() == fracEnd + 4 && t[fracEnd] == 'E' &&
+         (t[fracEnd + 1] == '+' || t[fracEnd + 1] == '-') && digit(fracEnd + 2) &&
+         digit(fracEnd + 3);
+}
+
 TEST(NumberString, SweepIsCorrectlyRoundedShortAndReadsBack) {
-  const std::regex shape(
-      "[ -](0|[1-9][0-9]*(\\.[0-9]*[1-9])?|\\.[0-9]*[1-9]|[1-9](\\.[0-9]*[1-9])?E[+-][0-9]{2})");
   for (float x : sweepValues()) {
     const std::string text = pc::numberString(x);
     SCOPED_TRACE(text);
     ASSERT_LE(text.size(), 13u) << std::hexfloat << x;
-    ASSERT_TRUE(std::regex_match(text, shape)) << std::hexfloat << x;
+    ASSERT_TRUE(wellFormed(text)) << std::hexfloat << x;
     if (x == 0.0f) {
       EXPECT_EQ(text, " 0");
       continue;
