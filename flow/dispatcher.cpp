@@ -1,0 +1,49 @@
+#include <optional>
+
+#include "files/files_screens.h"
+#include "flow/flow.h"
+#include "platform/errors.h"
+#include "platform/keys.h"
+#include "platform/print.h"
+
+namespace {
+
+bool failureHandlerInstalled = false;
+int exitStatus = 0;
+int lastUnhandledError = 0;
+
+}  // namespace
+
+void installFailureHandler() { failureHandlerInstalled = true; }
+
+int pendingExitStatus() { return exitStatus; }
+int unhandledErrorNumber() { return lastUnhandledError; }
+
+void waitForKey() {
+  while (pc::inkey().empty()) {
+  }
+}
+
+int runProgram() {
+  Screen next{startUp};
+  while (next.run) {
+    std::optional<int> failed;
+    try {
+      next = next.run();
+    } catch (const pc::Failure& failure) {
+      failed = failure.number;
+    }
+    if (!failed) continue;
+    if (failureHandlerInstalled) {
+      next = handleFailure(*failed);
+      continue;
+    }
+    // No handler yet: the run-time reports the error and the program ends.
+    exitStatus = 3;
+    lastUnhandledError = *failed;
+    pc::printText(pc::errorText(*failed));
+    waitForKey();
+    return exitStatus;
+  }
+  return exitStatus;
+}

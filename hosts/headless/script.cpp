@@ -1,0 +1,167 @@
+#include "hosts/headless/script.h"
+
+#include <algorithm>
+#include <cctype>
+#include <sstream>
+
+#include "platform/cp437.h"
+#include "platform/paste.h"
+
+namespace {
+
+struct Name {
+  const char* text;
+  pc::NamedKey key;
+};
+constexpr Name kNames[] = {
+    {"enter", pc::NamedKey::enter},   {"esc", pc::NamedKey::esc},
+    {"backspace", pc::NamedKey::backspace}, {"tab", pc::NamedKey::tab},
+    {"space", pc::NamedKey::space},   {"up", pc::NamedKey::up},
+    {"down", pc::NamedKey::down},     {"left", pc::NamedKey::left},
+    {"right", pc::NamedKey::right},   {"home", pc::NamedKey::home},
+    {"end", pc::NamedKey::end},       {"pgup", pc::NamedKey::pageUp},
+    {"pgdn", pc::NamedKey::pageDown}, {"ins", pc::NamedKey::insert},
+    {"del", pc::NamedKey::del},       {"f1", pc::NamedKey::f1},
+    {"f2", pc::NamedKey::f2},         {"f3", pc::NamedKey::f3},
+    {"f4", pc::NamedKey::f4},         {"f5", pc::NamedKey::f5},
+    {"f6", pc::NamedKey::f6},         {"f7", pc::NamedKey::f7},
+    {"f8", pc::NamedKey::f8},         {"f9", pc::NamedKey::f9},
+    {"f10", pc::NamedKey::f10},       {"f11", pc::NamedKey::f11},
+    {"f12", pc::NamedKey::f12},
+};
+
+ScriptEvent makeEvent(ScriptEvent::Kind kind, int lineNumber) {
+  ScriptEvent ev;
+  ev.kind = kind;
+  ev.lineNumber = lineNumber;
+  return ev;
+}
+
+std::string lower(std::string s) {
+  for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return s;
+}
+
+// One UTF-8 character with a CP437 code.
+bool singleCharacter(const std::string& s, unsigned char& code) {
+  std::size_t pos = 0;
+  if (s.empty()) return false;
+  char32_t ch = pc::decodeUtf8(s, pos);
+  if (pos != s.size()) return false;
+  int c = pc::unicodeToCp437(ch);
+  if (c < 0) return false;
+  code = static_cast<unsigned char>(c);
+  return true;
+}
+
+bool parseKey(const std::string& spec, ScriptEvent& ev) {
+  ev.kind = ScriptEvent::Kind::key;
+  if (singleCharacter(spec, ev.character)) return true;
+  // Modifiers joined by '+', then a key name or one character ("Alt++" is Alt and '+').
+  std::string rest = spec;
+  for (;;) {
+    std::size_t plus = rest.find('+');
+    if (plus == std::string::npos || plus + 1 >= rest.size()) break;
+    const std::string mod = lower(rest.substr(0, plus));
+    if (mod == "alt") ev.mods.alt = true;
+    else if (mod == "shift") ev.mods.shift = true;
+    else if (mod == "ctrl") ev.mods.ctrl = true;
+    else return false;
+    rest = rest.substr(plus + 1);
+  }
+  if (singleCharacter(rest, ev.character)) return true;
+  const std::string name = lower(rest);
+  for (const Name& n : kNames) {
+    if (name == n.text) {
+      ev.named = true;
+      ev.namedKey = n.key;
+      return true;
+    }
+  }
+  return false;
+}
+
+void addCharacters(const std::string& cp437, int lineNumber, std::vector<ScriptEvent>& events) {
+  for (char c : cp437) {
+    ScriptEvent ev = makeEvent(ScriptEvent::Kind::key, lineNumber);
+    if (c == '\r') {
+      ev.named = true;
+      ev.namedKey = pc::NamedKey::enter;
+    } else {
+      ev.character = static_cast<unsigned char>(c);
+    }
+    events.push_back(ev);
+  }
+}
+
+bool parseInt(const std::string& s, int& v) {
+  if (s.empty()) return false;
+  std::size_t i = s[0] == '-' ? 1 : 0;
+  if (i == s.size() || s.size() > 9) return false;
+  for (std::size_t j = i; j < s.size(); ++j)
+    if (!std::isdigit(static_cast<unsigned char>(s[j]))) return false;
+  v = std::stoi(s);
+  return true;
+}
+
+}  // namespace
+
+bool parseScript(const std::string& text, std::vector<ScriptEvent>& events, std::string& error) {
+  std::istringstream in(text);
+  std::string line;
+  int number = 0;
+  while (std::getline(in, line)) {
+    ++number;
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    const std::size_t first = line.find_first_not_of(" \t");
+    if (first == std::string::npos || line[first] == '#') continue;
+    const std::size_t space = line.find(' ', first);
+    const std::string verb = line.substr(first, space == std::string::npos ? std::string::npos : space - first);
+    const std::string arg = space == std::string::npos ? std::string() : line.substr(space + 1);
+    const auto bad = [&](const char* why) {
+      error = "script line " + std::to_string(number) + ": " + why + ": " + line;
+      return false;
+    };
+    if (verb == "key") {
+      ScriptEvent ev = makeEvent(ScriptEvent::Kind::key, number);
+      std::string spec = arg;
+      if (spec != " ") {
+        while (!spec.empty() && spec.back() == ' ') spec.pop_back();
+      }
+      if (!parseKey(spec, ev)) return bad("unknown key");
+      events.push_back(ev);
+    } else if (verb == "type" || verb == "line") {
+      addCharacters(pc::utf8ToCp437(arg), number, events);
+      if (verb == "line") addCharacters("\r", number, events);
+    } else if (verb == "paste") {
+      std::string clip;
+      for (std::size_t i = 0; i < arg.size(); ++i) {
+        if (arg[i] == '\\' && i + 1 < arg.size() && (arg[i + 1] == 't' || arg[i + 1] == 'n')) {
+          clip += arg[i + 1] == 't' ? '\t' : '\n';
+          ++i;
+        } else {
+          clip += arg[i];
+        }
+      }
+      addCharacters(pc::pasteKeys(clip), number, events);
+    } else if (verb == "mouse") {
+      std::istringstream words(arg);
+      std::string xs, ys, extra;
+      words >> xs >> ys;
+      ScriptEvent ev = makeEvent(ScriptEvent::Kind::mouse, number);
+      if (!parseInt(xs, ev.x) || !parseInt(ys, ev.y) || (words >> extra)) return bad("mouse wants X Y");
+      events.push_back(ev);
+    } else if (verb == "snap") {
+      std::string name = arg;
+      while (!name.empty() && name.back() == ' ') name.pop_back();
+      if (name.empty() || name.find('/') != std::string::npos || name == "." || name == "..")
+        return bad("snap wants a plain name");
+      ScriptEvent ev = makeEvent(ScriptEvent::Kind::snap, number);
+      ev.name = name;
+      events.push_back(ev);
+    } else {
+      return bad("unknown event");
+    }
+  }
+  return true;
+}

@@ -1,0 +1,23 @@
+// The headless runner's script: one event a line.
+#pragma once
+#include <string>
+#include <vector>
+
+#include "platform/keys.h"
+
+struct ScriptEvent {
+  enum class Kind { key, mouse, snap } kind = Kind::key;
+  int lineNumber = 0;
+  // key: either a named key or a CP437 character, with modifiers
+  bool named = false;
+  pc::NamedKey namedKey{};
+  unsigned char character = 0;
+  pc::Modifiers mods{};
+  // mouse
+  int x = 0, y = 0;
+  // snap
+  std::string name;
+};
+
+// Parses a whole script; on a bad line, returns false with `error` naming it.
+bool parseScript(const std::string& text, std::vector<ScriptEvent>& events, std::string& error);

@@ -1,0 +1,14 @@
+// What pasting clipboard text into the program types.
+#pragma once
+#include <string>
+#include <string_view>
+
+namespace pc {
+
+// The keys, in CP437, that pasting the UTF-8 `text` types: every character;
+// each tab or line break (CR LF counts as one) sent as Enter; a comma between
+// two digits sent as a point, since spreadsheets in Spanish write decimal
+// commas. Four columns copied from a spreadsheet so fill the data entry.
+std::string pasteKeys(std::string_view utf8Text);
+
+}  // namespace pc
