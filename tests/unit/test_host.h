@@ -1,0 +1,22 @@
+// A host for unit tests: keys come from the queue the test filled beforehand
+// (pc::pressKey); when the program asks for input and none is left, the run
+// stops with pc::EndOfRun, so a test never hangs.
+#pragma once
+#include "platform/errors.h"
+#include "platform/host.h"
+#include "platform/keys.h"
+#include "platform/screen.h"
+
+inline void installTestHost() {
+  pc::HostHooks hooks;
+  hooks.inputWanted = [](bool) {
+    if (!pc::keyWaiting()) throw pc::EndOfRun{};
+  };
+  pc::installHost(hooks);
+}
+
+// Types a whole line into the queue, Enter included.
+inline void typeLine(std::string_view text) {
+  for (char c : text) pc::pressKey(std::string(1, c));
+  pc::pressKey("\r");
+}
