@@ -93,34 +93,41 @@ void rasterLine(long long x1, long long y1, long long x2, long long y2, std::uin
   }
 }
 
-// Clips the segment to a margin around the viewport (Liang-Barsky), so that
-// far-away ends cost nothing and never overflow; the pixels inside stay those of
-// the whole line.
+// Clips the segment to a margin around the viewport (Cohen-Sutherland), so that
+// far-away ends cost nothing and never overflow. Each cut end is put on the
+// margin exactly, so that axis-parallel lines keep their column or row however
+// far their ends lie; the pixels inside stay those of the whole line.
 bool clipSegment(long double& x1, long double& y1, long double& x2, long double& y2) {
   const long double l = view.left - 2, r = view.right + 2, t = view.top - 2, b = view.bottom + 2;
-  long double t0 = 0, t1 = 1, dx = x2 - x1, dy = y2 - y1;
-  const long double p[4] = {-dx, dx, -dy, dy};
-  const long double q[4] = {x1 - l, r - x1, y1 - t, b - y1};
-  for (int i = 0; i < 4; ++i) {
-    if (p[i] == 0) {
-      if (q[i] < 0) return false;
-      continue;
-    }
-    long double u = q[i] / p[i];
-    if (p[i] < 0) {
-      if (u > t1) return false;
-      t0 = std::max(t0, u);
+  const auto code = [&](long double x, long double y) {
+    return (x < l ? 1 : 0) | (x > r ? 2 : 0) | (y < t ? 4 : 0) | (y > b ? 8 : 0);
+  };
+  int c1 = code(x1, y1), c2 = code(x2, y2);
+  for (int guard = 0; guard < 8; ++guard) {
+    if ((c1 | c2) == 0) return true;
+    if (c1 & c2) return false;
+    const int c = c1 ? c1 : c2;
+    long double x, y;
+    if (c & 4) {
+      y = t;
+      x = x2 == x1 ? x1 : x1 + (x2 - x1) * (t - y1) / (y2 - y1);
+    } else if (c & 8) {
+      y = b;
+      x = x2 == x1 ? x1 : x1 + (x2 - x1) * (b - y1) / (y2 - y1);
+    } else if (c & 1) {
+      x = l;
+      y = y2 == y1 ? y1 : y1 + (y2 - y1) * (l - x1) / (x2 - x1);
     } else {
-      if (u < t0) return false;
-      t1 = std::min(t1, u);
+      x = r;
+      y = y2 == y1 ? y1 : y1 + (y2 - y1) * (r - x1) / (x2 - x1);
+    }
+    if (c == c1) {
+      x1 = x, y1 = y, c1 = code(x1, y1);
+    } else {
+      x2 = x, y2 = y, c2 = code(x2, y2);
     }
   }
-  long double nx1 = x1 + t0 * dx, ny1 = y1 + t0 * dy;
-  long double nx2 = x1 + t1 * dx, ny2 = y1 + t1 * dy;
-  // Keep ends that were already near as they are, so their rounding is unchanged.
-  if (t0 > 0) x1 = nx1, y1 = ny1;
-  if (t1 < 1) x2 = nx2, y2 = ny2;
-  return true;
+  return (c1 | c2) == 0;
 }
 
 void drawSegment(long double x1, long double y1, long double x2, long double y2, std::uint8_t a) {

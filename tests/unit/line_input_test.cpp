@@ -1,0 +1,117 @@
+// The line input: editing keys, items, "Redo from start".
+#include <gtest/gtest.h>
+
+#include "platform/line_input.h"
+#include "platform/print.h"
+#include "platform/screen.h"
+#include "platform/snapshot.h"
+#include "tests/unit/test_host.h"
+
+namespace {
+
+std::string row(int r) { return pc::screenText().substr(static_cast<std::size_t>(r - 1) * 81, 80); }
+
+const std::string kLeft{'\0', 75}, kRight{'\0', 77}, kHome{'\0', 71}, kEnd{'\0', 79},
+    kIns{'\0', 82}, kDel{'\0', 83}, kF1{'\0', 59};
+
+class LineInputTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    installTestHost();
+    pc::clearKeyQueue();
+    pc::setMode();
+  }
+};
+
+TEST_F(LineInputTest, EditingKeys) {
+  struct Case {
+    const char* what;
+    std::vector<std::string> typed;
+    std::string want;
+  };
+  const Case cases[] = {
+      {"plain", {"a", "b", "c"}, "abc"},
+      {"backspace", {"a", "b", "\b", "c"}, "ac"},
+      {"backspace at the start", {"\b", "a"}, "a"},
+      {"insert at the cursor", {"a", "c", kLeft, "b"}, "abc"},
+      {"home and end", {"b", kHome, "a", kEnd, "c"}, "abc"},
+      {"delete under the cursor", {"a", "x", "b", kLeft, kLeft, kDel}, "ab"},
+      {"overtype, then insert again", {"a", "b", "c", kHome, kIns, "x", kIns, "y"}, "xybc"},
+      {"esc erases", {"a", "b", "\x1b", "c"}, "c"},
+      {"other keys ignored", {"a", kF1, "\t", "b"}, "ab"},
+      {"right stops at the end", {"a", kRight, kRight, "b"}, "ab"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    pc::setMode();
+    for (const std::string& k : c.typed) pc::pressKey(k);
+    pc::pressKey("\r");
+    EXPECT_EQ(pc::inputText("T"), c.want);
+  }
+}
+
+TEST_F(LineInputTest, PromptQuestionMarkAndCursorAfterEnter) {
+  pc::locate(5, 10);
+  typeLine("12");
+  EXPECT_EQ(pc::inputNumber("N:"), 12.0f);
+  EXPECT_EQ(row(5).substr(9, 7), "N:? 12 ");
+  EXPECT_EQ(pc::cursorRow(), 6);
+  EXPECT_EQ(pc::cursorColumn(), 1);
+  pc::locate(8, 1);
+  typeLine("x");
+  EXPECT_EQ(pc::inputText("Nombre: ", pc::Mark::none), "x");
+  EXPECT_EQ(row(8).substr(0, 10), "Nombre: x ");
+}
+
+TEST_F(LineInputTest, WrongItemsRedoFromStart) {
+  struct Case {
+    const char* what;
+    const char* first;
+    bool number;
+  };
+  const Case cases[] = {
+      {"not a number", "abc", true},
+      {"two items", "1,2", true},
+      {"beyond a single", "1e39", true},
+      {"a quoted number", "\"1\"", true},
+      {"a comma in a text", "a,b", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    pc::setMode();
+    pc::locate(3, 5);
+    typeLine(c.first);
+    typeLine("7");
+    if (c.number) {
+      EXPECT_EQ(pc::inputNumber("P"), 7.0f);
+    } else {
+      EXPECT_EQ(pc::inputText("P"), "7");
+    }
+    EXPECT_EQ(row(4).substr(0, 16), "Redo from start ");
+    EXPECT_EQ(row(5).substr(0, 5), "P? 7 ");
+  }
+}
+
+TEST_F(LineInputTest, ItemsKeepTheirText) {
+  typeLine("   ");
+  EXPECT_EQ(pc::inputNumber(""), 0.0f);  // empty is 0
+  typeLine("  hola mundo  ");
+  EXPECT_EQ(pc::inputText(""), "hola mundo");
+  typeLine("\"a, b\"");
+  EXPECT_EQ(pc::inputText(""), "a, b");
+  typeLine("-.5E1");
+  EXPECT_EQ(pc::inputNumber(""), -5.0f);
+}
+
+TEST_F(LineInputTest, ALongLineWrapsAndStopsAt255) {
+  pc::locate(2, 70);
+  for (int i = 0; i < 300; ++i) pc::pressKey(std::string(1, static_cast<char>('a' + i % 26)));
+  pc::pressKey("\r");
+  const std::string text = pc::inputText("");
+  EXPECT_EQ(text.size(), 255u);
+  // "? " ends at column 71, so nine characters fit on row 2 and the rest wraps.
+  EXPECT_EQ(row(2).substr(71, 9), text.substr(0, 9));
+  EXPECT_EQ(row(3).substr(0, 3), text.substr(9, 3));
+}
+
+}  // namespace
