@@ -1,0 +1,110 @@
+// The screens met before any data: their keys, and the main menu's boxes.
+#include <gtest/gtest.h>
+
+#include "files/files_screens.h"
+#include "flow/flow.h"
+#include "platform/print.h"
+#include "platform/screen.h"
+#include "platform/snapshot.h"
+#include "table/data_set.h"
+#include "table/table_screens.h"
+#include "tests/unit/test_host.h"
+
+namespace {
+
+int at(int x, int y) { return pc::screenPixels()[y * pc::screenWidth + x]; }
+const std::string kF1{'\0', 59};
+
+class FlowTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    installTestHost();
+    pc::clearKeyQueue();
+    pc::setMode();
+    clearDataSet();
+  }
+};
+
+TEST_F(FlowTest, KeysOfTheScreensBeforeTheMenu) {
+  struct Case {
+    const char* what;
+    Screen (*screen)();
+    std::vector<std::string> keys;
+    Screen (*want)();
+  };
+  const Case cases[] = {
+      {"title pages take any key", titleScreen, {kF1, "\x1b"}, informationQuestion},
+      {"s shows the information", informationQuestion, {"x", kF1, "s"}, informationScreen},
+      {"S shows the information", informationQuestion, {"S"}, informationScreen},
+      {"Enter means no", informationQuestion, {"\r"}, mainMenu},
+      {"N means no", informationQuestion, {"N"}, mainMenu},
+      {"Esc is leaving", informationQuestion, {"\x1b"}, leaving},
+      {"information screen: any key", informationScreen, {kF1}, formulaScreen},
+      {"formula screen: any key, then the menu", formulaScreen, {"\x1b"}, mainMenu},
+      {"menu: Enter and others dropped, Esc to the question", mainMenu, {"\r", "x", kF1, "\x1b"},
+       informationQuestion},
+      {"menu: N", mainMenu, {"N"}, dataEntry},
+      {"menu: n", mainMenu, {"n"}, dataEntry},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    pc::clearKeyQueue();
+    for (const std::string& k : c.keys) pc::pressKey(k);
+    EXPECT_EQ(c.screen().run, c.want);
+    EXPECT_FALSE(pc::keyWaiting());
+  }
+}
+
+TEST_F(FlowTest, MainMenuBoxesShadowBorderAndTextCells) {
+  pc::pressKey("\x1b");
+  mainMenu();
+  EXPECT_EQ(at(390, 190), 3);  // the cyan box
+  EXPECT_EQ(at(400, 200), 3);
+  EXPECT_EQ(at(199, 150), 0);  // its border, one pixel outside, colour 0
+  EXPECT_EQ(at(401, 150), 0);  // ... painted over the shadow
+  EXPECT_EQ(at(300, 201), 0);
+  EXPECT_EQ(at(402, 150), 2);  // the shadow, ten pixels right and below
+  EXPECT_EQ(at(410, 210), 2);
+  EXPECT_EQ(at(300, 210), 2);
+  EXPECT_EQ(at(205, 205), 0);
+  EXPECT_EQ(at(411, 210), 0);
+  // " MENU PRINCIPAL " at row 9, column 28: its leading blank is a black cell
+  // on the cyan box.
+  for (int y = 8 * 14; y < 9 * 14; ++y)
+    for (int x = 27 * 8; x < 28 * 8; ++x) ASSERT_EQ(at(x, y), 0) << x << "," << y;
+  EXPECT_EQ(pc::cellCode(9, 29), 'M');
+  EXPECT_EQ(pc::textForeground(), 3);
+}
+
+TEST_F(FlowTest, MainMenuEmptiesTheDataSet) {
+  dataSet.N = 3;
+  dataSet.X[1] = 5;
+  dataSet.ordinateTitle = "V";
+  dataSet.saveOffered = 1;
+  pc::viewport(10, 10, 20, 20);
+  pc::worldWindow(0, 0, 1, 1);
+  pc::pressKey("n");
+  mainMenu();
+  EXPECT_EQ(dataSet.N, 0);
+  EXPECT_EQ(dataSet.X[1], 0);
+  EXPECT_TRUE(dataSet.ordinateTitle.empty());
+  EXPECT_EQ(dataSet.saveOffered, 0);
+}
+
+TEST_F(FlowTest, LeavingOffersTheSaveOnceThenTheFarewell) {
+  pc::viewport(0, 0, 639, 349, 4);
+  EXPECT_EQ(leaving().run, saveDialogue);
+  EXPECT_EQ(dataSet.saveCaller, 1);
+  EXPECT_EQ(at(639, 329), 0);  // painted black and cleared
+  EXPECT_EQ(at(639, 331), 4);
+  dataSet.saveOffered = 1;
+  dataSet.saveCaller = 2;
+  EXPECT_EQ(leaving().run, farewell);
+  EXPECT_EQ(dataSet.saveCaller, 2);
+  pc::colour(15, 0);
+  pc::pressKey("x");
+  EXPECT_EQ(farewell().run, endOfProgram.run);
+  EXPECT_EQ(pc::cellCode(10, 10), 'G');
+}
+
+}  // namespace
