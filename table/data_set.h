@@ -3,16 +3,19 @@
 // later one. Every screen reads and writes it directly. Every number is a
 // single; a flag counts as set only when it equals 1.
 #pragma once
+#include <array>
 #include <string>
 
 constexpr int pointCapacity = 100;
 
 struct DataSet {
   float N;  // as typed or counted from a file; never rounded
-  float X[pointCapacity + 1];  // slots 1..100; slot 0 is never used
-  float eX[pointCapacity + 1];
-  float Y[pointCapacity + 1];
-  float eY[pointCapacity + 1];
+  // Slots 1..100; slot 0 is never used. Bounds-checked in the sanitizer build.
+  using Points = std::array<float, pointCapacity + 1>;
+  Points X;
+  Points eX;
+  Points Y;
+  Points eY;
 
   std::string ordinateTitle;  // CP437; "." stands for an answer left empty
   std::string abscissaTitle;
