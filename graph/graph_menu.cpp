@@ -1,0 +1,130 @@
+// After the drawing: the coordinate read-out under the mouse pointer, the graph
+// menu and the printer menu.
+#include <cstdint>
+#include <string>
+
+#include "files/files_screens.h"
+#include "fit/fit_screens.h"
+#include "flow/flow.h"
+#include "graph/graph_screens.h"
+#include "graph/single.h"
+#include "platform/keys.h"
+#include "platform/mouse.h"
+#include "platform/print.h"
+#include "platform/screen.h"
+#include "table/data_set.h"
+
+using graph_detail::ld;
+using graph_detail::single;
+using pc::locate;
+using pc::printNumber;
+using pc::printText;
+using pc::Then;
+
+namespace {
+
+bool isEsc(const std::string& key) { return !key.empty() && key[0] == 27; }
+
+// Sets the text colour; setting the one already in force changes nothing, so
+// it is skipped and the polling loop does not count as a change of the screen.
+void textColour(int foreground) {
+  if (pc::textForeground() != foreground) pc::colour(foreground);
+}
+
+// The plot area in pixels, where the pointer is kept during the read-out.
+constexpr std::int16_t plotTop = 50, plotLeft = 80, plotBottom = 230, plotRight = 600;
+
+}  // namespace
+
+Screen coordinateReadout() {
+  pc::setPointerVisible(1);
+  pc::setPointerRanges(plotTop, plotLeft, plotBottom, plotRight, 0);
+  pc::setPointerPosition(plotTop, plotRight, 0);  // where xMax and yMax lie
+
+  const float kx = single((ld(dataSet.xMax) - ld(dataSet.xMin)) / 520);
+  const float x0 = single(ld(dataSet.xMin) - 80 * ld(kx));
+  const float ky = single((ld(dataSet.yMax) - ld(dataSet.yMin)) / 180);
+  const float y0 = single(ld(dataSet.yMax) + 50 * ld(ky));
+
+  locate(23, 55);
+  printText("[S]alir");
+  for (;;) {
+    if (pc::inkey() == "s") break;
+    std::int16_t py, px;
+    pc::readPointerPosition(py, px, 0);
+    const float wx = single(ld(px) * ld(kx) + ld(x0));
+    const float wy = single(ld(y0) - ld(py) * ld(ky));
+    textColour(6);
+    if (wx != dataSet.lastShownX || wy != dataSet.lastShownY) {
+      dataSet.lastShownX = wx;
+      dataSet.lastShownY = wy;
+      locate(23, 1);
+      printText(std::string(41, ' '));
+      locate(23, 1);
+      printText("X: ", Then::nothing);
+      printNumber(wx);
+      locate(23, 25);
+      printText("Y: ", Then::nothing);
+      printNumber(wy);
+    }
+    textColour(15);
+  }
+  pc::setPointerRanges(plotTop, plotLeft, plotBottom, plotRight, 0);
+  pc::setPointerVisible(0);
+  return {graphMenu};
+}
+
+Screen graphMenu() {
+  pc::viewport(220, 13, 580, 45, 3, 0);  // the shadow
+  pc::viewport(210, 3, 570, 35, 2, 0);   // the menu box, in force from here on
+  locate(2, 30);
+  printText("[I]mprimir  [E]mpezar  [O]tro  [C]aptura");
+  for (;;) {
+    const std::string key = pc::inkey();
+    if (isEsc(key)) {
+      dataSet.skipRangeEntry = 1;
+      return {fit};
+    }
+    if (key == "t" || key == "T") return {titlesEntry};
+    if (key == "i") return {printerMenu};
+    if (key == "o") {
+      dataSet.titlesAsked = 1;
+      pc::clearScreen();  // the menu box only
+      return {showResultsMenu};
+    }
+    if (key == "e") {
+      pc::viewport(0, 0, 300, 180);
+      pc::clearScreen();
+      return {mainMenu};
+    }
+    if (key == "c") return {capture};
+  }
+}
+
+Screen printerMenu() {
+  pc::viewport(110, 260, 350, 300, 3, 0);  // the shadow
+  pc::viewport(100, 250, 340, 290, 2, 0);  // the box
+  locate(20, 20);
+  printText("[I]mpresora [D]isco");
+  for (;;) {
+    const std::string key = pc::inkey();
+    if (isEsc(key)) return {graphDrawing};
+    if (key == "d") {
+      dataSet.saveCaller = 2;
+      return {saveDialogue};
+    }
+    if (key == "i") break;
+  }
+  locate(20, 20);
+  printText(
+      "[G]r\xA0"
+      "fico   [T]abla");  // \xA0: á
+  for (;;) {
+    const std::string key = pc::inkey();
+    if (key == "t" || key == "T") return {printedReport};
+    if (key == "g" || key == "G") {
+      dataSet.printLayout = 1;
+      return {screenPrint};
+    }
+  }
+}

@@ -1,0 +1,718 @@
+// The graph screen: the plot area, axes, fitted line, ticks, error rectangles,
+// marks and labels, as pixels and text cells; the drawing against plain
+// point-by-point loops for many ranges; the read-out and the two menus.
+#include <gtest/gtest.h>
+
+#include <cfloat>
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <random>
+#include <string>
+#include <tuple>
+#include <utility>
+#include <vector>
+
+#include "files/files_screens.h"
+#include "fit/fit_screens.h"
+#include "flow/flow.h"
+#include "graph/graph_screens.h"
+#include "graph/single.h"
+#include "platform/errors.h"
+#include "platform/host.h"
+#include "platform/keys.h"
+#include "platform/mouse.h"
+#include "platform/print.h"
+#include "platform/screen.h"
+#include "platform/snapshot.h"
+#include "table/data_set.h"
+#include "tests/unit/test_host.h"
+
+namespace {
+
+using graph_detail::ld;
+
+int at(int x, int y) { return pc::screenPixels()[y * pc::screenWidth + x]; }
+
+// A text row read back from the pixels, as CP437; '?' for a cell that is no glyph.
+std::string textRow(int r) {
+  std::string out;
+  for (int c = 1; c <= 80; ++c) {
+    const int code = pc::cellCode(r, c);
+    out += code >= 0 ? static_cast<char>(code) : '?';
+  }
+  return out;
+}
+
+// The text of row r from column c on, n characters.
+std::string textAt(int r, int c, int n) { return textRow(r).substr(c - 1, n); }
+
+// Where a world point lands on the screen graph: the plot area spans columns
+// 80-600 and rows 50-230, the smaller end of each range at the left or bottom.
+long long columnOf(float x) {
+  const ld lo = std::fmin(dataSet.xMin, dataSet.xMax), hi = std::fmax(dataSet.xMin, dataSet.xMax);
+  return std::llrint(80 + (x - lo) * 520 / (hi - lo));
+}
+long long rowOf(float y) {
+  const ld lo = std::fmin(dataSet.yMin, dataSet.yMax), hi = std::fmax(dataSet.yMin, dataSet.yMax);
+  return std::llrint(50 + (hi - y) * 180 / (hi - lo));
+}
+int atWorld(float x, float y) {
+  return at(static_cast<int>(columnOf(x)), static_cast<int>(rowOf(y)));
+}
+
+void setRanges(float xMin, float xMax, float yMin, float yMax) {
+  dataSet.xMin = xMin;
+  dataSet.xMax = xMax;
+  dataSet.yMin = yMin;
+  dataSet.yMax = yMax;
+}
+
+void addPoint(float X, float eX, float Y, float eY) {
+  const int i = static_cast<int>(dataSet.N) + 1;
+  dataSet.X[i] = X;
+  dataSet.eX[i] = eX;
+  dataSet.Y[i] = Y;
+  dataSet.eY[i] = eY;
+  dataSet.N = static_cast<float>(i);
+}
+
+int countInPlot(int attribute) {
+  int count = 0;
+  for (int y = 50; y <= 230; ++y)
+    for (int x = 80; x <= 600; ++x) count += at(x, y) == attribute;
+  return count;
+}
+
+class GraphTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    installTestHost();
+    pc::clearKeyQueue();
+    pc::setMode();
+    clearDataSet();
+    pc::colour(15, 0);
+    dataSet.m = 1;
+    dataSet.n = 1000;  // the fitted line far above the plot unless a test sets it
+  }
+};
+
+// --- the picture ---
+
+TEST_F(GraphTest, ClearedScreenPlotAreaFillAndBorder) {
+  pc::viewport(0, 0, 639, 349, 4);  // whatever was on the screen before
+  pc::resetViewport();
+  setRanges(0, 10, 0, 10);
+  EXPECT_EQ(graphDrawing().run, &coordinateReadout);
+  EXPECT_EQ(at(620, 300), 0);  // cleared outside the graph area
+  EXPECT_EQ(at(605, 100), 0);  // the graph area, black
+  for (auto [x, y] : {std::pair{81, 51}, {599, 229}, {300, 120}}) EXPECT_EQ(at(x, y), 1) << x;
+  for (auto [x, y] : {std::pair{79, 100}, {601, 100}, {300, 49}, {300, 231}, {79, 49}, {601, 231}})
+    EXPECT_EQ(at(x, y), 3) << x << "," << y;
+  EXPECT_EQ(at(78, 100), 0);
+  EXPECT_EQ(at(602, 100), 0);
+}
+
+TEST_F(GraphTest, BothAxesWithWhiteTicks) {
+  setRanges(-5, 10, -2, 8);
+  graphDrawing();
+  const long long axisColumn = columnOf(0), axisRow = rowOf(0);
+  ASSERT_EQ(axisColumn, 253);
+  ASSERT_EQ(axisRow, 194);
+  // X ticks at k for k = -5 ... 10, white on the black axis line.
+  std::vector<long long> tickColumns;
+  for (int k = -5; k <= 10; ++k) {
+    tickColumns.push_back(columnOf(static_cast<float>(k)));
+    EXPECT_EQ(at(static_cast<int>(tickColumns.back()), 194), 15) << "x tick " << k;
+  }
+  for (int x = 81; x < 600; ++x) {
+    bool tick = false;
+    for (long long c : tickColumns) tick = tick || c == x;
+    if (!tick && x != axisColumn) {
+      EXPECT_EQ(at(x, 194), 0) << "x axis at column " << x;
+    }
+  }
+  // Y ticks at k·8/10 for k = -2 ... 8: -1.6, -0.8, ..., 6.4; none at 7.2 or 8.
+  std::vector<long long> tickRows;
+  for (int k = -2; k <= 8; ++k) tickRows.push_back(rowOf(static_cast<float>(k * 0.8L)));
+  for (long long r : tickRows) EXPECT_EQ(at(253, static_cast<int>(r)), 15) << "y tick row " << r;
+  for (int y = 51; y < 230; ++y) {
+    bool tick = false;
+    for (long long r : tickRows) tick = tick || r == y;
+    if (!tick && y != axisRow) {
+      EXPECT_EQ(at(253, y), 0) << "y axis at row " << y;
+    }
+  }
+  EXPECT_EQ(at(253, static_cast<int>(rowOf(7.2f))), 0);
+  EXPECT_EQ(at(253, 50), 0);  // yMax: the axis reaches the top, no tick there
+  EXPECT_EQ(at(252, 100), 1);
+  EXPECT_EQ(at(254, 100), 1);
+  EXPECT_EQ(at(100, 193), 1);
+  EXPECT_EQ(at(100, 195), 1);
+}
+
+TEST_F(GraphTest, YAxisOutsideTheRangeIsNotDrawn) {
+  setRanges(1, 10, 0, 10);
+  graphDrawing();
+  // The column of x = 1 is the plot's left edge; x = 0 is off to the left.
+  for (int y = 50; y < 230; ++y) EXPECT_EQ(at(80, y), 1) << y;
+  // The X axis at the bottom row, with ticks at 1, 2, ..., 10.
+  for (int k = 1; k <= 10; ++k) EXPECT_EQ(atWorld(static_cast<float>(k), 0), 15) << k;
+  EXPECT_EQ(countInPlot(15), 10);
+}
+
+TEST_F(GraphTest, TickRuleUsesTheCounterRangeNotZeroToTen) {
+  struct Case {
+    float xMax;
+    std::vector<float> ticks;  // where the X ticks are seen
+  };
+  const Case cases[] = {
+      {5, {0, 0.5f, 1, 1.5f, 2, 2.5f}},  // k = 0 ... 5: only up to half the range
+      {100, {0, 10, 20, 30, 40, 50, 60, 70, 80, 90, 100}},  // k = 0 ... 100, the rest beyond
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.xMax);
+    pc::setMode();
+    setRanges(0, c.xMax, -1, 1);  // Y ticks at -0.1, 0, 0.1 on column 80
+    graphDrawing();
+    int white = 0;
+    for (int x = 80; x <= 600; ++x) white += at(x, static_cast<int>(rowOf(0))) == 15;
+    // The Y tick of k = 0 shares its pixel with the X tick of k = 0.
+    EXPECT_EQ(white, static_cast<int>(c.ticks.size()));
+    for (float t : c.ticks) EXPECT_EQ(atWorld(t, 0), 15) << t;
+  }
+}
+
+TEST_F(GraphTest, NegativeYMaxShowsNoYTicks) {
+  setRanges(-5, 5, -10, -2);
+  graphDrawing();
+  // The ticks fall at k·(-2)/10 for k = -10 ... -2, that is 0.4 ... 2: above
+  // the range. y = 0 is above it too, so no X axis and no X ticks.
+  EXPECT_EQ(countInPlot(15), 0);
+  EXPECT_EQ(at(340, 100), 0);  // the Y axis itself is there
+  EXPECT_EQ(at(340, 229), 0);
+}
+
+TEST_F(GraphTest, ErrorRectangleCornersAndMark) {
+  setRanges(0, 10, 0, 10);
+  dataSet.m = 0;
+  dataSet.n = 20;
+  addPoint(5, 2, 5, 4);  // a box from (4, 3) to (6, 7)
+  addPoint(8, 0, 2, 0);  // no errors: one pixel under the mark
+  graphDrawing();
+  EXPECT_EQ(atWorld(4, 7), 0);
+  EXPECT_EQ(atWorld(6, 7), 0);
+  EXPECT_EQ(atWorld(4, 3), 0);
+  EXPECT_EQ(atWorld(6, 3), 0);
+  EXPECT_EQ(atWorld(4, 5), 0);  // the left side
+  EXPECT_EQ(atWorld(5, 7), 0);  // the top side
+  EXPECT_EQ(atWorld(5, 5), 12);
+  EXPECT_EQ(atWorld(5, 6), 1);  // an outline only
+  EXPECT_EQ(atWorld(4.5f, 5), 1);
+  EXPECT_EQ(atWorld(8, 2), 12);
+  EXPECT_EQ(at(static_cast<int>(columnOf(8)) + 1, static_cast<int>(rowOf(2))), 1);
+}
+
+TEST_F(GraphTest, RectangleBeyondThePlotIsCutAtItsEdge) {
+  setRanges(0, 10, 0, 10);
+  addPoint(9.5f, 2, 9.5f, 2);  // reaches 10.5 to the right and at the top
+  graphDrawing();
+  const int left = static_cast<int>(columnOf(8.5f)), bottom = static_cast<int>(rowOf(8.5f));
+  EXPECT_EQ(at(left, bottom), 0);
+  EXPECT_EQ(at(left, 51), 0);  // the left side runs up to the top edge
+  EXPECT_EQ(at(left, 50), 0);
+  EXPECT_EQ(at(600, bottom), 0);  // the bottom side runs to the right edge
+  EXPECT_EQ(at(601, bottom), 3);  // the border stays
+  EXPECT_EQ(at(left, 49), 3);
+  EXPECT_EQ(at(599, 51), 1);  // the far corner is outside: nothing drawn inside it
+  EXPECT_EQ(atWorld(9.5f, 9.5f), 12);
+}
+
+TEST_F(GraphTest, FittedLineIsSeparatePoints) {
+  setRanges(0, 10, 0, 10);
+  dataSet.m = 10;  // steep: about 2.6 rows between neighbouring points
+  dataSet.n = 0;
+  graphDrawing();
+  int black = 0;
+  for (int y = 50; y < 230; ++y)
+    for (int x = 81; x <= 600; ++x) {
+      if (at(x, y) != 0) continue;
+      ++black;
+      EXPECT_NE(at(x, y + 1), 0) << "a point at " << x << "," << y << " touches the next row";
+    }
+  EXPECT_GE(black, 60);  // t = 0.0143 ... 1 in steps of 1/70
+  EXPECT_LE(black, 72);
+  // A gentle line: every column of the plot has its point on the line.
+  pc::setMode();
+  dataSet.m = 0.5f;
+  dataSet.n = 2;
+  graphDrawing();
+  for (int x = 85; x <= 595; x += 10) {
+    const long double X = (x - 80) / 52.0L;
+    const long long r = rowOf(static_cast<float>(0.5L * X + 2));
+    EXPECT_TRUE(at(x, r - 1) == 0 || at(x, r) == 0 || at(x, r + 1) == 0) << x;
+  }
+}
+
+TEST_F(GraphTest, ScreenLabels) {
+  setRanges(-5, 10, -2, 8);
+  dataSet.m = 0.5f;
+  dataSet.n = 1;
+  dataSet.abscissaTitle = "tiempo";
+  dataSet.ordinateTitle = "espacio";
+  dataSet.graphTitle = "caida libre";
+  dataSet.dataFileName = "datos";
+  graphDrawing();
+  EXPECT_EQ(textAt(1, 1, 6), "datos ");
+  EXPECT_EQ(textAt(2, 35, 12), "caida libre ");
+  EXPECT_EQ(textAt(3, 7, 8), "espacio ");
+  EXPECT_EQ(textAt(4, 6, 3), " 8 ");
+  EXPECT_EQ(textAt(17, 7, 3), "-2 ");
+  EXPECT_EQ(textAt(18, 12, 3), "-5 ");
+  EXPECT_EQ(textAt(18, 72, 4), " 10 ");  // the last digit in column 74
+  EXPECT_EQ(textAt(19, 35, 7), "tiempo ");
+  EXPECT_EQ(textAt(20, 45, 30), "Puntos de corte con los ejes: ");
+  EXPECT_EQ(textAt(21, 45, 10), "x=0,y= 1  ");
+  EXPECT_EQ(textAt(22, 45, 10), "y=0,x=-2  ");
+  EXPECT_EQ(textAt(21, 2, 18), " Intervalo Y= .8  ");
+  EXPECT_EQ(textAt(22, 2, 17), " Intervalo X= 1  ");
+  EXPECT_EQ(pc::cursorRow(), 2);  // the file name ends its line
+  EXPECT_EQ(pc::cursorColumn(), 1);
+}
+
+TEST_F(GraphTest, XMaxLabelEndsInColumn74) {
+  struct Case {
+    float xMax;
+    int column;
+    std::string text;
+  };
+  const Case cases[] = {
+      {12.5f, 70, " 12.5 "}, {-3, 73, "-3 "}, {1234567, 67, " 1234567 "}, {1e8f, 69, " 1E+08 "}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    pc::setMode();
+    setRanges(0, c.xMax, 0, 1);
+    graphDrawing();
+    EXPECT_EQ(textAt(18, c.column, static_cast<int>(c.text.size())), c.text);
+    EXPECT_EQ(pc::cellCode(18, c.column - 1), ' ');
+  }
+}
+
+TEST_F(GraphTest, LongTitleContinuesOnTheNextRow) {
+  setRanges(0, 10, 0, 10);
+  dataSet.abscissaTitle = std::string(25, 'a') + std::string(25, 'b');  // 50 > 46 characters
+  graphDrawing();
+  EXPECT_EQ(textAt(19, 35, 46), std::string(46, ' '));
+  // From column 1 of row 20; column 45 on is written over by the next label.
+  EXPECT_EQ(textAt(20, 1, 44), std::string(25, 'a') + std::string(19, 'b'));
+  EXPECT_EQ(textAt(20, 45, 7), "Puntos ");
+}
+
+TEST_F(GraphTest, HorizontalLineCrossingIsInfinity) {
+  for (float n : {3.0f, 0.0f, -2.0f}) {
+    SCOPED_TRACE(n);
+    pc::setMode();
+    setRanges(0, 10, 0, 10);
+    dataSet.m = 0;
+    dataSet.n = n;
+    EXPECT_EQ(graphDrawing().run, &coordinateReadout);
+    EXPECT_EQ(textAt(22, 45, 8), "y=0,x=\xEC ");
+    EXPECT_EQ(pc::cursorRow(), 2);  // the drawing went on to the file name
+  }
+  pc::setMode();
+  dataSet.m = -4;
+  dataSet.n = 2;
+  pc::locate(5, 5);
+  printAxisCrossing("Y=0, X=");
+  EXPECT_EQ(textAt(5, 5, 12), "Y=0, X= .5  ");
+  EXPECT_EQ(pc::cursorRow(), 6);
+}
+
+TEST_F(GraphTest, EqualEndsRaiseIllegalFunctionCall) {
+  for (auto [xMin, xMax, yMin, yMax] : {std::tuple{1.f, 1.f, 0.f, 1.f}, {0.f, 1.f, 2.f, 2.f}}) {
+    setRanges(xMin, xMax, yMin, yMax);
+    try {
+      graphDrawing();
+      ADD_FAILURE() << "no failure";
+    } catch (const pc::Failure& f) {
+      EXPECT_EQ(f.number, pc::err::illegalFunctionCall);
+    }
+  }
+}
+
+TEST_F(GraphTest, PrintLayoutContinuesWithThePrintLayout) {
+  setRanges(0, 10, 0, 10);
+  dataSet.printLayout = 1;
+  EXPECT_EQ(graphDrawing().run, &screenPrint);
+}
+
+// --- the drawing against the plain loops ---
+
+using graph_detail::single;
+
+// Steps 5 to 10 drawn exactly as written: every value of t and k, one point
+// each. A counter that stops moving would repeat its last point for ever, which
+// adds no pixel, so the loop is left there; `cap` bounds the steps otherwise.
+void plainPlotContents(long long cap) {
+  const DataSet& d = dataSet;
+  pc::line(0, d.yMin, 0, d.yMax, 0);
+  pc::line(d.xMin, 0, d.xMax, 0, 0);
+  const float s = single((ld(d.xMax) - ld(d.xMin)) / 700);
+  long long steps = 0;
+  for (float t = d.xMin; s < 0 ? t >= d.xMax : t <= d.xMax;) {
+    pc::point(t, single(ld(d.m) * t + ld(d.n)), 0);
+    const float next = single(ld(t) + s);
+    if (next == t) break;
+    t = next;
+    ASSERT_LT(++steps, cap) << "fitted line";
+  }
+  for (float k = d.xMin; k <= d.xMax;) {
+    pc::point(single(ld(k) * d.xMax / 10), 0, 15);
+    const float next = single(ld(k) + 1);
+    if (next == k) break;
+    k = next;
+    ASSERT_LT(++steps, cap) << "X ticks";
+  }
+  for (float k = d.yMin; k <= d.yMax;) {
+    pc::point(0, single(ld(k) * d.yMax / 10), 15);
+    const float next = single(ld(k) + 1);
+    if (next == k) break;
+    k = next;
+    ASSERT_LT(++steps, cap) << "Y ticks";
+  }
+  for (int i = 1; i <= d.N; ++i) {
+    pc::box(single(d.X[i] + ld(d.eX[i]) / 2), single(d.Y[i] + ld(d.eY[i]) / 2),
+            single(d.X[i] - ld(d.eX[i]) / 2), single(d.Y[i] - ld(d.eY[i]) / 2), 0);
+    pc::point(d.X[i], d.Y[i], 12);
+  }
+  pc::locate(21, 2);
+  pc::printText(" Intervalo Y=", pc::Then::nothing);
+  pc::printNumber(single(ld(d.yMax) / 10));
+  pc::locate(22, 2);
+  pc::printText(" Intervalo X=", pc::Then::nothing);
+  pc::printNumber(single(ld(d.xMax) / 10));
+}
+
+void graphFrame() {
+  pc::setMode();
+  pc::viewport(0, 24, 610, 279, 0, 0);
+  pc::worldWindow(dataSet.xMin, dataSet.yMin, dataSet.xMax, dataSet.yMax);
+  pc::viewport(80, 50, 600, 230, 1, 3);
+}
+
+// Draws the graph both ways and reports the first pixel where they differ.
+::testing::AssertionResult sameAsPlainLoops() {
+  graphFrame();
+  plainPlotContents(100'000'000);
+  if (::testing::Test::HasFatalFailure()) return ::testing::AssertionFailure() << "plain loop cap";
+  std::vector<std::uint8_t> want(pc::screenPixels(),
+                                 pc::screenPixels() + pc::screenWidth * pc::screenHeight);
+  graphFrame();
+  drawPlotContents();
+  const std::uint8_t* got = pc::screenPixels();
+  for (std::size_t i = 0; i < want.size(); ++i)
+    if (want[i] != got[i])
+      return ::testing::AssertionFailure()
+             << "pixel (" << i % pc::screenWidth << ", " << i / pc::screenWidth << ") is "
+             << int(got[i]) << ", plain loops give " << int(want[i]);
+  return ::testing::AssertionSuccess();
+}
+
+struct Ranges {
+  const char* what;
+  float xMin, xMax, yMin, yMax;
+};
+
+void setLineThroughThePlot(const Ranges& r) {
+  setRanges(r.xMin, r.xMax, r.yMin, r.yMax);
+  dataSet.m = single((ld(r.yMax) - r.yMin) / (ld(r.xMax) - r.xMin) * 0.8L);
+  dataSet.n = single(r.yMin - ld(dataSet.m) * r.xMin + (ld(r.yMax) - r.yMin) * 0.1L);
+  dataSet.N = 0;
+  addPoint(single((ld(r.xMin) + r.xMax) / 2), single((ld(r.xMax) - r.xMin) / 20),
+           single((ld(r.yMin) + r.yMax) / 2), single((ld(r.yMax) - r.yMin) / 8));
+  addPoint(r.xMax, single((ld(r.xMax) - r.xMin) / 5), r.yMin, 0);
+}
+
+TEST_F(GraphTest, SamePixelsAsThePlainLoops) {
+  const Ranges cases[] = {
+      {"small", 0, 10, 0, 10},
+      {"both axes", -5, 10, -2, 8},
+      {"negative", -10, -1, -8, -2},
+      {"negative upper ends, zero inside", -10, -0.5f, -3, -0.25f},
+      {"reversed", 10, 0, 8, -2},
+      {"reversed, negative", -1, -10, 5, -5},
+      {"1e7", 0, 1e7f, 0, 1e7f},
+      {"1e7 both sides", -1e7f, 1e7f, -1e7f, 1e7f},
+      {"1e8", 0, 1e8f, 0, 1e8f},
+      {"1e8 both sides", -1e8f, 1e8f, -5e7f, 1e8f},
+      {"non-integer ends", 0.3f, 7.9f, -1.25f, 3.5f},
+      {"non-integer across zero", -2.7f, 3.3f, -0.35f, 0.65f},
+      {"small upper end, long counter", -1.6e7f, 1e-3f, -3e6f, 2.5e-2f},
+      {"counter from below -2^24", -16777218.0f, 10, -16777219.0f, 3},
+      {"counter up to 2^24", 16777000.0f, 16777300.0f, -1, 1},
+      {"fractional start into big binades", 0.3f, 2e7f, -0.7f, 3e7f},
+      {"line step below resolution", 1e7f, 1e7f + 1, -1, 1},
+      {"fractional counter, a run ending at the top", 8.7964880e-05f, 7.4321723f, -811.25128f,
+       39.952042f},
+      {"tiny ranges", 1e-6f, 2e-6f, -3e-7f, 1e-7f},
+      {"denormal-sized steps", -1e-38f, 1e-38f, -1, 1},
+      {"huge", -3e38f, 3e38f, -1e30f, 1e38f},
+  };
+  for (const Ranges& r : cases) {
+    SCOPED_TRACE(r.what);
+    setLineThroughThePlot(r);
+    EXPECT_TRUE(sameAsPlainLoops());
+  }
+}
+
+TEST_F(GraphTest, SamePixelsAsThePlainLoopsRandomRanges) {
+  std::mt19937 random(20240607);
+  std::uniform_real_distribution<float> unit(-1, 1);
+  std::uniform_int_distribution<int> scale(-4, 4);
+  auto end = [&] { return unit(random) * std::pow(10.0f, static_cast<float>(scale(random))); };
+  for (int i = 0; i < 1000; ++i) {
+    Ranges r{"random", end(), end(), end(), end()};
+    if (r.xMin == r.xMax || r.yMin == r.yMax) continue;
+    if (i % 3 == 0) {  // ordered pairs most of the time, reversed ones too
+      if (r.xMin > r.xMax) std::swap(r.xMin, r.xMax);
+      if (r.yMin > r.yMax) std::swap(r.yMin, r.yMax);
+    }
+    if (i % 5 == 0) r.xMin = std::round(r.xMin);  // whole-number lower ends
+    if (r.xMin == r.xMax) continue;
+    SCOPED_TRACE(::testing::Message() << r.xMin << " " << r.xMax << " " << r.yMin << " " << r.yMax);
+    setLineThroughThePlot(r);
+    ASSERT_TRUE(sameAsPlainLoops());
+  }
+}
+
+TEST_F(GraphTest, AnyRangeEndsTheDrawing) {
+  // Values no range entry lets through still end the drawing, drawn or refused.
+  const float odd[] = {NAN, INFINITY,    -INFINITY,    FLT_MAX,     -FLT_MAX,     1e-45f, -1e-45f,
+                       0,   16777216.0f, -16777216.0f, 33554430.0f, -33554430.0f, 1e30f};
+  for (float a : odd)
+    for (float b : odd) {
+      SCOPED_TRACE(::testing::Message() << a << " " << b);
+      setRanges(a, b, b, a);
+      dataSet.m = b;
+      dataSet.n = a;
+      try {
+        graphDrawing();
+      } catch (const pc::Failure& f) {
+        EXPECT_EQ(f.number, pc::err::illegalFunctionCall);
+      }
+      setRanges(-3, 3, a, b);
+      try {
+        graphDrawing();
+      } catch (const pc::Failure& f) {
+        EXPECT_EQ(f.number, pc::err::illegalFunctionCall);
+      }
+    }
+}
+
+// --- the read-out ---
+
+// The read-out's events, one per key poll: a key, a pointer move, or nothing.
+struct Event {
+  std::string key;
+  int x = -1, y = -1;
+};
+std::vector<Event> events;
+std::size_t nextEvent;
+std::vector<std::string> row23;  // row 23 as it stood at each poll
+std::vector<bool> pointerShown;
+bool scribble;  // paint a mark into row 23, column 41, at every poll
+
+void readoutPoll(bool) {
+  row23.push_back(textRow(23));
+  pointerShown.push_back(pc::pointerView().shown);
+  if (scribble) pc::paintCell(23, 41, '#');
+  if (nextEvent == events.size()) throw pc::EndOfRun{};
+  const Event& e = events[nextEvent++];
+  if (!e.key.empty()) pc::pressKey(e.key);
+  if (e.x >= 0) pc::movePointer(e.x, e.y);
+}
+
+class ReadoutTest : public GraphTest {
+ protected:
+  void SetUp() override {
+    GraphTest::SetUp();
+    pc::HostHooks hooks;
+    hooks.inputWanted = readoutPoll;
+    pc::installHost(hooks);
+    events.clear();
+    nextEvent = 0;
+    row23.clear();
+    pointerShown.clear();
+    scribble = false;
+    setRanges(0, 520, 0, 180);  // one world unit per pixel
+    graphDrawing();
+  }
+  void TearDown() override { installTestHost(); }
+};
+
+std::string coordinates(const std::string& x, const std::string& y) {
+  std::string line = "X: " + x;
+  line.resize(24, ' ');
+  line += "Y: " + y;
+  line.resize(41, ' ');
+  return line;
+}
+
+TEST_F(ReadoutTest, ShowsWorldCoordinatesUnderThePointer) {
+  events = {{}, {"", 100, 200}, {"S"}, {"", 700, 10}, {"", 330, 120}, {"", 0, 349}, {"s"}};
+  EXPECT_EQ(coordinateReadout().run, &graphMenu);
+  ASSERT_EQ(row23.size(), 7u);
+  EXPECT_EQ(row23[0].substr(0, 41), std::string(41, ' '));
+  EXPECT_EQ(row23[0].substr(54, 8), "[S]alir ");
+  EXPECT_EQ(row23[1].substr(0, 41), coordinates(" 520", " 180"));  // starts at (600, 50)
+  EXPECT_EQ(row23[2].substr(0, 41), coordinates(" 20", " 30"));    // X = px - 80, Y = 230 - py
+  EXPECT_EQ(row23[3].substr(0, 41), coordinates(" 20", " 30"));    // "S" did nothing
+  EXPECT_EQ(row23[4].substr(0, 41), coordinates(" 520", " 180"));  // kept inside the plot
+  EXPECT_EQ(row23[5].substr(0, 41), coordinates(" 250", " 110"));
+  EXPECT_EQ(row23[6].substr(0, 41), coordinates(" 0", " 0"));
+  EXPECT_EQ(dataSet.lastShownX, 0);
+  for (bool shown : pointerShown) EXPECT_TRUE(shown);
+  EXPECT_FALSE(pc::pointerView().shown);
+  EXPECT_EQ(pc::textForeground(), 15);
+  // The pair is printed in colour 6.
+  int lit = 0;
+  for (int y = 22 * 14; y < 23 * 14; ++y) lit += at(1, y) == 6 || at(2, y) == 6 || at(3, y) == 6;
+  EXPECT_GT(lit, 0);
+  // The pointer is still confined to the plot area after the read-out.
+  pc::movePointer(0, 0);
+  EXPECT_EQ(pc::pointerView().x, 80);
+  EXPECT_EQ(pc::pointerView().y, 50);
+}
+
+TEST_F(ReadoutTest, WaitingSLeavesBeforeAnythingIsShown) {
+  events = {{"s"}};
+  EXPECT_EQ(coordinateReadout().run, &graphMenu);
+  EXPECT_EQ(textAt(23, 1, 41), std::string(41, ' '));
+  EXPECT_EQ(textAt(23, 55, 7), "[S]alir");
+}
+
+TEST_F(ReadoutTest, RowIsRewrittenOnlyWhenThePositionChanges) {
+  // The pair last shown is the corner the pointer starts at: nothing is printed.
+  dataSet.lastShownX = 520;
+  dataSet.lastShownY = 180;
+  events = {{}, {}, {"", 590, 60}, {}, {}, {"s"}};
+  scribble = true;
+  coordinateReadout();
+  EXPECT_EQ(row23[2].substr(0, 40), std::string(40, ' '));
+  EXPECT_EQ(row23[2][40], '#');
+  // Moved: printed once, and then left alone while the pointer rests.
+  EXPECT_EQ(row23[3].substr(0, 41), coordinates(" 510", " 170"));
+  EXPECT_EQ(row23[4][40], '#');
+  EXPECT_EQ(row23[5][40], '#');
+}
+
+// --- the menus ---
+
+class MenuTest : public GraphTest {
+ protected:
+  void SetUp() override {
+    GraphTest::SetUp();
+    setRanges(0, 10, 0, 10);
+    graphDrawing();
+  }
+};
+
+TEST_F(MenuTest, GraphMenuKeys) {
+  struct Case {
+    std::vector<std::string> keys;
+    Screen (*want)();
+  };
+  const Case cases[] = {
+      {{"\x1b"}, fit},
+      {{"t"}, titlesEntry},
+      {{"T"}, titlesEntry},
+      {{"I", "O", "E", "C", "D", "s", std::string("\0;", 2), "\r", "i"}, printerMenu},
+      {{"o"}, showResultsMenu},
+      {{"e"}, mainMenu},
+      {{"c"}, capture},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.keys.back());
+    dataSet.skipRangeEntry = 0;
+    for (const std::string& k : c.keys) pc::pressKey(k);
+    EXPECT_EQ(graphMenu().run, c.want);
+    EXPECT_FALSE(pc::keyWaiting());
+    EXPECT_EQ(dataSet.skipRangeEntry, c.want == fit ? 1 : 0);
+  }
+  EXPECT_EQ(textAt(2, 30, 40), "[I]mprimir  [E]mpezar  [O]tro  [C]aptura");
+}
+
+TEST_F(MenuTest, GraphMenuBoxes) {
+  pc::pressKey("t");
+  graphMenu();
+  EXPECT_EQ(at(212, 5), 2);   // the box
+  EXPECT_EQ(at(209, 5), 0);   // its border
+  EXPECT_EQ(at(575, 40), 3);  // the shadow
+  EXPECT_EQ(at(571, 20), 0);  // the box's border over the shadow
+  EXPECT_EQ(at(585, 40), 0);
+  int l, t, r, b;
+  pc::viewportRect(l, t, r, b);
+  EXPECT_EQ(std::vector<int>({l, t, r, b}), std::vector<int>({210, 3, 570, 35}));
+}
+
+TEST_F(MenuTest, OtherClearsTheMenuBoxOnly) {
+  pc::pressKey("o");
+  EXPECT_EQ(graphMenu().run, &showResultsMenu);
+  EXPECT_EQ(dataSet.titlesAsked, 1);
+  EXPECT_EQ(at(212, 5), 0);
+  EXPECT_EQ(at(400, 20), 0);  // the menu text is gone
+  EXPECT_EQ(at(575, 40), 3);  // the shadow stays
+  EXPECT_EQ(at(300, 120), 1);
+}
+
+TEST_F(MenuTest, StartAgainClearsTheTopLeft) {
+  pc::pressKey("e");
+  EXPECT_EQ(graphMenu().run, &mainMenu);
+  EXPECT_EQ(at(250, 100), 0);
+  EXPECT_EQ(at(300, 180), 0);
+  EXPECT_EQ(at(301, 100), 1);  // beyond x 300 the plot stays
+  EXPECT_EQ(at(250, 181), 1);
+  EXPECT_EQ(at(400, 10), 2);  // and so does the menu box
+}
+
+TEST_F(MenuTest, PrinterMenuKeys) {
+  struct Case {
+    std::vector<std::string> keys;
+    Screen (*want)();
+    float saveCaller, printLayout;
+  };
+  const Case cases[] = {
+      {{"\x1b"}, graphDrawing, 0, 0},
+      {{"D", "I", "x", "d"}, saveDialogue, 2, 0},
+      {{"i", "\x1b", "x", "i", "d", "t"}, printedReport, 0, 0},
+      {{"i", "T"}, printedReport, 0, 0},
+      {{"i", "\x1b", "g"}, screenPrint, 0, 1},
+      {{"i", "G"}, screenPrint, 0, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.keys.back());
+    dataSet.saveCaller = 0;
+    dataSet.printLayout = 0;
+    for (const std::string& k : c.keys) pc::pressKey(k);
+    EXPECT_EQ(printerMenu().run, c.want);
+    EXPECT_FALSE(pc::keyWaiting());
+    EXPECT_EQ(dataSet.saveCaller, c.saveCaller);
+    EXPECT_EQ(dataSet.printLayout, c.printLayout);
+  }
+}
+
+TEST_F(MenuTest, PrinterMenuLines) {
+  pc::pressKey("d");
+  printerMenu();
+  EXPECT_EQ(textAt(20, 20, 19), "[I]mpresora [D]isco");
+  EXPECT_EQ(at(105, 255), 2);
+  EXPECT_EQ(at(345, 295), 3);
+  pc::pressKey("i");
+  pc::pressKey("t");
+  printerMenu();
+  EXPECT_EQ(textAt(20, 20, 19),
+            "[G]r\xA0"
+            "fico   [T]abla");
+}
+
+}  // namespace
