@@ -5,9 +5,8 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
-#include <fstream>
-#include <iterator>
 
 #include "platform/cp437.h"
 #include "platform/errors.h"
@@ -20,16 +19,23 @@ namespace {
 enum class Mode { closed, reading, writing };
 
 Mode mode = Mode::closed;
-// Reading: the whole file, and where the next item starts.
-std::string content;
-std::size_t at = 0;
-// Writing: the temporary file and the name it will take.
+
+// Reading: the open file, read through a buffer; inAt is the next character.
+int inFd = -1;
+char inBuffer[65536];
+std::size_t inAt = 0;
+std::size_t inEnd = 0;
+bool inEnded = false;
+
+// Writing: the temporary file, what is not yet written into it, and the name
+// it takes once it is complete.
 int outFd = -1;
+std::string outPending;
 std::string tempName;
 std::string finalName;
+constexpr std::size_t kOutBufferSize = 4096;
 
-bool isBlank(char c) { return c == ' ' || c == '\t'; }
-bool endsLine(char c) { return c == '\r' || c == '\n'; }
+constexpr int kEnd = -1;
 
 std::string folderOf(const std::string& name) {
   std::size_t slash = name.rfind('/');
@@ -46,21 +52,45 @@ bool folderExists(const std::string& name) {
   raiseError(errorForErrno(e));
 }
 
-void skipBlanks() {
-  while (at < content.size() && isBlank(content[at])) ++at;
+// --- reading ---
+
+// The next character of the file (0-255) without taking it, or kEnd.
+int peekChar() {
+  if (inAt == inEnd) {
+    if (inEnded) return kEnd;
+    for (;;) {
+      ssize_t n = ::read(inFd, inBuffer, sizeof inBuffer);
+      if (n < 0 && errno == EINTR) continue;
+      if (n < 0) raiseError(errorForErrno(errno));
+      inAt = 0;
+      inEnd = static_cast<std::size_t>(n);
+      if (n == 0) {
+        inEnded = true;
+        return kEnd;
+      }
+      break;
+    }
+  }
+  return static_cast<unsigned char>(inBuffer[inAt]);
 }
 
-// After an item: blanks, then one comma or one line end (CR LF, CR or LF).
+void takeChar() { ++inAt; }
+
+// Only the blank (code 32) is skipped between items; a tab is a character.
+void skipBlanks() {
+  while (peekChar() == ' ') takeChar();
+}
+
+// After an item: blanks, then one comma, or one CR with the LF that follows it.
+// Anything else stays for the next item.
 void endItem() {
   skipBlanks();
-  if (at >= content.size()) return;
-  if (content[at] == ',') {
-    ++at;
-  } else if (content[at] == '\r') {
-    ++at;
-    if (at < content.size() && content[at] == '\n') ++at;
-  } else if (content[at] == '\n') {
-    ++at;
+  const int c = peekChar();
+  if (c == ',') {
+    takeChar();
+  } else if (c == '\r') {
+    takeChar();
+    if (peekChar() == '\n') takeChar();
   }
 }
 
@@ -68,15 +98,49 @@ void requireReading() {
   if (mode != Mode::reading) raiseError(err::badFileMode);
 }
 
-void writeAll(std::string_view bytes) {
+// --- writing ---
+
+void forgetWriting() {
+  outFd = -1;
+  tempName.clear();
+  finalName.clear();
+  outPending.clear();
+  mode = Mode::closed;
+}
+
+// Closes and removes the temporary file; the file of that name is untouched.
+void abandonWriting() {
+  if (outFd >= 0) ::close(outFd);
+  if (!tempName.empty()) ::unlink(tempName.c_str());
+  forgetWriting();
+}
+
+// A write that fails gives up the whole file at once, so that nothing half
+// written is left behind, whoever takes the failure.
+[[noreturn]] void failWriting(int e) {
+  abandonWriting();
+  raiseError(errorForErrno(e));
+}
+
+void flushPending() {
+  std::string_view bytes = outPending;
   while (!bytes.empty()) {
     ssize_t n = ::write(outFd, bytes.data(), bytes.size());
     if (n < 0) {
       if (errno == EINTR) continue;
-      raiseError(errorForErrno(errno));
+      failWriting(errno);
     }
     bytes.remove_prefix(static_cast<std::size_t>(n));
   }
+  outPending.clear();
+}
+
+// The folder's own entry for the renamed file reaches the disk too.
+void syncFolder(const std::string& name) {
+  int fd = ::open(folderOf(name).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return;
+  fsync(fd);
+  ::close(fd);
 }
 
 }  // namespace
@@ -96,42 +160,44 @@ std::string hostFileName(std::string_view cp437Name) {
 void openForReading(std::string_view cp437Name) {
   if (mode != Mode::closed) raiseError(err::fileAlreadyOpen);
   const std::string name = hostFileName(cp437Name);
-  int fd = ::open(name.c_str(), O_RDONLY | O_CLOEXEC);
+  // Non-blocking, so that a named pipe cannot hold the program at the open.
+  int fd = ::open(name.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
   if (fd < 0) raiseForErrno(errno, name);
   struct stat st;
-  if (fstat(fd, &st) == 0 && S_ISDIR(st.st_mode)) {
+  if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    // A folder, a pipe or a device is no data file.
     ::close(fd);
     raiseError(err::pathFileAccessError);
   }
-  content.clear();
-  char buffer[65536];
-  for (;;) {
-    ssize_t n = ::read(fd, buffer, sizeof buffer);
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) {
-      int e = errno;
-      ::close(fd);
-      raiseError(errorForErrno(e));
-    }
-    if (n == 0) break;
-    content.append(buffer, static_cast<std::size_t>(n));
-  }
-  ::close(fd);
-  at = 0;
+  inFd = fd;
+  inAt = inEnd = 0;
+  inEnded = false;
   mode = Mode::reading;
 }
 
 void openForWriting(std::string_view cp437Name) {
   if (mode != Mode::closed) raiseError(err::fileAlreadyOpen);
   const std::string name = hostFileName(cp437Name);
+  // A write beyond the process's file-size limit is reported as an error
+  // (disk full) instead of ending the program.
+  static const bool fileSizeSignalIgnored = (std::signal(SIGXFSZ, SIG_IGN), true);
+  (void)fileSizeSignalIgnored;
   struct stat st;
-  if (stat(name.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) raiseError(err::pathFileAccessError);
+  if (stat(name.c_str(), &st) == 0) {
+    if (S_ISDIR(st.st_mode)) raiseError(err::pathFileAccessError);
+    // The PC refuses to write over a file it may not write, as it would if it
+    // opened that file itself.
+    if (access(name.c_str(), W_OK) != 0 && errno == EACCES) raiseError(err::permissionDenied);
+  } else if (errno != ENOENT) {
+    raiseForErrno(errno, name);  // a name too long, a file where a folder should be...
+  }
   std::string temp = folderOf(name) + ".ajuste-XXXXXX";
   int fd = mkostemp(temp.data(), O_CLOEXEC);
   if (fd < 0) raiseForErrno(errno, name);
   outFd = fd;
   tempName = temp;
   finalName = name;
+  outPending.clear();
   mode = Mode::writing;
   resetFileColumn();
 }
@@ -140,74 +206,86 @@ bool fileIsOpen() { return mode != Mode::closed; }
 
 void fileWrite(std::string_view bytes) {
   if (mode != Mode::writing) raiseError(err::badFileMode);
-  writeAll(bytes);
+  outPending.append(bytes);
+  if (outPending.size() >= kOutBufferSize) flushPending();
 }
 
 void closeFile() {
   if (mode == Mode::reading) {
-    mode = Mode::closed;
-    content.clear();
+    closeFiles();
     return;
   }
   if (mode != Mode::writing) return;
-  // A file that replaces another keeps the permissions a new file would get.
+  flushPending();
+  // A file that replaces another gets the permissions a new file would get.
   mode_t mask = umask(0);
   umask(mask);
   fchmod(outFd, 0666 & ~mask);
-  if (fsync(outFd) != 0 || ::close(outFd) != 0) {
-    int e = errno;
-    outFd = -1;
-    closeFiles();
-    raiseError(errorForErrno(e));
-  }
+  if (fsync(outFd) != 0) failWriting(errno);
+  const int fd = outFd;
   outFd = -1;
-  if (std::rename(tempName.c_str(), finalName.c_str()) != 0) {
-    int e = errno;
-    closeFiles();
-    raiseError(errorForErrno(e));
-  }
-  mode = Mode::closed;
+  if (::close(fd) != 0) failWriting(errno);
+  // Only now, complete and on the disk, does it take the place of the old file.
+  if (std::rename(tempName.c_str(), finalName.c_str()) != 0) failWriting(errno);
+  syncFolder(finalName);
+  forgetWriting();
 }
 
 void closeFiles() {
-  if (mode == Mode::writing) {
-    if (outFd >= 0) ::close(outFd);
-    outFd = -1;
-    ::unlink(tempName.c_str());
-  }
-  content.clear();
+  if (mode == Mode::writing) abandonWriting();
+  if (inFd >= 0) ::close(inFd);
+  inFd = -1;
+  inAt = inEnd = 0;
+  inEnded = false;
   mode = Mode::closed;
 }
 
+// A number item: blanks skipped; the characters up to the first blank, comma
+// or CR are converted as the line input converts a number (an LF is just a
+// character). A field that is no number reads as 0. An item that the end of
+// the file closes is taken as it stands; the end of the file before the item
+// begins raises error 62.
 float fileInputNumber() {
   requireReading();
   skipBlanks();
-  if (at >= content.size()) raiseError(err::inputPastEnd);
-  std::size_t start = at;
-  while (at < content.size() && !isBlank(content[at]) && content[at] != ',' &&
-         !endsLine(content[at]))
-    ++at;
+  if (peekChar() == kEnd) raiseError(err::inputPastEnd);
+  std::string field;
+  for (int c = peekChar(); c != kEnd && c != ' ' && c != ',' && c != '\r'; c = peekChar()) {
+    field += static_cast<char>(c);
+    takeChar();
+  }
   float value = 0;
-  if (!parseNumberItem(std::string_view(content).substr(start, at - start), value)) value = 0;
+  if (!parseNumberItem(field, value)) value = 0;
   endItem();
   return value;
 }
 
+// A text item: blanks skipped; a text that begins with a double quote runs to
+// the next double quote (the end of the file before it raises error 62);
+// otherwise it runs to the next comma or CR, blanks inside included, and loses
+// its trailing blanks. Then blanks and one comma or one CR LF are taken, as
+// after a number.
 std::string fileInputText() {
   requireReading();
   skipBlanks();
-  if (at >= content.size()) raiseError(err::inputPastEnd);
+  int c = peekChar();
+  if (c == kEnd) raiseError(err::inputPastEnd);
   std::string text;
-  if (content[at] == '"') {
-    std::size_t close = content.find('"', at + 1);
-    if (close == std::string::npos) raiseError(err::inputPastEnd);
-    text = content.substr(at + 1, close - at - 1);
-    at = close + 1;
+  if (c == '"') {
+    takeChar();
+    for (;;) {
+      c = peekChar();
+      if (c == kEnd) raiseError(err::inputPastEnd);
+      takeChar();
+      if (c == '"') break;
+      text += static_cast<char>(c);
+    }
   } else {
-    std::size_t start = at;
-    while (at < content.size() && content[at] != ',' && !endsLine(content[at])) ++at;
-    text = content.substr(start, at - start);
-    while (!text.empty() && isBlank(text.back())) text.pop_back();
+    for (; c != kEnd && c != ',' && c != '\r'; c = peekChar()) {
+      text += static_cast<char>(c);
+      takeChar();
+    }
+    while (!text.empty() && text.back() == ' ') text.pop_back();
   }
   endItem();
   return text;

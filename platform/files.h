@@ -9,14 +9,16 @@ namespace pc {
 
 // Raises 53 when the file does not exist, 64 for a name the PC refused (a
 // control character or one of " * : < > ? |), 76 when its folder does not
-// exist, and the error matching any other refusal.
+// exist, 75 for a folder, pipe or device, and the error matching any other
+// refusal. The file is read as the items ask for it.
 void openForReading(std::string_view cp437Name);
 // Creates or replaces the file. What is written goes to a temporary file in the
 // same folder, which closeFile() puts in place of the old one once it is
 // complete and flushed: a failed write never damages the file of that name.
+// A file that exists but may not be written raises 70.
 void openForWriting(std::string_view cp437Name);
-// Closes the open file; a written one is flushed and put in place (its errors
-// are raised).
+// Closes the open file; a written one is flushed, synced and put in place. Its
+// errors are raised, and the write is then abandoned as by closeFiles().
 void closeFile();
 // Closes any open file without raising; a write not yet completed by
 // closeFile() is abandoned and the old file of that name stays as it was.
@@ -24,11 +26,16 @@ void closeFiles();
 bool fileIsOpen();
 
 // Input items from the file opened for reading, by the rules of the PC's file
-// input: see files.cpp. The end of the file inside an item raises error 62.
+// input (see files.cpp): blanks skipped; a number runs to a blank, comma or CR;
+// a text runs to a comma or CR, or between double quotes; after either, blanks
+// and one comma or one CR LF are taken. The end of the file before an item (or
+// inside a quoted text) raises error 62.
 float fileInputNumber();
 std::string fileInputText();
 
-// Raw bytes into the file opened for writing (print.h formats them).
+// Raw bytes into the file opened for writing (print.h formats them). A write
+// that fails abandons the file, as closeFiles() does, and raises its error
+// (61 when the disk, or the process's file-size limit, is full).
 void fileWrite(std::string_view bytes);
 
 // Renames a file; never replaces one (error 58 when `to` exists; 53 when

@@ -1,0 +1,27 @@
+// The one place where the failures of the platform's operations go once the
+// main menu has been shown (the dispatcher calls it).
+#include "files/capture.h"
+#include "files/files_screens.h"
+#include "flow/flow.h"
+#include "platform/errors.h"
+#include "platform/print.h"
+
+// The save dialogue's writing step (load_save.cpp).
+bool saveInProgress();
+Screen saveFailed(int errorNumber);
+
+Screen handleFailure(int errorNumber) {
+  // A capture whose rename fails stays with the graph (files/capture.cpp).
+  if (captureRenameInProgress()) return captureFailed(errorNumber);
+  // A save that fails keeps the data set: the save dialogue asks for the name
+  // again instead of the main menu emptying it.
+  if (saveInProgress()) return saveFailed(errorNumber);
+  if (errorNumber == pc::err::fileNotFound) {
+    // The screen is left as it is: the listing and the last answer stay.
+    pc::locate(15, 20);
+    pc::printText(" Esta ficha no existe");
+    waitForKey();
+    return {loadNamePrompt};
+  }
+  return {mainMenu};  // which closes any open file and empties the data set
+}

@@ -1,0 +1,121 @@
+// The load dialogue, which lists the data files and reads one into the data
+// set, and the save dialogue, which asks whether and under which name the data
+// set is to be written.
+#include <string>
+
+#include "files/data_file.h"
+#include "files/files_screens.h"
+#include "flow/flow.h"
+#include "graph/graph_screens.h"
+#include "platform/commands.h"
+#include "platform/errors.h"
+#include "platform/files.h"
+#include "platform/line_input.h"
+#include "platform/print.h"
+#include "platform/screen.h"
+#include "table/data_set.h"
+
+// For the failure handler (failure_handler.cpp): whether the save dialogue is
+// writing its file, and the dialogue's own answer to a failure while it does.
+bool saveInProgress();
+Screen saveFailed(int errorNumber);
+
+namespace {
+
+// The one-pixel frame around the save question's green box: bright white.
+constexpr int saveBoxBorder = 15;
+
+// Set while the save dialogue opens and writes its file; a failure in that time
+// goes back to the dialogue's name prompt instead of the main menu.
+bool writingDataFile = false;
+
+std::string fullName() { return dataSet.dataFileName + ".dmn"; }
+
+// The save dialogue's last step: out of the program when leaving it, back to
+// the graph otherwise.
+Screen saveDialogueEnd() {
+  if (dataSet.saveCaller == 1) return endOfProgram;
+  dataSet.saveCaller = 0;
+  return {graphDrawing};
+}
+
+Screen saveWriting();
+
+Screen saveNamePrompt() {
+  pc::locate(20, 36);
+  pc::printText("   ");
+  pc::locate(20, 20);
+  dataSet.dataFileName = pc::inputText("NOMBRE ARCHIVO:");
+  if (dataSet.dataFileName.empty()) return {graphDrawing};  // nothing written
+  return {saveWriting};
+}
+
+Screen saveWriting() {
+  writingDataFile = true;
+  pc::openForWriting(fullName());  // a file of that name is replaced
+  writeDataFile(dataSet);
+  writingDataFile = false;
+  pc::locate(15, 20);
+  pc::printText(" GUARDADO");
+  return saveDialogueEnd();
+}
+
+// Blanks rows `first` to `last` from edge to edge, in the text colour's
+// background; the cursor is left where the last blank went.
+void eraseRows(int first, int last) {
+  for (int row = first; row <= last; ++row) {
+    pc::locate(row, 1);
+    pc::printText(std::string(80, ' '), pc::Then::nothing);
+  }
+}
+
+}  // namespace
+
+bool saveInProgress() { return writingDataFile; }
+
+// The file was not written: whatever was begun is abandoned (the old file of
+// that name stays as it was), the error is shown until a key is pressed, and
+// the name is asked again with the data set as it was.
+Screen saveFailed(int errorNumber) {
+  writingDataFile = false;
+  pc::closeFiles();
+  eraseRows(15, 24);  // the name typed, a "Redo from start" too
+  pc::locate(15, 20);
+  pc::printText(pc::errorText(errorNumber));
+  waitForKey();
+  eraseRows(15, 24);
+  return {saveNamePrompt};
+}
+
+Screen loadDialogue() {
+  pc::resetViewport();
+  pc::clearScreen();
+  pc::runCommand("dir.dmn/w");  // the listing stays on the screen
+  return {loadNamePrompt};
+}
+
+Screen loadNamePrompt() {
+  pc::locate(22, 10);
+  dataSet.dataFileName = pc::inputText("Nombre Fichero: ");
+  if (dataSet.dataFileName.empty()) return {mainMenu};
+  pc::openForReading(fullName());  // a missing file: error 53, the failure handler
+  readDataFile(dataSet);
+  pc::printText("oK");  // at row 23, column 1, where the name input left the cursor
+  dataSet.skipRangeEntry = 1;
+  return {tableStep};
+}
+
+Screen saveDialogue() {
+  dataSet.saveOffered = 1;
+  pc::resetViewport();
+  pc::clearScreen();
+  pc::viewport(1, 1, 280, 40, 2, saveBoxBorder);
+  pc::locate(2, 2);
+  const std::string answer = pc::inputText("Desea Guardar el Archivo (s/n)");
+  if (answer == "S" || answer == "s") return {saveNamePrompt};
+  if (answer == "n" || answer == "N") {
+    pc::clearScreen();  // the box, which is the viewport
+    return endOfProgram;
+  }
+  return saveDialogueEnd();
+}

@@ -1,0 +1,413 @@
+// The load and save dialogues and the failure handler, run as the dispatcher
+// runs them: a failure goes to handleFailure, which names the next screen.
+#include <dirent.h>
+#include <gtest/gtest.h>
+#include <stdlib.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "files/data_file.h"
+#include "files/files_screens.h"
+#include "flow/flow.h"
+#include "graph/graph_screens.h"
+#include "platform/errors.h"
+#include "platform/files.h"
+#include "platform/keys.h"
+#include "platform/screen.h"
+#include "platform/snapshot.h"
+#include "table/data_set.h"
+#include "tests/unit/test_host.h"
+
+namespace {
+
+const char kTwoPointFile[] =
+    " 10           Tension\r\n"
+    " 0            Resistencia\r\n"
+    " 5            Intensidad\r\n"
+    " 0            -\r\n"
+    " 1            x\r\n"
+    " .1           ex\r\n"
+    " 2.1          y\r\n"
+    " .2           ey\r\n"
+    " 3            x\r\n"
+    " .1           ex\r\n"
+    " 6.5          y\r\n"
+    " .3           ey\r\n"
+    " 0            *\r\n";
+
+const char kOldFile[] =
+    " 1            Viejo\r\n"
+    " 0            Viejo\r\n"
+    " 1            Viejo\r\n"
+    " 0            -\r\n"
+    " 0            *\r\n";
+
+void setTwoPoints() {
+  dataSet.yMax = 10;
+  dataSet.xMax = 5;
+  dataSet.ordinateTitle = "Tension";
+  dataSet.graphTitle = "Resistencia";
+  dataSet.abscissaTitle = "Intensidad";
+  dataSet.N = 2;
+  dataSet.X[1] = 1, dataSet.eX[1] = .1f, dataSet.Y[1] = 2.1f, dataSet.eY[1] = .2f;
+  dataSet.X[2] = 3, dataSet.eX[2] = .1f, dataSet.Y[2] = 6.5f, dataSet.eY[2] = .3f;
+}
+
+std::string contents(const char* name) {
+  std::ifstream in(name, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// Row `row` of the screen from column `column` on, in CP437; '?' for a cell that
+// shows no character.
+std::string textAt(int row, int column, std::size_t length) {
+  std::string out;
+  for (int c = column; c < column + static_cast<int>(length) && c <= 80; ++c) {
+    const int code = pc::cellCode(row, c);
+    out += code < 0 ? '?' : static_cast<char>(code);
+  }
+  return out;
+}
+
+int pixel(int x, int y) { return pc::screenPixels()[y * pc::screenWidth + x]; }
+
+void typeKeys(const std::vector<std::string>& lines) {
+  for (const std::string& l : lines) typeLine(l);
+}
+
+// The screens of the dialogues, as the dispatcher runs them with the failure
+// handler in force, up to a screen of the rest of the program (not run).
+Screen runDialogues(Screen next) {
+  while (next.run && next.run != mainMenu && next.run != tableStep && next.run != graphDrawing) {
+    try {
+      next = next.run();
+    } catch (const pc::Failure& f) {
+      next = handleFailure(f.number);
+    }
+  }
+  return next;
+}
+
+// As runDialogues, until the keys run out; true when they did.
+bool runUntilKeysRunOut(Screen first) {
+  try {
+    runDialogues(first);
+  } catch (const pc::EndOfRun&) {
+    return true;
+  }
+  return false;
+}
+
+class DialoguesTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    installTestHost();
+    pc::clearKeyQueue();
+    pc::setMode();
+    clearDataSet();
+    ASSERT_NE(getcwd(home_, sizeof home_), nullptr);
+    char pattern[] = "/tmp/ajuste-dialogues-XXXXXX";
+    ASSERT_NE(mkdtemp(pattern), nullptr);
+    folder_ = pattern;
+    ASSERT_EQ(chdir(folder_.c_str()), 0);
+    std::ofstream("datos.dmn", std::ios::binary) << kTwoPointFile;
+    std::ofstream("viejo.dmn", std::ios::binary) << kOldFile;
+  }
+  void TearDown() override {
+    clearDataSet();
+    pc::clearKeyQueue();
+    ASSERT_EQ(chdir(home_), 0);
+    ASSERT_EQ(std::system(("rm -rf '" + folder_ + "'").c_str()), 0);
+  }
+
+  // Names in the folder that the program left behind (temporary files).
+  static std::string leftBehind() {
+    std::string names;
+    if (DIR* d = opendir(".")) {
+      while (const dirent* e = readdir(d))
+        if (e->d_name[0] == '.' && std::string(e->d_name) != "." && std::string(e->d_name) != "..")
+          names += std::string(e->d_name) + " ";
+      closedir(d);
+    }
+    return names;
+  }
+
+  char home_[4096];
+  std::string folder_;
+};
+
+TEST_F(DialoguesTest, LoadWithAnEmptyNameGoesBackToTheMenu) {
+  typeKeys({""});
+  EXPECT_EQ(runDialogues({loadDialogue}).run, mainMenu);
+  EXPECT_FALSE(pc::fileIsOpen());
+  EXPECT_EQ(dataSet.N, 0);
+  // The listing, then the prompt at row 22, column 10.
+  EXPECT_EQ(textAt(2, 1, 32), "datos.dmn       viejo.dmn       ");
+  EXPECT_EQ(textAt(3, 1, 39), "        2 file(s)            347 bytes ");
+  EXPECT_EQ(textAt(22, 1, 30), "         Nombre Fichero: ?    ");
+}
+
+TEST_F(DialoguesTest, LoadOfAGoodFile) {
+  typeKeys({"datos"});
+  EXPECT_EQ(runDialogues({loadDialogue}).run, tableStep);
+  EXPECT_FALSE(pc::fileIsOpen());
+  EXPECT_EQ(dataSet.dataFileName, "datos");
+  EXPECT_EQ(dataSet.skipRangeEntry, 1);
+  EXPECT_EQ(dataSet.N, 2);
+  EXPECT_EQ(dataSet.ordinateTitle, "Tension");
+  EXPECT_EQ(dataSet.graphTitle, "Resistencia");
+  EXPECT_EQ(dataSet.abscissaTitle, "Intensidad");
+  EXPECT_EQ(dataSet.yMax, 10);
+  EXPECT_EQ(dataSet.xMax, 5);
+  EXPECT_EQ(dataSet.Y[2], 6.5f);
+  EXPECT_EQ(textAt(23, 1, 3), "oK ");
+}
+
+// After error 53 the name prompt reads into the data set as it stands.
+TEST_F(DialoguesTest, LoadFromTheNamePromptDoesNotClear) {
+  dataSet.N = 5;
+  dataSet.X[5] = 9;
+  dataSet.titlesAsked = 1;
+  typeKeys({"datos"});
+  EXPECT_EQ(runDialogues({loadNamePrompt}).run, tableStep);
+  EXPECT_EQ(dataSet.N, 2);
+  EXPECT_EQ(dataSet.X[5], 9);
+  EXPECT_EQ(dataSet.titlesAsked, 1);
+}
+
+TEST_F(DialoguesTest, AMissingNameTwiceInARow) {
+  typeKeys({"nada"});
+  ASSERT_TRUE(runUntilKeysRunOut({loadDialogue}));  // waiting for the key
+  EXPECT_EQ(textAt(15, 20, 22), " Esta ficha no existe ");
+  EXPECT_EQ(textAt(22, 10, 24), "Nombre Fichero: ? nada  ");
+  EXPECT_EQ(textAt(2, 1, 9), "datos.dmn");  // the listing stays
+
+  typeKeys({"otra"});
+  ASSERT_TRUE(runUntilKeysRunOut({loadNamePrompt}));
+  EXPECT_EQ(textAt(15, 20, 22), " Esta ficha no existe ");
+  EXPECT_EQ(textAt(22, 10, 24), "Nombre Fichero: ? otra  ");
+  EXPECT_FALSE(pc::fileIsOpen());
+
+  pc::pressKey("\x1b");  // any key, for the message
+  typeKeys({""});
+  EXPECT_EQ(handleFailure(pc::err::fileNotFound).run, loadNamePrompt);
+  EXPECT_EQ(runDialogues({loadNamePrompt}).run, mainMenu);
+}
+
+TEST_F(DialoguesTest, ANameWithTheExtensionGetsASecondOne) {
+  typeKeys({"datos.dmn"});
+  ASSERT_TRUE(runUntilKeysRunOut({loadDialogue}));
+  EXPECT_EQ(dataSet.dataFileName, "datos.dmn");
+  EXPECT_EQ(textAt(15, 20, 21), " Esta ficha no existe");
+  EXPECT_EQ(dataSet.N, 0);
+}
+
+TEST_F(DialoguesTest, BadFilesGoToTheMainMenu) {
+  const std::string twoPoints = kTwoPointFile;
+  std::ofstream("sinfin.dmn", std::ios::binary)
+      << twoPoints.substr(0, twoPoints.rfind(" 0            *"));
+  std::string many = twoPoints.substr(0, twoPoints.find(" 1            x"));
+  for (int i = 0; i < 101; ++i) many += " 1            ey\r\n";
+  many += " 0            *\r\n";
+  std::ofstream("muchos.dmn", std::ios::binary) << many;
+  std::ofstream("vacio.dmn", std::ios::binary) << "";
+  for (const char* name : {"sinfin", "muchos", "vacio"}) {
+    SCOPED_TRACE(name);
+    clearDataSet();
+    typeKeys({name});
+    EXPECT_EQ(runDialogues({loadNamePrompt}).run, mainMenu);
+  }
+}
+
+TEST_F(DialoguesTest, SaveQuestionAnswers) {
+  struct Case {
+    float caller;
+    std::vector<std::string> lines;
+    Screen (*want)();
+    float callerAfter;
+    const char* written;  // the file that must now hold the data set
+  };
+  const Case cases[] = {
+      {1, {"n"}, nullptr, 1, nullptr},
+      {2, {"N"}, nullptr, 2, nullptr},
+      {1, {"si"}, nullptr, 1, nullptr},
+      {2, {"si"}, graphDrawing, 0, nullptr},
+      {2, {""}, graphDrawing, 0, nullptr},
+      {1, {""}, nullptr, 1, nullptr},
+      {1, {"s", ""}, graphDrawing, 1, nullptr},
+      {2, {"S", ""}, graphDrawing, 2, nullptr},
+      {1, {"s", "viejo"}, nullptr, 1, "viejo.dmn"},
+      {2, {"S", "nuevo"}, graphDrawing, 0, "nuevo.dmn"},
+      {2, {" s ", " viejo "}, graphDrawing, 0, "viejo.dmn"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.lines[0] + "," + std::to_string(c.caller));
+    std::ofstream("viejo.dmn", std::ios::binary) << kOldFile;
+    std::remove("nuevo.dmn");
+    clearDataSet();
+    setTwoPoints();
+    dataSet.saveCaller = c.caller;
+    typeKeys(c.lines);
+    EXPECT_EQ(runDialogues({saveDialogue}).run, c.want);
+    EXPECT_FALSE(pc::keyWaiting());
+    EXPECT_EQ(dataSet.saveOffered, 1);
+    EXPECT_EQ(dataSet.saveCaller, c.callerAfter);
+    if (c.written) {
+      EXPECT_EQ(contents(c.written), kTwoPointFile);
+      EXPECT_EQ(textAt(15, 20, 10), " GUARDADO ");
+    } else {
+      EXPECT_EQ(contents("viejo.dmn"), kOldFile);
+      EXPECT_EQ(contents("nuevo.dmn"), "");
+      EXPECT_EQ(textAt(15, 20, 10), "          ");
+    }
+    EXPECT_EQ(leftBehind(), "");
+  }
+}
+
+TEST_F(DialoguesTest, SaveBoxAndPrompts) {
+  dataSet.saveCaller = 1;
+  typeKeys({"s"});
+  ASSERT_TRUE(runUntilKeysRunOut({saveDialogue}));  // at the name prompt
+  EXPECT_EQ(pixel(276, 20), 2);                     // the box, (1, 1)-(280, 40), beside the text
+  EXPECT_EQ(pixel(140, 35), 2);
+  EXPECT_EQ(pixel(1, 1), 2);
+  EXPECT_EQ(pixel(280, 40), 2);
+  EXPECT_EQ(pixel(0, 0), 15);  // its border, one pixel outside
+  EXPECT_EQ(pixel(281, 20), 15);
+  EXPECT_EQ(pixel(140, 41), 15);
+  EXPECT_EQ(pixel(282, 20), 0);
+  EXPECT_EQ(pixel(140, 42), 0);
+  EXPECT_EQ(textAt(2, 2, 33), "Desea Guardar el Archivo (s/n)? s");
+  EXPECT_EQ(textAt(20, 20, 18), "NOMBRE ARCHIVO:?  ");
+
+  // "n" clears the box, which is the viewport; its border stays.
+  clearDataSet();
+  typeKeys({"n"});
+  EXPECT_EQ(runDialogues({saveDialogue}).run, nullptr);
+  EXPECT_EQ(pixel(276, 20), 0);
+  EXPECT_EQ(pixel(140, 35), 0);
+  EXPECT_EQ(textAt(2, 2, 5), "     ");
+  EXPECT_EQ(pixel(281, 20), 15);
+}
+
+// A save that fails shows the error, keeps the data set, and asks for the name
+// again; the old file of that name is never touched.
+TEST_F(DialoguesTest, ASaveThatFailsKeepsTheData) {
+  ASSERT_EQ(mkdir("carpeta.dmn", 0755), 0);
+  struct Case {
+    const char* name;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"sin/carpeta/viejo", "Path not found"},
+      {"a*b", "Bad file name"},
+      {"viejo?", "Bad file name"},
+      {"carpeta", "Path/File access error"},
+      {"viejo.dmn/x", "Path not found"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    clearDataSet();
+    setTwoPoints();
+    dataSet.saveCaller = 2;
+    typeKeys({"s", c.name});
+    ASSERT_TRUE(runUntilKeysRunOut({saveDialogue}));  // waiting with the message
+    EXPECT_EQ(textAt(15, 20, std::string(c.message).size() + 1), c.message + std::string(" "));
+    EXPECT_EQ(textAt(20, 1, 80), std::string(80, ' '));  // the name typed is gone
+    EXPECT_FALSE(pc::fileIsOpen());
+    EXPECT_EQ(dataSet.N, 2);
+    EXPECT_EQ(dataSet.Y[2], 6.5f);
+    EXPECT_EQ(dataSet.ordinateTitle, "Tension");
+    EXPECT_EQ(contents("viejo.dmn"), kOldFile);
+    EXPECT_EQ(leftBehind(), "");
+    // The failure handler is ready for what comes next: not a save any more.
+    EXPECT_EQ(handleFailure(pc::err::inputPastEnd).run, mainMenu);
+  }
+}
+
+TEST_F(DialoguesTest, AfterAFailedSaveTheNameIsAskedAgain) {
+  setTwoPoints();
+  dataSet.saveCaller = 1;
+  typeKeys({"s", "sin/carpeta/x"});
+  pc::pressKey(" ");
+  typeKeys({"a*b"});
+  pc::pressKey(" ");
+  typeKeys({"viejo"});
+  EXPECT_EQ(runDialogues({saveDialogue}).run, nullptr);  // saved, and out of the program
+  EXPECT_EQ(contents("viejo.dmn"), kTwoPointFile);
+  EXPECT_EQ(textAt(15, 1, 80), std::string(19, ' ') + " GUARDADO" + std::string(52, ' '));
+  EXPECT_EQ(textAt(20, 20, 23), "NOMBRE ARCHIVO:? viejo ");
+  EXPECT_EQ(dataSet.dataFileName, "viejo");
+
+  // An empty name after a failure goes on to the graph, as it always does.
+  clearDataSet();
+  setTwoPoints();
+  dataSet.saveCaller = 2;
+  typeKeys({"s", "a|b"});
+  pc::pressKey(" ");
+  typeKeys({""});
+  EXPECT_EQ(runDialogues({saveDialogue}).run, graphDrawing);
+  EXPECT_EQ(dataSet.saveCaller, 2);
+  EXPECT_EQ(dataSet.N, 2);
+}
+
+TEST_F(DialoguesTest, TheFailureHandler) {
+  struct Case {
+    int number;
+    Screen (*want)();
+  };
+  const Case cases[] = {
+      {pc::err::fileNotFound, loadNamePrompt},  {pc::err::inputPastEnd, mainMenu},
+      {pc::err::illegalFunctionCall, mainMenu}, {pc::err::badFileName, mainMenu},
+      {tooManyRecordsError, mainMenu},          {pc::err::deviceTimeout, mainMenu},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.number);
+    pc::setMode();
+    pc::pressKey("x");
+    EXPECT_EQ(handleFailure(c.number).run, c.want);
+    const bool message = c.number == pc::err::fileNotFound;
+    EXPECT_EQ(pc::keyWaiting(), !message);  // the message waits for a key
+    EXPECT_EQ(textAt(15, 20, 21), message ? " Esta ficha no existe" : std::string(21, ' '));
+    pc::clearKeyQueue();
+  }
+}
+
+// A write that fails half-way, in a child process whose file-size limit stops
+// it: the save dialogue shows "Disk full", the data set is kept, and the old
+// file of that name is as it was.
+TEST_F(DialoguesTest, ASaveThatFailsHalfWay) {
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    std::signal(SIGXFSZ, SIG_IGN);
+    const rlimit limit{1000, 1000};
+    if (setrlimit(RLIMIT_FSIZE, &limit) != 0) _exit(10);
+    clearDataSet();
+    dataSet.N = 100;
+    for (int i = 1; i <= 100; ++i) dataSet.X[i] = dataSet.Y[i] = static_cast<float>(i) + .5f;
+    dataSet.ordinateTitle = dataSet.graphTitle = dataSet.abscissaTitle = "T";
+    dataSet.saveCaller = 2;
+    typeKeys({"s", "viejo"});
+    if (!runUntilKeysRunOut({saveDialogue})) _exit(11);
+    if (textAt(15, 20, 10) != "Disk full ") _exit(12);
+    if (dataSet.N != 100 || dataSet.X[100] != 100.5f || pc::fileIsOpen()) _exit(13);
+    _exit(0);
+  }
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0);
+  EXPECT_EQ(contents("viejo.dmn"), kOldFile);
+  EXPECT_EQ(leftBehind(), "");
+}
+
+}  // namespace

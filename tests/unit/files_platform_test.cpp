@@ -1,0 +1,188 @@
+// The PC's files: the names it refuses, the errors of opening, and a written
+// file that takes the place of the old one only once it is complete.
+#include <dirent.h>
+#include <gtest/gtest.h>
+#include <stdlib.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include "platform/errors.h"
+#include "platform/files.h"
+
+namespace {
+
+std::string contents(const char* name) {
+  std::ifstream in(name, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// The error number an operation raises, or 0.
+template <typename F>
+int failure(F operation) {
+  try {
+    operation();
+  } catch (const pc::Failure& f) {
+    return f.number;
+  }
+  return 0;
+}
+
+class FilesTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    pc::closeFiles();
+    ASSERT_NE(getcwd(home_, sizeof home_), nullptr);
+    char pattern[] = "/tmp/ajuste-files-XXXXXX";
+    ASSERT_NE(mkdtemp(pattern), nullptr);
+    folder_ = pattern;
+    ASSERT_EQ(chdir(folder_.c_str()), 0);
+    std::ofstream("datos.dmn", std::ios::binary) << kOld;
+  }
+  void TearDown() override {
+    pc::closeFiles();
+    ASSERT_EQ(chdir(home_), 0);
+    ASSERT_EQ(std::system(("rm -rf '" + folder_ + "'").c_str()), 0);
+  }
+
+  // The names in the folder other than datos.dmn: none is left behind.
+  static std::string others() {
+    std::string names;
+    if (DIR* d = opendir(".")) {
+      while (const dirent* e = readdir(d)) {
+        const std::string n = e->d_name;
+        if (n != "." && n != ".." && n != "datos.dmn") names += n + " ";
+      }
+      closedir(d);
+    }
+    return names;
+  }
+
+  static constexpr const char* kOld = " 10           Tension\r\n";
+  char home_[4096];
+  std::string folder_;
+};
+
+TEST_F(FilesTest, NamesThePcRefuses) {
+  const char* refused[] = {"a*b",
+                           "a?b",
+                           "a:b",
+                           "a<b",
+                           "a>b",
+                           "a|b",
+                           "a\"b",
+                           "a\x01"
+                           "b",
+                           "tab\there",
+                           "a\x7f",
+                           "",
+                           "carpeta/",
+                           "carpeta\\"};
+  for (const char* name : refused) {
+    SCOPED_TRACE(name);
+    EXPECT_EQ(failure([&] { pc::hostFileName(name); }), pc::err::badFileName);
+    EXPECT_EQ(failure([&] { pc::openForWriting(name); }), pc::err::badFileName);
+    EXPECT_EQ(failure([&] { pc::openForReading(name); }), pc::err::badFileName);
+  }
+  EXPECT_EQ(others(), "");
+}
+
+TEST_F(FilesTest, NamesAreTypedInCp437AndStoredInUtf8) {
+  EXPECT_EQ(pc::hostFileName("medici\xA2n.dmn"), "medici\xC3\xB3n.dmn");  // \xA2 ó
+  EXPECT_EQ(pc::hostFileName("sub\\datos.dmn"), "sub/datos.dmn");         // the PC's separator
+  pc::openForWriting("medici\xA2n.dmn");
+  pc::fileWrite("x");
+  pc::closeFile();
+  EXPECT_EQ(contents("medici\xC3\xB3n.dmn"), "x");
+  pc::openForReading("medici\xA2n.dmn");
+  EXPECT_EQ(pc::fileInputText(), "x");
+}
+
+TEST_F(FilesTest, OpeningErrors) {
+  ASSERT_EQ(mkdir("carpeta.dmn", 0755), 0);
+  ASSERT_EQ(mkfifo("tubo.dmn", 0644), 0);
+  struct Case {
+    std::string name;
+    int reading, writing;
+  };
+  const Case cases[] = {
+      {"nada.dmn", pc::err::fileNotFound, 0},
+      {"no/existe.dmn", pc::err::pathNotFound, pc::err::pathNotFound},
+      {"datos.dmn/x.dmn", pc::err::pathNotFound, pc::err::pathNotFound},
+      {"carpeta.dmn", pc::err::pathFileAccessError, pc::err::pathFileAccessError},
+      {"tubo.dmn", pc::err::pathFileAccessError, 0},  // and the open does not wait for a writer
+      {std::string(300, 'n'), pc::err::badFileName, pc::err::badFileName},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(failure([&] { pc::openForReading(c.name); }), c.reading);
+    EXPECT_FALSE(pc::fileIsOpen() && c.reading != 0);
+    pc::closeFiles();
+    if (c.name == "tubo.dmn") continue;  // writing replaces the pipe
+    EXPECT_EQ(failure([&] { pc::openForWriting(c.name); }), c.writing);
+    pc::closeFiles();
+  }
+  pc::openForReading("datos.dmn");
+  EXPECT_EQ(failure([] { pc::openForReading("datos.dmn"); }), pc::err::fileAlreadyOpen);
+  EXPECT_EQ(failure([] { pc::openForWriting("otro.dmn"); }), pc::err::fileAlreadyOpen);
+  EXPECT_EQ(failure([] { pc::fileWrite("x"); }), pc::err::badFileMode);
+  pc::closeFile();
+  EXPECT_EQ(failure([] { pc::fileInputNumber(); }), pc::err::badFileMode);
+}
+
+TEST_F(FilesTest, AFileThatMayNotBeWrittenIsRefused) {
+  if (geteuid() == 0) GTEST_SKIP() << "the superuser may write any file";
+  ASSERT_EQ(chmod("datos.dmn", 0444), 0);
+  EXPECT_EQ(failure([] { pc::openForWriting("datos.dmn"); }), pc::err::permissionDenied);
+  EXPECT_EQ(contents("datos.dmn"), kOld);
+}
+
+TEST_F(FilesTest, TheOldFileStaysUntilTheNewOneIsComplete) {
+  pc::openForWriting("datos.dmn");
+  pc::fileWrite(std::string(10000, 'n'));  // more than is kept in memory
+  EXPECT_EQ(contents("datos.dmn"), kOld);
+  pc::closeFiles();  // abandoned
+  EXPECT_EQ(contents("datos.dmn"), kOld);
+  EXPECT_EQ(others(), "");
+
+  pc::openForWriting("datos.dmn");
+  pc::fileWrite("nuevo\r\n");
+  EXPECT_EQ(contents("datos.dmn"), kOld);
+  pc::closeFile();
+  EXPECT_FALSE(pc::fileIsOpen());
+  EXPECT_EQ(contents("datos.dmn"), "nuevo\r\n");
+  EXPECT_EQ(others(), "");
+}
+
+// A write that fails half-way (the file-size limit is reached): error 61, the
+// old file as it was, nothing left behind. In a child, so that the limit stays
+// there.
+TEST_F(FilesTest, AWriteThatFailsHalfWay) {
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    std::signal(SIGXFSZ, SIG_IGN);
+    const rlimit limit{1000, 1000};
+    if (setrlimit(RLIMIT_FSIZE, &limit) != 0) _exit(100);
+    const int number = failure([] {
+      pc::openForWriting("datos.dmn");
+      for (int i = 0; i < 1000; ++i) pc::fileWrite("0123456789");
+      pc::closeFile();
+    });
+    _exit(pc::fileIsOpen() ? 101 : number);
+  }
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), pc::err::diskFull);
+  EXPECT_EQ(contents("datos.dmn"), kOld);
+  EXPECT_EQ(others(), "");
+}
+
+}  // namespace
