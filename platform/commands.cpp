@@ -37,6 +37,8 @@ void runCommand(std::string_view line) {
     grabResident = true;
   } else if (command == "printer") {
     // The printer driver needs no set-up here.
+  } else if (command == "prinpant") {
+    printScreen();
   } else if (command == "dir.dmn/w" || command == "dir *.dmn/w" || command == "dir *.dmn /w") {
     listDataFiles();
   } else {

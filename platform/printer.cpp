@@ -1,22 +1,251 @@
 #include "platform/printer.h"
 
-#include <string>
+#include <dirent.h>
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <algorithm>
+#include <cerrno>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <vector>
+
+#include "platform/errors.h"
 #include "platform/host.h"
+#include "platform/pdf_pages.h"
+#include "platform/screen.h"
+
+extern char** environ;
 
 namespace pc {
 namespace {
-std::string job;
+
+enum class Kind { none, text, picture };
+
+struct Job {
+  Kind kind = Kind::none;
+  std::string bytes;                    // a text job
+  std::vector<ScreenPicture> pictures;  // a picture job
+  int fd = -1;                          // its document, created when the job began
+  std::string name;                     // e.g. "impresion-001.pdf"
+  std::string path;                     // the same, as an absolute path when known
+};
+
+Job job;
+std::string lastDocument;
+bool useQueue = true;
+
+constexpr char kPrefix[] = "impresion-";
+constexpr char kSuffix[] = ".pdf";
+// How long lpstat or lp may take before the program goes on without them.
+constexpr int kToolSeconds = 5;
+
+// The highest number n of an "impresion-n.pdf" in the current folder, 0 if none.
+long highestDocumentNumber() {
+  long highest = 0;
+  DIR* dir = opendir(".");
+  if (!dir) return 0;
+  const std::size_t prefix = std::strlen(kPrefix), suffix = std::strlen(kSuffix);
+  while (dirent* e = readdir(dir)) {
+    const std::string_view name = e->d_name;
+    if (name.size() <= prefix + suffix || name.substr(0, prefix) != kPrefix ||
+        name.substr(name.size() - suffix) != kSuffix)
+      continue;
+    const std::string_view digits = name.substr(prefix, name.size() - prefix - suffix);
+    if (digits.size() > 9) continue;
+    long n = 0;
+    bool allDigits = true;
+    for (char c : digits) {
+      if (c < '0' || c > '9') allDigits = false;
+      n = n * 10 + (c - '0');
+    }
+    if (allDigits && n > highest) highest = n;
+  }
+  closedir(dir);
+  return highest;
 }
 
+// A new job: its document is created now, under a name that no file has, so
+// that nothing is ever overwritten (O_EXCL also settles a race with another
+// program creating the same name). A folder where it cannot be created is a
+// printer that is not ready.
+void beginJob(Kind kind) {
+  long n = highestDocumentNumber() + 1;
+  for (int attempt = 0;; ++attempt, ++n) {
+    if (attempt == 1000 || n > 999999999) raiseError(err::deviceFault);
+    char name[64];
+    std::snprintf(name, sizeof name, "%s%03ld%s", kPrefix, n, kSuffix);
+    const int fd = ::open(name, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd < 0) {
+      if (errno == EEXIST || errno == EINTR) continue;
+      raiseError(err::deviceFault);
+    }
+    job = Job{};
+    job.kind = kind;
+    job.fd = fd;
+    job.name = name;
+    char cwd[4096];
+    job.path = getcwd(cwd, sizeof cwd) ? std::string(cwd) + "/" + name : name;
+    return;
+  }
+}
+
+bool writeAll(int fd, const std::string& data) {
+  std::size_t done = 0;
+  while (done < data.size()) {
+    const ssize_t n = ::write(fd, data.data() + done, data.size() - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return false;
+    done += static_cast<std::size_t>(n);
+  }
+  return true;
+}
+
+// The environment the print tools get: ours, with their messages in the
+// untranslated form that is read back below.
+std::vector<std::string> toolEnvironment() {
+  std::vector<std::string> env;
+  for (char** e = environ; e && *e; ++e) {
+    const std::string_view v = *e;
+    if (v.starts_with("LC_ALL=") || v.starts_with("LC_MESSAGES=") || v.starts_with("LANG=") ||
+        v.starts_with("LANGUAGE="))
+      continue;
+    env.emplace_back(v);
+  }
+  env.emplace_back("LC_ALL=C");
+  return env;
+}
+
+// Runs a tool found on PATH with a fixed argument vector, no shell between;
+// its standard output goes to `out` when given, else nowhere. Waits at most
+// kToolSeconds, then stops it. True when it ran and exited with status 0.
+bool runTool(const std::vector<std::string>& args, std::string* out) {
+  std::vector<char*> argv;
+  for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+  argv.push_back(nullptr);
+  std::vector<std::string> envStrings = toolEnvironment();
+  std::vector<char*> envp;
+  for (std::string& e : envStrings) envp.push_back(e.data());
+  envp.push_back(nullptr);
+
+  int pipeFds[2] = {-1, -1};
+  if (out && pipe2(pipeFds, O_CLOEXEC) != 0) return false;
+  const int devNull = ::open("/dev/null", O_RDWR | O_CLOEXEC);
+  const pid_t pid = fork();
+  if (pid == 0) {
+    // The child: only async-signal-safe calls from here on.
+    if (devNull >= 0) {
+      dup2(devNull, STDIN_FILENO);
+      dup2(devNull, STDERR_FILENO);
+      if (!out) dup2(devNull, STDOUT_FILENO);
+    }
+    if (out) dup2(pipeFds[1], STDOUT_FILENO);
+    execvpe(argv[0], argv.data(), envp.data());
+    _exit(127);
+  }
+  if (devNull >= 0) ::close(devNull);
+  if (out) ::close(pipeFds[1]);
+  if (pid < 0) {
+    if (out) ::close(pipeFds[0]);
+    return false;
+  }
+
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(kToolSeconds);
+  auto msLeft = [&] {
+    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+        deadline - std::chrono::steady_clock::now());
+    return static_cast<int>(std::max<long long>(0, left.count()));
+  };
+  if (out) {
+    char buffer[4096];
+    for (;;) {
+      pollfd p{pipeFds[0], POLLIN, 0};
+      const int ready = ::poll(&p, 1, msLeft());
+      if (ready < 0 && errno == EINTR) continue;
+      if (ready <= 0) break;  // timed out
+      const ssize_t n = ::read(pipeFds[0], buffer, sizeof buffer);
+      if (n < 0 && errno == EINTR) continue;
+      if (n <= 0) break;
+      if (out->size() < 65536) out->append(buffer, static_cast<std::size_t>(n));
+    }
+    ::close(pipeFds[0]);
+  }
+  int status = 0;
+  for (;;) {
+    const pid_t done = waitpid(pid, &status, WNOHANG);
+    if (done == pid) break;
+    if (done < 0 && errno != EINTR) return false;
+    if (msLeft() == 0) {
+      kill(pid, SIGKILL);
+      while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+      }
+      return false;
+    }
+    usleep(10000);
+  }
+  return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+// Hands the document to the machine's default print queue, if it has one.
+void sendToPrintQueue(const std::string& path) {
+  std::string answer;
+  if (!runTool({"lpstat", "-d"}, &answer)) return;
+  constexpr std::string_view kDefault = "system default destination:";
+  const std::size_t at = answer.find(kDefault);
+  if (at == std::string::npos) return;
+  std::size_t from = at + kDefault.size();
+  while (from < answer.size() && (answer[from] == ' ' || answer[from] == '\t')) ++from;
+  if (from >= answer.size() || answer[from] == '\n' || answer[from] == '\r') return;
+  runTool({"lp", path}, nullptr);
+}
+
+}  // namespace
+
 void printerWrite(std::string_view bytes) {
+  if (bytes.empty()) return;
+  if (job.kind == Kind::picture) endPrintJob();
+  if (job.kind == Kind::none) beginJob(Kind::text);
   if (host().printerBytes) host().printerBytes(bytes);
-  job.append(bytes);
+  job.bytes.append(bytes);
+}
+
+void printScreen() {
+  if (job.kind == Kind::text) endPrintJob();
+  if (job.kind == Kind::none) beginJob(Kind::picture);
+  ScreenPicture picture;
+  picture.rgb.resize(static_cast<std::size_t>(screenWidth) * screenHeight);
+  std::uint32_t colours[16];
+  for (int i = 0; i < 16; ++i) colours[i] = displayColour(i);
+  const std::uint8_t* pixels = screenPixels();
+  for (std::size_t i = 0; i < picture.rgb.size(); ++i) picture.rgb[i] = colours[pixels[i] & 15];
+  job.pictures.push_back(std::move(picture));
 }
 
 void endPrintJob() {
-  if (job.empty()) return;
-  job.clear();
+  if (job.kind == Kind::none) return;
+  std::string pdf;
+  const bool made = job.kind == Kind::text ? textJobPdf(layOutTextJob(job.bytes), job.name, pdf)
+                                           : pictureJobPdf(job.pictures, job.name, pdf);
+  bool ok = made && writeAll(job.fd, pdf) && (fsync(job.fd) == 0 || errno == EINVAL);
+  ok = ::close(job.fd) == 0 && ok;
+  job.fd = -1;
+  if (!ok) {
+    ::unlink(job.path.c_str());
+    job = Job{};
+    raiseError(err::deviceIoError);
+  }
+  lastDocument = job.path;
+  job = Job{};
+  if (useQueue) sendToPrintQueue(lastDocument);
 }
+
+void setPrintQueueUse(bool use) { useQueue = use; }
+
+std::string lastPrintedDocument() { return lastDocument; }
 
 }  // namespace pc

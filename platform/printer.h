@@ -1,14 +1,38 @@
 // The printer on the first parallel port. Bytes (CP437, CR LF line ends) make a
 // print job; a job ends when the program next waits for input, or ends.
+//
+// Every job becomes a PDF document in the current folder, "impresion-001.pdf",
+// "impresion-002.pdf" and so on: the number after the highest one there, and a
+// name that is never an existing file's. A text job is laid out as the printed
+// page; a screen print is the screen's picture on a landscape page. When the
+// machine has a default print queue (`lpstat -d` names one), the document is
+// also handed to it with `lp`; whatever those two tools do, the program goes on.
 #pragma once
+#include <string>
 #include <string_view>
 
 namespace pc {
 
-// Bytes sent to the printer, in the job now being printed.
+// Bytes sent to the printer, in the job now being printed. The first bytes of
+// a job find the printer not ready when its document cannot be created: error
+// 25 (device fault), and the bytes are not printed.
 void printerWrite(std::string_view bytes);
-// The job in progress, if any, is complete. Called by the platform when the
-// program waits for input, and by the hosts when the program ends.
+
+// The screen as it stands goes to the printer as a picture (what "prinpant"
+// does). A text job in progress is ended first. Error 25 as for printerWrite.
+void printScreen();
+
+// The job in progress, if any, is complete and its document is written. Called
+// by the platform when the program waits for input, and by the hosts when the
+// program ends. A document that cannot be written raises error 57 (device I/O
+// error); nothing of it is left behind.
 void endPrintJob();
+
+// Whether finished documents are handed to the default print queue (they are
+// unless a host turns it off, e.g. a runner whose printer output is only files).
+void setPrintQueueUse(bool use);
+
+// The host path of the last document written, empty before the first one.
+std::string lastPrintedDocument();
 
 }  // namespace pc

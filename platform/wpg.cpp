@@ -1,6 +1,12 @@
 #include "platform/wpg.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 
 #include "platform/screen.h"
 
@@ -13,7 +19,8 @@ void put16(std::vector<std::uint8_t>& out, unsigned v) {
 }
 
 // A record: type, body length (short, 16-bit or long form), body.
-void record(std::vector<std::uint8_t>& out, std::uint8_t type, const std::vector<std::uint8_t>& body) {
+void record(std::vector<std::uint8_t>& out, std::uint8_t type,
+            const std::vector<std::uint8_t>& body) {
   out.push_back(type);
   const std::size_t n = body.size();
   if (n < 255) {
@@ -56,7 +63,8 @@ void encodeRow(std::vector<std::uint8_t>& out, const std::uint8_t* row, std::siz
 
 }  // namespace
 
-std::vector<std::uint8_t> wpgPicture(const std::uint8_t* attributes, const std::uint32_t palette[16]) {
+std::vector<std::uint8_t> wpgPicture(const std::uint8_t* attributes,
+                                     const std::uint32_t palette[16]) {
   std::vector<std::uint8_t> out = {0xFF, 'W', 'P', 'C', 16, 0, 0, 0, 1, 0x16, 1, 0, 0, 0, 0, 0};
 
   std::vector<std::uint8_t> start = {1, 0};
@@ -96,10 +104,24 @@ bool writeScreenWpg(const std::string& hostPath) {
   std::uint32_t palette[16];
   for (int i = 0; i < 16; ++i) palette[i] = displayColour(i);
   const std::vector<std::uint8_t> bytes = wpgPicture(screenPixels(), palette);
-  std::FILE* f = std::fopen(hostPath.c_str(), "wb");
-  if (!f) return false;
-  bool ok = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
-  ok = std::fclose(f) == 0 && ok;
+  // Written beside the picture and put in its place once complete: a failed
+  // write never leaves a cut-off picture under the name.
+  std::string temp = hostPath + ".XXXXXX";
+  const int fd = mkostemp(temp.data(), O_CLOEXEC);
+  if (fd < 0) return false;
+  const mode_t mask = umask(0);
+  umask(mask);
+  fchmod(fd, 0666 & ~mask);
+  bool ok = true;
+  for (std::size_t done = 0; ok && done < bytes.size();) {
+    const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+    if (n < 0 && errno == EINTR) continue;
+    ok = n > 0;
+    if (ok) done += static_cast<std::size_t>(n);
+  }
+  ok = ::close(fd) == 0 && ok;
+  ok = ok && std::rename(temp.c_str(), hostPath.c_str()) == 0;
+  if (!ok) ::unlink(temp.c_str());
   return ok;
 }
 

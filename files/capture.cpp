@@ -1,0 +1,97 @@
+#include "files/capture.h"
+
+#include <string>
+
+#include "files/files_screens.h"
+#include "flow/flow.h"
+#include "graph/graph_screens.h"
+#include "platform/errors.h"
+#include "platform/files.h"
+#include "platform/line_input.h"
+#include "platform/print.h"
+#include "platform/screen.h"
+#include "table/data_set.h"
+
+namespace {
+
+bool renaming = false;
+// The name is being asked again after a failed rename: an empty answer then
+// gives up and leaves the picture as "grab.wpg".
+bool askingAgain = false;
+int failure = 0;
+
+void blankRow(int row) {
+  pc::locate(row, 1);
+  pc::printText(std::string(80, ' '), pc::Then::nothing);
+}
+
+// What went wrong, in the program's words (CP437).
+std::string troubleText(int errorNumber) {
+  switch (errorNumber) {
+    case pc::err::fileNotFound: return "No se ha capturado la pantalla: no hay grab.wpg";
+    case pc::err::fileAlreadyExists: return "Ya existe un archivo con ese nombre";
+    case pc::err::badFileName: return "Ese nombre de archivo no es v\xA0lido";  // á
+    case pc::err::pathNotFound: return "No existe ese directorio";
+    default:
+      return "No se pudo dar ese nombre a la imagen (error " + std::to_string(errorNumber) + ")";
+  }
+}
+
+// The capture's failure report: the message on row 23, a key, then the name
+// again, or the graph menu when no picture was made.
+Screen captureTrouble() {
+  blankRow(23);
+  blankRow(24);  // a long name may have run onto it
+  pc::locate(23, 1);
+  pc::printText(troubleText(failure) + ". Pulse una tecla", pc::Then::nothing);
+  waitForKey();
+  blankRow(23);
+  if (failure == pc::err::fileNotFound) return {graphMenu};
+  askingAgain = true;
+  return {captureNamePrompt};
+}
+
+}  // namespace
+
+Screen capture() {
+  pc::viewport(210, 3, 580, 45, 0, 0);  // the menu box and its shadow go
+  pc::locate(1, 1);
+  pc::printText(std::string(13, ' '));  // and the data file's name
+  pc::locate(19, 35);
+  pc::printText(dataSet.abscissaTitle);
+  pc::locate(3, 7);
+  pc::printText(dataSet.ordinateTitle);
+  pc::locate(2, 35);
+  pc::printText(dataSet.graphTitle);
+  pc::locate(23, 1);
+  pc::printText("presione <ALT>+<MAYUSCULA>+<F9>");
+  // The capture tool writes "grab.wpg" when its hot key is pressed; that key,
+  // or any other, ends the wait.
+  waitForKey();
+  askingAgain = false;
+  return {captureNamePrompt};
+}
+
+Screen captureNamePrompt() {
+  pc::locate(23, 1);
+  pc::printText(std::string(31, ' '));
+  pc::locate(23, 1);
+  const std::string captureName = pc::inputText("Nombre del archivo capturado: ", pc::Mark::none);
+  if (askingAgain && captureName.empty()) {
+    askingAgain = false;
+    return {graphMenu};
+  }
+  renaming = true;
+  pc::renameFile("grab.wpg", captureName + ".wpg");  // never replaces a file
+  renaming = false;
+  askingAgain = false;
+  return {graphMenu};
+}
+
+bool captureRenameInProgress() { return renaming; }
+
+Screen captureFailed(int errorNumber) {
+  renaming = false;
+  failure = errorNumber;
+  return {captureTrouble};
+}

@@ -1,0 +1,202 @@
+#include "platform/pdf_pages.h"
+
+#include <cairo-pdf.h>
+#include <cairo.h>
+#include <fontconfig/fontconfig.h>
+
+#include "platform/cp437.h"
+
+namespace pc {
+namespace {
+
+// A4, in points.
+constexpr double kShortSide = 595.276;
+constexpr double kLongSide = 841.890;
+constexpr double kMargin = 36.0;
+// Six lines to the inch, as a printer feeds paper.
+constexpr double kLinePitch = 12.0;
+constexpr char kFace[] = "DejaVu Sans Mono";
+
+cairo_status_t appendTo(void* closure, const unsigned char* data, unsigned int length) {
+  static_cast<std::string*>(closure)->append(reinterpret_cast<const char*>(data), length);
+  return CAIRO_STATUS_SUCCESS;
+}
+
+void describe(cairo_surface_t* surface, const std::string& title) {
+  cairo_pdf_surface_set_metadata(surface, CAIRO_PDF_METADATA_TITLE, title.c_str());
+  cairo_pdf_surface_set_metadata(surface, CAIRO_PDF_METADATA_CREATOR, "ajuste");
+}
+
+// Finishes the document; true when every step on the way succeeded.
+bool finish(cairo_t* cr, cairo_surface_t* surface) {
+  bool ok = cairo_status(cr) == CAIRO_STATUS_SUCCESS;
+  cairo_destroy(cr);
+  cairo_surface_finish(surface);
+  ok = ok && cairo_surface_status(surface) == CAIRO_STATUS_SUCCESS;
+  cairo_surface_destroy(surface);
+  // No cairo object outlives a document: its font caches and fontconfig's go
+  // with it, so that nothing of them is left behind when the program ends.
+  cairo_debug_reset_static_data();
+  FcFini();
+  return ok;
+}
+
+// Picks the monospace face and a size at which a full block fills the line
+// pitch exactly, so that the frame characters of one line meet those of the
+// next; gives the width of a column and the drop from a line's top to its
+// baseline.
+void chooseFont(cairo_t* cr, double& advance, double& baselineDrop) {
+  cairo_select_font_face(cr, kFace, CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
+  cairo_font_options_t* options = cairo_font_options_create();
+  cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
+  cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_NONE);
+  cairo_set_font_options(cr, options);
+  cairo_font_options_destroy(options);
+
+  cairo_set_font_size(cr, 100.0);
+  cairo_text_extents_t block;
+  cairo_text_extents(cr, "\u2588", &block);
+  cairo_font_extents_t font;
+  cairo_font_extents(cr, &font);
+  double height = block.height, top = -block.y_bearing;
+  if (!(height > 1.0)) {  // no block glyph: the face's own line height
+    height = font.ascent + font.descent;
+    top = font.ascent;
+  }
+  if (!(height > 1.0)) {
+    height = 116.4;
+    top = 92.8;
+  }
+  double size = 100.0 * kLinePitch / height;
+  double columnWidth = font.max_x_advance > 0 ? font.max_x_advance : 60.2;
+  // 80 columns must fit between the margins.
+  const double widest = (kShortSide - 2 * kMargin) / printerColumns;
+  if (columnWidth * size / 100.0 > widest) size = widest * 100.0 / columnWidth;
+  cairo_set_font_size(cr, size);
+  advance = columnWidth * size / 100.0;
+  baselineDrop = top * size / 100.0;
+}
+
+}  // namespace
+
+std::vector<PrintedPage> layOutTextJob(std::string_view bytes) {
+  std::vector<PrintedPage> pages(1);
+  std::size_t line = 0;
+  int column = 0;
+  auto newLine = [&] {
+    column = 0;
+    if (++line >= static_cast<std::size_t>(printerLinesPerPage)) {
+      pages.emplace_back();
+      line = 0;
+    }
+  };
+  for (char byte : bytes) {
+    const auto code = static_cast<std::uint8_t>(byte);
+    switch (code) {
+      case '\r': column = 0; continue;
+      case '\n': newLine(); continue;
+      case '\f':
+        pages.emplace_back();
+        line = 0;
+        column = 0;
+        continue;
+      case '\b':
+        if (column > 0) --column;
+        continue;
+      case '\t':
+        column = (column / 8 + 1) * 8;
+        if (column >= printerColumns) newLine();
+        continue;
+      default: break;
+    }
+    if (code < 32 || code == 127) continue;
+    if (column >= printerColumns) newLine();
+    PrintedPage& page = pages.back();
+    if (page.size() <= line) page.resize(line + 1);
+    std::u32string& text = page[line];
+    if (text.size() <= static_cast<std::size_t>(column)) text.resize(column + 1, U' ');
+    text[column] = cp437ToUnicode(code);
+    ++column;
+  }
+  // Paper fed on past the last character (a page feed, or the line feed that
+  // fills a page) leaves no empty page behind.
+  while (pages.size() > 1 && pages.back().empty()) pages.pop_back();
+  for (PrintedPage& page : pages)
+    for (std::u32string& text : page)
+      while (!text.empty() && text.back() == U' ') text.pop_back();
+  return pages;
+}
+
+bool textJobPdf(const std::vector<PrintedPage>& pages, const std::string& title, std::string& pdf) {
+  pdf.clear();
+  cairo_surface_t* surface =
+      cairo_pdf_surface_create_for_stream(appendTo, &pdf, kShortSide, kLongSide);
+  describe(surface, title);
+  cairo_t* cr = cairo_create(surface);
+  double advance, baselineDrop;
+  chooseFont(cr, advance, baselineDrop);
+  const double left = (kShortSide - advance * printerColumns) / 2;
+  const double top = (kLongSide - kLinePitch * printerLinesPerPage) / 2;
+  cairo_set_source_rgb(cr, 0, 0, 0);
+  for (const PrintedPage& page : pages) {
+    for (std::size_t i = 0; i < page.size(); ++i) {
+      if (page[i].empty()) continue;
+      std::string utf8;
+      for (char32_t ch : page[i]) appendUtf8(utf8, ch);
+      cairo_move_to(cr, left, top + static_cast<double>(i) * kLinePitch + baselineDrop);
+      cairo_show_text(cr, utf8.c_str());
+    }
+    cairo_show_page(cr);
+  }
+  return finish(cr, surface);
+}
+
+bool pictureJobPdf(const std::vector<ScreenPicture>& pictures, const std::string& title,
+                   std::string& pdf) {
+  constexpr int width = 640, height = 350;
+  pdf.clear();
+  cairo_surface_t* surface =
+      cairo_pdf_surface_create_for_stream(appendTo, &pdf, kLongSide, kShortSide);
+  describe(surface, title);
+  cairo_t* cr = cairo_create(surface);
+  // The screen's 4:3 shape, as large as the margins allow, in the middle.
+  double h = kShortSide - 2 * kMargin, w = h * 4 / 3;
+  if (w > kLongSide - 2 * kMargin) {
+    w = kLongSide - 2 * kMargin;
+    h = w * 3 / 4;
+  }
+  const double x0 = (kLongSide - w) / 2, y0 = (kShortSide - h) / 2;
+  bool ok = true;
+  for (const ScreenPicture& picture : pictures) {
+    if (picture.rgb.size() != static_cast<std::size_t>(width) * height) {
+      ok = false;
+      break;
+    }
+    cairo_surface_t* image = cairo_image_surface_create(CAIRO_FORMAT_RGB24, width, height);
+    if (cairo_surface_status(image) != CAIRO_STATUS_SUCCESS) {
+      cairo_surface_destroy(image);
+      ok = false;
+      break;
+    }
+    cairo_surface_flush(image);
+    unsigned char* data = cairo_image_surface_get_data(image);
+    const int stride = cairo_image_surface_get_stride(image);
+    for (int y = 0; y < height; ++y) {
+      auto* row = reinterpret_cast<std::uint32_t*>(data + y * stride);
+      for (int x = 0; x < width; ++x) row[x] = picture.rgb[y * width + x] & 0xFFFFFF;
+    }
+    cairo_surface_mark_dirty(image);
+    cairo_save(cr);
+    cairo_translate(cr, x0, y0);
+    cairo_scale(cr, w / width, h / height);
+    cairo_set_source_surface(cr, image, 0, 0);
+    cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_NEAREST);
+    cairo_paint(cr);
+    cairo_restore(cr);
+    cairo_surface_destroy(image);
+    cairo_show_page(cr);
+  }
+  return finish(cr, surface) && ok;
+}
+
+}  // namespace pc
