@@ -1,5 +1,6 @@
 // The one place where the failures of the platform's operations go once the
 // main menu has been shown (the dispatcher calls it).
+#include "files/capture.h"
 #include "files/files_screens.h"
 #include "flow/flow.h"
 #include "platform/errors.h"
@@ -10,6 +11,8 @@ bool saveInProgress();
 Screen saveFailed(int errorNumber);
 
 Screen handleFailure(int errorNumber) {
+  // A capture whose rename fails stays with the graph (files/capture.cpp).
+  if (captureRenameInProgress()) return captureFailed(errorNumber);
   // A save that fails keeps the data set: the save dialogue asks for the name
   // again instead of the main menu emptying it.
   if (saveInProgress()) return saveFailed(errorNumber);
