@@ -14,6 +14,7 @@
 // zone advance, so that the text starts at column 15 (29 after a value of 13
 // characters).
 #pragma once
+#include "platform/errors.h"
 #include "table/data_set.h"
 
 // The most tagged records (point records and the end record) a data file may
@@ -22,7 +23,7 @@ constexpr int recordCapacity = 4 * pointCapacity + 1;
 
 // The error raised for a file with more tagged records than the record table
 // holds, or one that would fill a point beyond the last slot.
-constexpr int tooManyRecordsError = 9;  // "Subscript out of range"
+constexpr int tooManyRecordsError = pc::err::subscriptOutOfRange;
 
 // Writes `data` into the file opened for writing and closes it.
 void writeDataFile(const DataSet& data);

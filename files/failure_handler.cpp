@@ -6,10 +6,6 @@
 #include "platform/errors.h"
 #include "platform/print.h"
 
-// The save dialogue's writing step (load_save.cpp).
-bool saveInProgress();
-Screen saveFailed(int errorNumber);
-
 Screen handleFailure(int errorNumber) {
   // A capture whose rename fails stays with the graph (files/capture.cpp).
   if (captureRenameInProgress()) return captureFailed(errorNumber);

@@ -15,11 +15,6 @@
 #include "platform/screen.h"
 #include "table/data_set.h"
 
-// For the failure handler (failure_handler.cpp): whether the save dialogue is
-// writing its file, and the dialogue's own answer to a failure while it does.
-bool saveInProgress();
-Screen saveFailed(int errorNumber);
-
 namespace {
 
 // The one-pixel frame around the save question's green box: bright white.

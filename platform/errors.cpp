@@ -10,6 +10,7 @@ const char* errorText(int number) {
   switch (number) {
     case err::illegalFunctionCall: return "Illegal function call";
     case err::overflow: return "Overflow";
+    case err::subscriptOutOfRange: return "Subscript out of range";
     case err::divisionByZero: return "Division by zero";
     case err::deviceTimeout: return "Device timeout";
     case err::deviceFault: return "Device fault";

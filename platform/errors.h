@@ -8,6 +8,7 @@ namespace pc {
 namespace err {
 constexpr int illegalFunctionCall = 5;
 constexpr int overflow = 6;
+constexpr int subscriptOutOfRange = 9;
 constexpr int divisionByZero = 11;
 constexpr int deviceTimeout = 24;
 constexpr int deviceFault = 25;

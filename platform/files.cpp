@@ -81,8 +81,11 @@ void skipBlanks() {
   while (peekChar() == ' ') takeChar();
 }
 
-// After an item: blanks, then one comma, or one CR with the LF that follows it.
-// Anything else stays for the next item.
+// A line ends with CR LF; a bare LF (a file written on Linux) ends it as well.
+bool endsLine(int c) { return c == '\r' || c == '\n'; }
+
+// After an item: blanks, then one comma, or one line end (CR with the LF that
+// follows it, or a bare LF). Anything else stays for the next item.
 void endItem() {
   skipBlanks();
   const int c = peekChar();
@@ -91,6 +94,8 @@ void endItem() {
   } else if (c == '\r') {
     takeChar();
     if (peekChar() == '\n') takeChar();
+  } else if (c == '\n') {
+    takeChar();
   }
 }
 
@@ -241,8 +246,7 @@ void closeFiles() {
 }
 
 // A number item: blanks skipped; the characters up to the first blank, comma
-// or CR are converted as the line input converts a number (an LF is just a
-// character). A field that is no number reads as 0. An item that the end of
+// or line end are converted as the line input converts a number. A field that is no number reads as 0. An item that the end of
 // the file closes is taken as it stands; the end of the file before the item
 // begins raises error 62.
 float fileInputNumber() {
@@ -250,7 +254,7 @@ float fileInputNumber() {
   skipBlanks();
   if (peekChar() == kEnd) raiseError(err::inputPastEnd);
   std::string field;
-  for (int c = peekChar(); c != kEnd && c != ' ' && c != ',' && c != '\r'; c = peekChar()) {
+  for (int c = peekChar(); c != kEnd && c != ' ' && c != ',' && !endsLine(c); c = peekChar()) {
     field += static_cast<char>(c);
     takeChar();
   }
@@ -262,7 +266,7 @@ float fileInputNumber() {
 
 // A text item: blanks skipped; a text that begins with a double quote runs to
 // the next double quote (the end of the file before it raises error 62);
-// otherwise it runs to the next comma or CR, blanks inside included, and loses
+// otherwise it runs to the next comma or line end, blanks inside included, and loses
 // its trailing blanks. Then blanks and one comma or one CR LF are taken, as
 // after a number.
 std::string fileInputText() {
@@ -281,7 +285,7 @@ std::string fileInputText() {
       text += static_cast<char>(c);
     }
   } else {
-    for (; c != kEnd && c != ',' && c != '\r'; c = peekChar()) {
+    for (; c != kEnd && c != ',' && !endsLine(c); c = peekChar()) {
       text += static_cast<char>(c);
       takeChar();
     }

@@ -125,25 +125,32 @@ TEST_F(DataFileTest, TheTwoPointFileByteForByte) {
   EXPECT_EQ(bytes.size(), 250u);
 }
 
+// The file as written, and the same file with bare LF line ends (as an editor
+// on Linux saves it), read the same.
 TEST_F(DataFileTest, TheTwoPointFileReadsBack) {
-  DataSet d{};
-  ASSERT_EQ(read(kTwoPointFile, d), 0);
-  const DataSet want = twoPointSet();
-  EXPECT_EQ(d.N, 2);
-  EXPECT_EQ(d.ordinateTitle, "Tension");
-  EXPECT_EQ(d.graphTitle, "Resistencia");
-  EXPECT_EQ(d.abscissaTitle, "Intensidad");
-  EXPECT_EQ(d.yMax, 10);
-  EXPECT_EQ(d.yMin, 0);
-  EXPECT_EQ(d.xMax, 5);
-  EXPECT_EQ(d.xMin, 0);
-  for (int i = 1; i <= 2; ++i) {
-    EXPECT_EQ(d.X[i], want.X[i]);
-    EXPECT_EQ(d.eX[i], want.eX[i]);
-    EXPECT_EQ(d.Y[i], want.Y[i]);
-    EXPECT_EQ(d.eY[i], want.eY[i]);
+  std::string lfOnly = kTwoPointFile;
+  for (std::size_t at; (at = lfOnly.find('\r')) != std::string::npos;) lfOnly.erase(at, 1);
+  for (const std::string& bytes : {std::string(kTwoPointFile), lfOnly}) {
+    SCOPED_TRACE(bytes == lfOnly ? "LF" : "CR LF");
+    DataSet d{};
+    ASSERT_EQ(read(bytes, d), 0);
+    const DataSet want = twoPointSet();
+    EXPECT_EQ(d.N, 2);
+    EXPECT_EQ(d.ordinateTitle, "Tension");
+    EXPECT_EQ(d.graphTitle, "Resistencia");
+    EXPECT_EQ(d.abscissaTitle, "Intensidad");
+    EXPECT_EQ(d.yMax, 10);
+    EXPECT_EQ(d.yMin, 0);
+    EXPECT_EQ(d.xMax, 5);
+    EXPECT_EQ(d.xMin, 0);
+    for (int i = 1; i <= 2; ++i) {
+      EXPECT_EQ(d.X[i], want.X[i]);
+      EXPECT_EQ(d.eX[i], want.eX[i]);
+      EXPECT_EQ(d.Y[i], want.Y[i]);
+      EXPECT_EQ(d.eY[i], want.eY[i]);
+    }
+    EXPECT_EQ(d.X[3], 0);  // nothing beyond the end record
   }
-  EXPECT_EQ(d.X[3], 0);  // nothing beyond the end record
 }
 
 // Where the text starts depends on the length of the value field: column 15,
@@ -228,7 +235,11 @@ TEST_F(DataFileTest, OddFiles) {
       {"ends after a value", h + " 1  ", pc::err::inputPastEnd, 0, {}},
       {"a quoted text not closed", h + " 1 \"x\r\n", pc::err::inputPastEnd, 0, {}},
       {"a value that is no number reads as 0", h + line(" abc", "x") + end, 0, .25f, {}},
-      {"an LF alone ends no item", h + " 7 x\n 8 ey\r\n" + end, 0, .25f, {}},
+      {"a bare LF ends a line too (files written on Linux)",
+       h + " 7 x\n 8 ey\r\n" + end,
+       0,
+       .5f,
+       {7, 0, 0, 8}},
       {"a tab is no blank: it stays on the tag", h + " 7 x\t\r\n" + end, 0, .25f, {}},
       {"a comma ends a value", h + " 4,x\r\n" + end, 0, .25f, {4}},
       {"commas between the items",
