@@ -56,8 +56,10 @@ void inputWanted(bool lineInput) {
       if (lineInput) continue;  // a waiting line input simply waits on
       return;
     }
-    if (ev.named) pc::pressNamedKey(ev.namedKey, ev.mods);
-    else pc::pressCharacter(ev.character, ev.mods);
+    if (ev.named)
+      pc::pressNamedKey(ev.namedKey, ev.mods);
+    else
+      pc::pressCharacter(ev.character, ev.mods);
     return;
   }
 }
@@ -137,6 +139,9 @@ int main(int argc, char** argv) {
   hooks.commandRun = commandRun;
   hooks.printerBytes = printerBytes;
   pc::installHost(hooks);
+  // A scripted run prints into files only (the PDFs and printer.prn): tests and
+  // batch jobs must never reach a real printer.
+  pc::setPrintQueueUse(false);
 
   int status;
   bool ended = false;
@@ -146,7 +151,12 @@ int main(int argc, char** argv) {
   } catch (const pc::EndOfRun&) {
     status = pendingExitStatus();
   }
-  pc::endPrintJob();
+  try {
+    pc::endPrintJob();
+  } catch (const pc::Failure& failure) {
+    std::cerr << "ajuste-headless: the last print job was lost: " << pc::errorText(failure.number)
+              << "\n";
+  }
   if (ended) writeSnapshot("final");
   if (unhandledErrorNumber() != 0)
     std::cerr << "ajuste-headless: " << pc::errorText(unhandledErrorNumber()) << "\n";

@@ -56,7 +56,8 @@ void toScreen(int wx, int wy, int& sx, int& sy) {
   int ww = 0, wh = 0, ow = 0, oh = 0;
   SDL_GetWindowSize(window, &ww, &wh);
   SDL_GetRendererOutputSize(renderer, &ow, &oh);
-  const double fx = ww > 0 ? static_cast<double>(ow) / ww : 1, fy = wh > 0 ? static_cast<double>(oh) / wh : 1;
+  const double fx = ww > 0 ? static_cast<double>(ow) / ww : 1,
+               fy = wh > 0 ? static_cast<double>(oh) / wh : 1;
   const SDL_Rect r = pictureRect();
   sx = static_cast<int>((wx * fx - r.x) * pc::screenWidth / r.w);
   sy = static_cast<int>((wy * fy - r.y) * pc::screenHeight / r.h);
@@ -87,9 +88,9 @@ void setColour(std::uint32_t rgb) {
 
 // The arrow the mouse driver draws: its tip at the pointer position.
 constexpr const char* kArrow[] = {
-    "X", "XX", "X.X", "X..X", "X...X", "X....X", "X.....X", "X......X", "X.......X",
-    "X........X", "X.....XXXXX", "X..X..X", "X.X X..X", "XX  X..X", "X    X..X", "     X..X",
-    "      XX",
+    "X",        "XX",       "X.X",       "X..X",       "X...X",       "X....X",
+    "X.....X",  "X......X", "X.......X", "X........X", "X.....XXXXX", "X..X..X",
+    "X.X X..X", "XX  X..X", "X    X..X", "     X..X",  "      XX",
 };
 
 void drawPointer(const pc::PointerView& p) {
@@ -123,11 +124,13 @@ void present() {
     forceRedraw = true;
   }
   cursor.visible = cursor.visible && cursorOn;
-  const bool pointerMoved = pointer.shown != shownPointer.shown ||
-                            (pointer.shown && (pointer.x != shownPointer.x || pointer.y != shownPointer.y));
-  const bool cursorMoved = cursor.visible != shownCursor.visible ||
-                           (cursor.visible && (cursor.row != shownCursor.row || cursor.column != shownCursor.column ||
-                                               cursor.insert != shownCursor.insert));
+  const bool pointerMoved =
+      pointer.shown != shownPointer.shown ||
+      (pointer.shown && (pointer.x != shownPointer.x || pointer.y != shownPointer.y));
+  const bool cursorMoved =
+      cursor.visible != shownCursor.visible ||
+      (cursor.visible && (cursor.row != shownCursor.row || cursor.column != shownCursor.column ||
+                          cursor.insert != shownCursor.insert));
   if (!forceRedraw && generation == shownGeneration && !pointerMoved && !cursorMoved) return;
   forceRedraw = false;
   if (generation != shownGeneration) {
@@ -139,7 +142,8 @@ void present() {
       const std::uint8_t* px = pc::screenPixels();
       for (int y = 0; y < pc::screenHeight; ++y) {
         auto* row = reinterpret_cast<std::uint32_t*>(static_cast<char*>(data) + y * pitch);
-        for (int x = 0; x < pc::screenWidth; ++x) row[x] = colours[px[y * pc::screenWidth + x] & 15];
+        for (int x = 0; x < pc::screenWidth; ++x)
+          row[x] = colours[px[y * pc::screenWidth + x] & 15];
       }
       SDL_UnlockTexture(texture);
     }
@@ -172,7 +176,8 @@ pc::Modifiers modifiers(Uint16 mod) {
 
 bool namedKey(SDL_Keycode k, pc::NamedKey& key) {
   switch (k) {
-    case SDLK_RETURN: case SDLK_KP_ENTER: key = pc::NamedKey::enter; return true;
+    case SDLK_RETURN:
+    case SDLK_KP_ENTER: key = pc::NamedKey::enter; return true;
     case SDLK_ESCAPE: key = pc::NamedKey::esc; return true;
     case SDLK_BACKSPACE: key = pc::NamedKey::backspace; return true;
     case SDLK_TAB: key = pc::NamedKey::tab; return true;
@@ -240,7 +245,8 @@ bool handle(const SDL_Event& e) {
     case SDL_MOUSEBUTTONDOWN:
       if (e.button.button == SDL_BUTTON_MIDDLE) {
 #if SDL_VERSION_ATLEAST(2, 26, 0)
-        char* clip = SDL_HasPrimarySelectionText() ? SDL_GetPrimarySelectionText() : SDL_GetClipboardText();
+        char* clip =
+            SDL_HasPrimarySelectionText() ? SDL_GetPrimarySelectionText() : SDL_GetClipboardText();
 #else
         char* clip = SDL_GetClipboardText();
 #endif
@@ -316,8 +322,14 @@ int main(int, char**) {
   } catch (const pc::EndOfRun&) {
     status = pendingExitStatus();
   }
-  pc::endPrintJob();
-  if (unhandledErrorNumber() != 0) std::fprintf(stderr, "ajuste: %s\n", pc::errorText(unhandledErrorNumber()));
+  try {
+    pc::endPrintJob();
+  } catch (const pc::Failure& failure) {
+    std::fprintf(stderr, "ajuste: the last print job was lost: %s\n",
+                 pc::errorText(failure.number));
+  }
+  if (unhandledErrorNumber() != 0)
+    std::fprintf(stderr, "ajuste: %s\n", pc::errorText(unhandledErrorNumber()));
   SDL_DestroyTexture(texture);
   SDL_DestroyRenderer(renderer);
   SDL_DestroyWindow(window);
