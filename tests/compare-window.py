@@ -1,7 +1,12 @@
 #!/usr/bin/env python3
 """Checks that a screenshot of the window shows the 640 x 350 picture of a
 headless snapshot: the centre of every screen pixel, as the window scales it
-(as large as fits, at 4:3, centred), has that pixel's colour."""
+(as large as fits, at 4:3, centred), has that pixel's colour.
+
+    compare-window.py WINDOW.png SNAPSHOT.png [X Y W H]
+
+The optional rectangle (screen pixels) is left out: where the window draws the
+mouse pointer over the picture."""
 import subprocess
 import sys
 
@@ -33,10 +38,13 @@ def main():
     else:
         rw, rh = ww, ww * 3 // 4
     rx, ry = (ww - rw) // 2, (wh - rh) // 2
+    skip = [int(v) for v in sys.argv[3:7]] if len(sys.argv) >= 7 else None
     bad = 0
     for y in range(sh):
         wy = ry + int((y + 0.5) * rh / sh)
         for x in range(sw):
+            if skip and skip[0] <= x < skip[0] + skip[2] and skip[1] <= y < skip[1] + skip[3]:
+                continue
             wx = rx + int((x + 0.5) * rw / sw)
             a = win[(wy * ww + wx) * 3:(wy * ww + wx) * 3 + 3]
             b = snap[(y * sw + x) * 3:(y * sw + x) * 3 + 3]
