@@ -282,13 +282,15 @@ void drawPlotContents() {
 
 void printAxisCrossing(std::string_view label) {
   printText(label, Then::nothing);
-  // A horizontal line never meets y = 0 (or lies on it): the infinity sign
-  // stands for the crossing rather than a division by zero.
-  if (dataSet.m == 0) {
+  // A horizontal line never meets y = 0 (or lies on it), and a nearly
+  // horizontal one meets it beyond the range of a single: the infinity sign
+  // stands for the crossing rather than a division by zero or an overflow.
+  const float crossing = dataSet.m == 0 ? HUGE_VALF : single(-ld(dataSet.n) / ld(dataSet.m));
+  if (!std::isfinite(crossing)) {
     printText("\xEC");  // ∞
     return;
   }
-  printNumber(single(-ld(dataSet.n) / ld(dataSet.m)));
+  printNumber(crossing);
 }
 
 Screen graphDrawing() {

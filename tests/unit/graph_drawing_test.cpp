@@ -319,13 +319,17 @@ TEST_F(GraphTest, HorizontalLineCrossingIsInfinity) {
     EXPECT_EQ(textAt(22, 45, 8), "y=0,x=\xEC ");
     EXPECT_EQ(pc::cursorRow(), 2);  // the drawing went on to the file name
   }
-  pc::setMode();
-  dataSet.m = -4;
-  dataSet.n = 2;
-  pc::locate(5, 5);
-  printAxisCrossing("Y=0, X=");
-  EXPECT_EQ(textAt(5, 5, 12), "Y=0, X= .5  ");
-  EXPECT_EQ(pc::cursorRow(), 6);
+  // A nearly horizontal line crosses beyond the range of a single: the same sign.
+  for (auto [m, n, want] : {std::tuple{-4.f, 2.f, "Y=0, X= .5  "},
+                            {1e-30f, 1e30f, "Y=0, X=\xEC    "}}) {
+    pc::setMode();
+    dataSet.m = m;
+    dataSet.n = n;
+    pc::locate(5, 5);
+    printAxisCrossing("Y=0, X=");
+    EXPECT_EQ(textAt(5, 5, 12), want);
+    EXPECT_EQ(pc::cursorRow(), 6);
+  }
 }
 
 TEST_F(GraphTest, EqualEndsRaiseIllegalFunctionCall) {
