@@ -47,7 +47,6 @@ std::string nextKey() {
   }
 }
 
-bool isEsc(const std::string& key) { return !key.empty() && key[0] == 27; }
 
 Screen backToTable() {
   dataSet.skipRangeEntry = 1;

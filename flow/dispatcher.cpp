@@ -19,6 +19,8 @@ void installFailureHandler() { failureHandlerInstalled = true; }
 int pendingExitStatus() { return exitStatus; }
 int unhandledErrorNumber() { return lastUnhandledError; }
 
+bool isEsc(const std::string& key) { return !key.empty() && key[0] == 27; }
+
 void waitForKey() {
   while (pc::inkey().empty()) {
   }

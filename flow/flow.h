@@ -1,6 +1,8 @@
 // The screen flow: start-up, the title and information screens, the main
 // menu, the way into the table, leaving and the farewell.
 #pragma once
+#include <string>
+
 #include "flow/screen.h"
 
 // Runs the start-up and then, again and again, the screen named last, until the
@@ -18,6 +20,9 @@ void installFailureHandler();
 
 // Polls the keyboard until a key is waiting, and discards it.
 void waitForKey();
+
+// Esc is recognised by the code 27 of the key's first character.
+bool isEsc(const std::string& key);
 
 Screen startUp();
 Screen titleScreen();

@@ -30,7 +30,7 @@ Screen mainMenu() {
     const std::string key = pc::inkey();
     if (key == "n" || key == "N") return {dataEntry};
     if (key == "b" || key == "B") return {loadDialogue};
-    if (!key.empty() && key[0] == 27) return {informationQuestion};
+    if (isEsc(key)) return {informationQuestion};
   }
 }
 

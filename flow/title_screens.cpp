@@ -44,7 +44,7 @@ Screen informationQuestion() {
     const std::string key = pc::inkey();
     if (key == "s" || key == "S") return {informationScreen};
     if (key == "n" || key == "N" || key == "\r") return {mainMenu};
-    if (!key.empty() && key[0] == 27) {
+    if (isEsc(key)) {
       pc::clearScreen();
       return {leaving};
     }

@@ -23,7 +23,6 @@ using pc::Then;
 
 namespace {
 
-bool isEsc(const std::string& key) { return !key.empty() && key[0] == 27; }
 
 // Sets the text colour; setting the one already in force changes nothing, so
 // it is skipped and the polling loop does not count as a change of the screen.
