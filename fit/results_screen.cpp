@@ -47,7 +47,6 @@ std::string nextKey() {
   }
 }
 
-
 Screen backToTable() {
   dataSet.skipRangeEntry = 1;
   dataSet.listingThenFit = 0;

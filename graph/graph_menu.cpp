@@ -23,7 +23,6 @@ using pc::Then;
 
 namespace {
 
-
 // Sets the text colour; setting the one already in force changes nothing, so
 // it is skipped and the polling loop does not count as a change of the screen.
 void textColour(int foreground) {
