@@ -23,12 +23,6 @@ using pc::Then;
 
 namespace {
 
-// Sets the text colour; setting the one already in force changes nothing, so
-// it is skipped and the polling loop does not count as a change of the screen.
-void textColour(int foreground) {
-  if (pc::textForeground() != foreground) pc::colour(foreground);
-}
-
 // The plot area in pixels, where the pointer is kept during the read-out.
 constexpr std::int16_t plotTop = 50, plotLeft = 80, plotBottom = 230, plotRight = 600;
 
@@ -52,7 +46,7 @@ Screen coordinateReadout() {
     pc::readPointerPosition(py, px, 0);
     const float wx = single(ld(px) * ld(kx) + ld(x0));
     const float wy = single(ld(y0) - ld(py) * ld(ky));
-    textColour(6);
+    pc::colour(6);
     if (wx != dataSet.lastShownX || wy != dataSet.lastShownY) {
       dataSet.lastShownX = wx;
       dataSet.lastShownY = wy;
@@ -65,7 +59,7 @@ Screen coordinateReadout() {
       printText("Y: ", Then::nothing);
       printNumber(wy);
     }
-    textColour(15);
+    pc::colour(15);
   }
   pc::setPointerRanges(plotTop, plotLeft, plotBottom, plotRight, 0);
   pc::setPointerVisible(0);

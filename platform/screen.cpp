@@ -43,7 +43,8 @@ void fillRect(int left, int top, int right, int bottom, std::uint8_t a) {
   right = std::min(right, screenWidth - 1);
   bottom = std::min(bottom, screenHeight - 1);
   for (int y = top; y <= bottom; ++y)
-    std::memset(memory + y * screenWidth + left, a, static_cast<std::size_t>(std::max(0, right - left + 1)));
+    std::memset(memory + y * screenWidth + left, a,
+                static_cast<std::size_t>(std::max(0, right - left + 1)));
 }
 
 void setPixel(long long x, long long y, std::uint8_t a) {
@@ -134,7 +135,8 @@ void drawSegment(long double x1, long double y1, long double x2, long double y2,
   if (!(std::isfinite(x1) && std::isfinite(y1) && std::isfinite(x2) && std::isfinite(y2))) return;
   if (!clipSegment(x1, y1, x2, y2)) return;
   long long ax, ay, bx, by;
-  if (!roundPixel(x1, ax) || !roundPixel(y1, ay) || !roundPixel(x2, bx) || !roundPixel(y2, by)) return;
+  if (!roundPixel(x1, ax) || !roundPixel(y1, ay) || !roundPixel(x2, bx) || !roundPixel(y2, by))
+    return;
   rasterLine(ax, ay, bx, by, a);
 }
 
@@ -154,8 +156,12 @@ void setMode() {
 void colour(int fg, int bg) {
   if (fg < 0 || fg > 15 || bg < 0 || bg > 15) raiseError(err::illegalFunctionCall);
   foreground = fg;
-  background = bg;
-  changed();
+  // Only the background shows (as attribute 0): a new text colour alone changes
+  // nothing on the screen, so a loop that sets it again and again costs nothing.
+  if (bg != background) {
+    background = bg;
+    changed();
+  }
 }
 
 void colour(int fg) { colour(fg, background); }
