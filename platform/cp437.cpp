@@ -58,7 +58,8 @@ constexpr LookAlike kLookAlikes[] = {
 char32_t cp437ToUnicode(std::uint8_t code) { return kTable[code]; }
 
 int unicodeToCp437(char32_t ch) {
-  if (ch >= 0x20 && ch < 0x7F) return static_cast<int>(ch);
+  // Printable ASCII, and the control codes (tab, CR, LF, ...) as themselves.
+  if (ch <= 0x7F) return static_cast<int>(ch);
   for (int code = 0; code < 256; ++code)
     if (kTable[code] == ch && code != 0) return code;
   for (const LookAlike& l : kLookAlikes)

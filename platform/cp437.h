@@ -12,7 +12,8 @@ namespace pc {
 // 255 as a no-break space; 1-31 and 127 are their picture characters (☺ ... ▼, ⌂).
 char32_t cp437ToUnicode(std::uint8_t code);
 
-// The CP437 code showing `ch`, or -1 when the character set has none.
+// The CP437 code showing `ch`, or -1 when the character set has none. ASCII,
+// control codes included, keeps its codes.
 // Accepts a few look-alikes too (β for ß, μ for µ, ∑ for Σ, Ω sign for Ω).
 int unicodeToCp437(char32_t ch);
 

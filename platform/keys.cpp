@@ -85,11 +85,19 @@ void pressNamedKey(NamedKey key, Modifiers m) {
 }
 
 void pressCharacter(std::uint8_t c, Modifiers m) {
-  const bool letter = std::isalpha(c) != 0 && c < 128;
+  const bool letter = c < 128 && std::isalpha(c) != 0;
+  const bool digit = c < 128 && std::isdigit(c) != 0;
   if (letter && m.alt) {
     pressKey(extended(kLetterScan[std::tolower(c) - 'a']));
   } else if (letter && m.ctrl) {
     pressKey(std::string(1, static_cast<char>(std::tolower(c) - 'a' + 1)));
+  } else if (m.alt && (digit || c == '-' || c == '=')) {
+    // Alt with the top row: 1..9, 0, -, = give scan codes 120..131.
+    pressKey(extended(c == '-' ? 130 : c == '=' ? 131 : c == '0' ? 129 : 120 + (c - '1')));
+  } else if (m.ctrl && (c == '[' || c == '\\' || c == ']')) {
+    pressKey(std::string(1, static_cast<char>(c == '[' ? 27 : c == '\\' ? 28 : 29)));
+  } else if (letter && m.shift) {
+    pressKey(std::string(1, static_cast<char>(std::toupper(c))));
   } else {
     pressKey(std::string(1, static_cast<char>(c)));
   }

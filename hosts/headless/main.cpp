@@ -1,6 +1,7 @@
 // ajuste-headless: the program driven by a script, without a window. Keys and
 // mouse moves come from the script, one event each time the program asks for
 // input; snapshots of the screen, printer bytes and the command log go to files.
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -28,7 +29,9 @@ constexpr const char* kUsage =
     "usage: ajuste-headless [--dir DIR] [--out DIR] SCRIPT\n"
     "  --dir DIR   the program's current directory (default: the current directory)\n"
     "  --out DIR   where snapshots and logs go (default: the --dir directory)\n"
-    "  SCRIPT      a script file, or - for standard input\n";
+    "  SCRIPT      a script file, or - for standard input\n"
+    "  --help      prints this usage\n"
+    "  --version   prints the version\n";
 
 std::vector<ScriptEvent> events;
 std::size_t nextEvent = 0;
@@ -133,6 +136,14 @@ int main(int argc, char** argv) {
     std::cerr << "ajuste-headless: cannot enter " << dir << ": " << std::strerror(errno) << "\n";
     return 2;
   }
+  struct stat st;
+  if (stat(outDir.c_str(), &st) != 0 || !S_ISDIR(st.st_mode) || access(outDir.c_str(), W_OK) != 0) {
+    std::cerr << "ajuste-headless: cannot write into " << outDir << "\n";
+    return 2;
+  }
+  // The logs are this run's: nothing of an earlier run in the same folder stays.
+  std::remove(outPath("commands.log").c_str());
+  std::remove(outPath("printer.prn").c_str());
 
   pc::HostHooks hooks;
   hooks.inputWanted = inputWanted;

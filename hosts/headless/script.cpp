@@ -14,19 +14,32 @@ struct Name {
   pc::NamedKey key;
 };
 constexpr Name kNames[] = {
-    {"enter", pc::NamedKey::enter},   {"esc", pc::NamedKey::esc},
-    {"backspace", pc::NamedKey::backspace}, {"tab", pc::NamedKey::tab},
-    {"space", pc::NamedKey::space},   {"up", pc::NamedKey::up},
-    {"down", pc::NamedKey::down},     {"left", pc::NamedKey::left},
-    {"right", pc::NamedKey::right},   {"home", pc::NamedKey::home},
-    {"end", pc::NamedKey::end},       {"pgup", pc::NamedKey::pageUp},
-    {"pgdn", pc::NamedKey::pageDown}, {"ins", pc::NamedKey::insert},
-    {"del", pc::NamedKey::del},       {"f1", pc::NamedKey::f1},
-    {"f2", pc::NamedKey::f2},         {"f3", pc::NamedKey::f3},
-    {"f4", pc::NamedKey::f4},         {"f5", pc::NamedKey::f5},
-    {"f6", pc::NamedKey::f6},         {"f7", pc::NamedKey::f7},
-    {"f8", pc::NamedKey::f8},         {"f9", pc::NamedKey::f9},
-    {"f10", pc::NamedKey::f10},       {"f11", pc::NamedKey::f11},
+    {"enter", pc::NamedKey::enter},
+    {"esc", pc::NamedKey::esc},
+    {"backspace", pc::NamedKey::backspace},
+    {"tab", pc::NamedKey::tab},
+    {"space", pc::NamedKey::space},
+    {"up", pc::NamedKey::up},
+    {"down", pc::NamedKey::down},
+    {"left", pc::NamedKey::left},
+    {"right", pc::NamedKey::right},
+    {"home", pc::NamedKey::home},
+    {"end", pc::NamedKey::end},
+    {"pgup", pc::NamedKey::pageUp},
+    {"pgdn", pc::NamedKey::pageDown},
+    {"ins", pc::NamedKey::insert},
+    {"del", pc::NamedKey::del},
+    {"f1", pc::NamedKey::f1},
+    {"f2", pc::NamedKey::f2},
+    {"f3", pc::NamedKey::f3},
+    {"f4", pc::NamedKey::f4},
+    {"f5", pc::NamedKey::f5},
+    {"f6", pc::NamedKey::f6},
+    {"f7", pc::NamedKey::f7},
+    {"f8", pc::NamedKey::f8},
+    {"f9", pc::NamedKey::f9},
+    {"f10", pc::NamedKey::f10},
+    {"f11", pc::NamedKey::f11},
     {"f12", pc::NamedKey::f12},
 };
 
@@ -63,10 +76,14 @@ bool parseKey(const std::string& spec, ScriptEvent& ev) {
     std::size_t plus = rest.find('+');
     if (plus == std::string::npos || plus + 1 >= rest.size()) break;
     const std::string mod = lower(rest.substr(0, plus));
-    if (mod == "alt") ev.mods.alt = true;
-    else if (mod == "shift") ev.mods.shift = true;
-    else if (mod == "ctrl") ev.mods.ctrl = true;
-    else return false;
+    if (mod == "alt")
+      ev.mods.alt = true;
+    else if (mod == "shift")
+      ev.mods.shift = true;
+    else if (mod == "ctrl")
+      ev.mods.ctrl = true;
+    else
+      return false;
     rest = rest.substr(plus + 1);
   }
   if (singleCharacter(rest, ev.character)) return true;
@@ -79,6 +96,12 @@ bool parseKey(const std::string& spec, ScriptEvent& ev) {
     }
   }
   return false;
+}
+
+bool allInCp437(const std::string& utf8) {
+  for (std::size_t pos = 0; pos < utf8.size();)
+    if (pc::unicodeToCp437(pc::decodeUtf8(utf8, pos)) < 0) return false;
+  return true;
 }
 
 void addCharacters(const std::string& cp437, int lineNumber, std::vector<ScriptEvent>& events) {
@@ -116,7 +139,8 @@ bool parseScript(const std::string& text, std::vector<ScriptEvent>& events, std:
     const std::size_t first = line.find_first_not_of(" \t");
     if (first == std::string::npos || line[first] == '#') continue;
     const std::size_t space = line.find(' ', first);
-    const std::string verb = line.substr(first, space == std::string::npos ? std::string::npos : space - first);
+    const std::string verb =
+        line.substr(first, space == std::string::npos ? std::string::npos : space - first);
     const std::string arg = space == std::string::npos ? std::string() : line.substr(space + 1);
     const auto bad = [&](const char* why) {
       error = "script line " + std::to_string(number) + ": " + why + ": " + line;
@@ -131,6 +155,7 @@ bool parseScript(const std::string& text, std::vector<ScriptEvent>& events, std:
       if (!parseKey(spec, ev)) return bad("unknown key");
       events.push_back(ev);
     } else if (verb == "type" || verb == "line") {
+      if (!allInCp437(arg)) return bad("a character the PC's character set does not have");
       addCharacters(pc::utf8ToCp437(arg), number, events);
       if (verb == "line") addCharacters("\r", number, events);
     } else if (verb == "paste") {
@@ -143,13 +168,15 @@ bool parseScript(const std::string& text, std::vector<ScriptEvent>& events, std:
           clip += arg[i];
         }
       }
+      if (!allInCp437(clip)) return bad("a character the PC's character set does not have");
       addCharacters(pc::pasteKeys(clip), number, events);
     } else if (verb == "mouse") {
       std::istringstream words(arg);
       std::string xs, ys, extra;
       words >> xs >> ys;
       ScriptEvent ev = makeEvent(ScriptEvent::Kind::mouse, number);
-      if (!parseInt(xs, ev.x) || !parseInt(ys, ev.y) || (words >> extra)) return bad("mouse wants X Y");
+      if (!parseInt(xs, ev.x) || !parseInt(ys, ev.y) || (words >> extra))
+        return bad("mouse wants X Y");
       events.push_back(ev);
     } else if (verb == "snap") {
       std::string name = arg;
