@@ -18,8 +18,8 @@ def xdo(*args):
     subprocess.run(["xdotool", *args], check=True)
 
 
-def keysym(spec):
-    parts = spec.split("+") if len(spec) > 1 else [spec]
+def keysym(keyName):
+    parts = keyName.split("+") if len(keyName) > 1 else [keyName]
     *mods, key = parts
     name = KEYSYMS.get(key, key)
     return "+".join([MODS[m] for m in mods] + [name])

@@ -67,11 +67,11 @@ bool singleCharacter(const std::string& s, unsigned char& code) {
   return true;
 }
 
-bool parseKey(const std::string& spec, ScriptEvent& ev) {
+bool parseKey(const std::string& keyName, ScriptEvent& ev) {
   ev.kind = ScriptEvent::Kind::key;
-  if (singleCharacter(spec, ev.character)) return true;
+  if (singleCharacter(keyName, ev.character)) return true;
   // Modifiers joined by '+', then a key name or one character ("Alt++" is Alt and '+').
-  std::string rest = spec;
+  std::string rest = keyName;
   for (;;) {
     std::size_t plus = rest.find('+');
     if (plus == std::string::npos || plus + 1 >= rest.size()) break;
@@ -148,11 +148,11 @@ bool parseScript(const std::string& text, std::vector<ScriptEvent>& events, std:
     };
     if (verb == "key") {
       ScriptEvent ev = makeEvent(ScriptEvent::Kind::key, number);
-      std::string spec = arg;
-      if (spec != " ") {
-        while (!spec.empty() && spec.back() == ' ') spec.pop_back();
+      std::string keyName = arg;
+      if (keyName != " ") {
+        while (!keyName.empty() && keyName.back() == ' ') keyName.pop_back();
       }
-      if (!parseKey(spec, ev)) return bad("unknown key");
+      if (!parseKey(keyName, ev)) return bad("unknown key");
       events.push_back(ev);
     } else if (verb == "type" || verb == "line") {
       if (!allInCp437(arg)) return bad("a character the PC's character set does not have");
