@@ -24,6 +24,7 @@
 #include "platform/screen.h"
 #include "platform/snapshot.h"
 #include "table/data_set.h"
+#include "tests/unit/screen_reading.h"
 #include "tests/unit/test_host.h"
 
 namespace {
@@ -65,19 +66,6 @@ std::string contents(const char* name) {
   std::ifstream in(name, std::ios::binary);
   return std::string(std::istreambuf_iterator<char>(in), {});
 }
-
-// Row `row` of the screen from column `column` on, in CP437; '?' for a cell that
-// shows no character.
-std::string textAt(int row, int column, std::size_t length) {
-  std::string out;
-  for (int c = column; c < column + static_cast<int>(length) && c <= 80; ++c) {
-    const int code = pc::cellCode(row, c);
-    out += code < 0 ? '?' : static_cast<char>(code);
-  }
-  return out;
-}
-
-int pixel(int x, int y) { return pc::screenPixels()[y * pc::screenWidth + x]; }
 
 void typeKeys(const std::vector<std::string>& lines) {
   for (const std::string& l : lines) typeLine(l);
@@ -150,9 +138,9 @@ TEST_F(DialoguesTest, LoadWithAnEmptyNameGoesBackToTheMenu) {
   EXPECT_FALSE(pc::fileIsOpen());
   EXPECT_EQ(dataSet.N, 0);
   // The listing, then the prompt at row 22, column 10.
-  EXPECT_EQ(textAt(2, 1, 32), "datos.dmn       viejo.dmn       ");
-  EXPECT_EQ(textAt(3, 1, 39), "        2 file(s)            347 bytes ");
-  EXPECT_EQ(textAt(22, 1, 30), "         Nombre Fichero: ?    ");
+  EXPECT_EQ(cells(2, 1, 32), "datos.dmn       viejo.dmn       ");
+  EXPECT_EQ(cells(3, 1, 39), "        2 file(s)            347 bytes ");
+  EXPECT_EQ(cells(22, 1, 30), "         Nombre Fichero: ?    ");
 }
 
 TEST_F(DialoguesTest, LoadOfAGoodFile) {
@@ -168,7 +156,7 @@ TEST_F(DialoguesTest, LoadOfAGoodFile) {
   EXPECT_EQ(dataSet.yMax, 10);
   EXPECT_EQ(dataSet.xMax, 5);
   EXPECT_EQ(dataSet.Y[2], 6.5f);
-  EXPECT_EQ(textAt(23, 1, 3), "oK ");
+  EXPECT_EQ(cells(23, 1, 3), "oK ");
 }
 
 // After error 53 the name prompt reads into the data set as it stands.
@@ -186,14 +174,14 @@ TEST_F(DialoguesTest, LoadFromTheNamePromptDoesNotClear) {
 TEST_F(DialoguesTest, AMissingNameTwiceInARow) {
   typeKeys({"nada"});
   ASSERT_TRUE(runUntilKeysRunOut({loadDialogue}));  // waiting for the key
-  EXPECT_EQ(textAt(15, 20, 22), " Esta ficha no existe ");
-  EXPECT_EQ(textAt(22, 10, 24), "Nombre Fichero: ? nada  ");
-  EXPECT_EQ(textAt(2, 1, 9), "datos.dmn");  // the listing stays
+  EXPECT_EQ(cells(15, 20, 22), " Esta ficha no existe ");
+  EXPECT_EQ(cells(22, 10, 24), "Nombre Fichero: ? nada  ");
+  EXPECT_EQ(cells(2, 1, 9), "datos.dmn");  // the listing stays
 
   typeKeys({"otra"});
   ASSERT_TRUE(runUntilKeysRunOut({loadNamePrompt}));
-  EXPECT_EQ(textAt(15, 20, 22), " Esta ficha no existe ");
-  EXPECT_EQ(textAt(22, 10, 24), "Nombre Fichero: ? otra  ");
+  EXPECT_EQ(cells(15, 20, 22), " Esta ficha no existe ");
+  EXPECT_EQ(cells(22, 10, 24), "Nombre Fichero: ? otra  ");
   EXPECT_FALSE(pc::fileIsOpen());
 
   pc::pressKey("\x1b");  // any key, for the message
@@ -206,7 +194,7 @@ TEST_F(DialoguesTest, ANameWithTheExtensionGetsASecondOne) {
   typeKeys({"datos.dmn"});
   ASSERT_TRUE(runUntilKeysRunOut({loadDialogue}));
   EXPECT_EQ(dataSet.dataFileName, "datos.dmn");
-  EXPECT_EQ(textAt(15, 20, 21), " Esta ficha no existe");
+  EXPECT_EQ(cells(15, 20, 21), " Esta ficha no existe");
   EXPECT_EQ(dataSet.N, 0);
 }
 
@@ -262,11 +250,11 @@ TEST_F(DialoguesTest, SaveQuestionAnswers) {
     EXPECT_EQ(dataSet.saveCaller, c.callerAfter);
     if (c.written) {
       EXPECT_EQ(contents(c.written), kTwoPointFile);
-      EXPECT_EQ(textAt(15, 20, 10), " GUARDADO ");
+      EXPECT_EQ(cells(15, 20, 10), " GUARDADO ");
     } else {
       EXPECT_EQ(contents("viejo.dmn"), kOldFile);
       EXPECT_EQ(contents("nuevo.dmn"), "");
-      EXPECT_EQ(textAt(15, 20, 10), "          ");
+      EXPECT_EQ(cells(15, 20, 10), "          ");
     }
     EXPECT_EQ(leftBehind(), "");
   }
@@ -276,26 +264,26 @@ TEST_F(DialoguesTest, SaveBoxAndPrompts) {
   dataSet.saveCaller = 1;
   typeKeys({"s"});
   ASSERT_TRUE(runUntilKeysRunOut({saveDialogue}));  // at the name prompt
-  EXPECT_EQ(pixel(276, 20), 2);                     // the box, (1, 1)-(280, 40), beside the text
-  EXPECT_EQ(pixel(140, 35), 2);
-  EXPECT_EQ(pixel(1, 1), 2);
-  EXPECT_EQ(pixel(280, 40), 2);
-  EXPECT_EQ(pixel(0, 0), 15);  // its border, one pixel outside
-  EXPECT_EQ(pixel(281, 20), 15);
-  EXPECT_EQ(pixel(140, 41), 15);
-  EXPECT_EQ(pixel(282, 20), 0);
-  EXPECT_EQ(pixel(140, 42), 0);
-  EXPECT_EQ(textAt(2, 2, 33), "Desea Guardar el Archivo (s/n)? s");
-  EXPECT_EQ(textAt(20, 20, 18), "NOMBRE ARCHIVO:?  ");
+  EXPECT_EQ(pixelAt(276, 20), 2);                   // the box, (1, 1)-(280, 40), beside the text
+  EXPECT_EQ(pixelAt(140, 35), 2);
+  EXPECT_EQ(pixelAt(1, 1), 2);
+  EXPECT_EQ(pixelAt(280, 40), 2);
+  EXPECT_EQ(pixelAt(0, 0), 15);  // its border, one pixel outside
+  EXPECT_EQ(pixelAt(281, 20), 15);
+  EXPECT_EQ(pixelAt(140, 41), 15);
+  EXPECT_EQ(pixelAt(282, 20), 0);
+  EXPECT_EQ(pixelAt(140, 42), 0);
+  EXPECT_EQ(cells(2, 2, 33), "Desea Guardar el Archivo (s/n)? s");
+  EXPECT_EQ(cells(20, 20, 18), "NOMBRE ARCHIVO:?  ");
 
   // "n" clears the box, which is the viewport; its border stays.
   clearDataSet();
   typeKeys({"n"});
   EXPECT_EQ(runDialogues({saveDialogue}).run, nullptr);
-  EXPECT_EQ(pixel(276, 20), 0);
-  EXPECT_EQ(pixel(140, 35), 0);
-  EXPECT_EQ(textAt(2, 2, 5), "     ");
-  EXPECT_EQ(pixel(281, 20), 15);
+  EXPECT_EQ(pixelAt(276, 20), 0);
+  EXPECT_EQ(pixelAt(140, 35), 0);
+  EXPECT_EQ(cells(2, 2, 5), "     ");
+  EXPECT_EQ(pixelAt(281, 20), 15);
 }
 
 // A save that fails shows the error, keeps the data set, and asks for the name
@@ -320,8 +308,8 @@ TEST_F(DialoguesTest, ASaveThatFailsKeepsTheData) {
     dataSet.saveCaller = 2;
     typeKeys({"s", c.name});
     ASSERT_TRUE(runUntilKeysRunOut({saveDialogue}));  // waiting with the message
-    EXPECT_EQ(textAt(15, 20, std::string(c.message).size() + 1), c.message + std::string(" "));
-    EXPECT_EQ(textAt(20, 1, 80), std::string(80, ' '));  // the name typed is gone
+    EXPECT_EQ(cells(15, 20, std::string(c.message).size() + 1), c.message + std::string(" "));
+    EXPECT_EQ(cells(20, 1, 80), std::string(80, ' '));  // the name typed is gone
     EXPECT_FALSE(pc::fileIsOpen());
     EXPECT_EQ(dataSet.N, 2);
     EXPECT_EQ(dataSet.Y[2], 6.5f);
@@ -343,8 +331,8 @@ TEST_F(DialoguesTest, AfterAFailedSaveTheNameIsAskedAgain) {
   typeKeys({"viejo"});
   EXPECT_EQ(runDialogues({saveDialogue}).run, nullptr);  // saved, and out of the program
   EXPECT_EQ(contents("viejo.dmn"), kTwoPointFile);
-  EXPECT_EQ(textAt(15, 1, 80), std::string(19, ' ') + " GUARDADO" + std::string(52, ' '));
-  EXPECT_EQ(textAt(20, 20, 23), "NOMBRE ARCHIVO:? viejo ");
+  EXPECT_EQ(cells(15, 1, 80), std::string(19, ' ') + " GUARDADO" + std::string(52, ' '));
+  EXPECT_EQ(cells(20, 20, 23), "NOMBRE ARCHIVO:? viejo ");
   EXPECT_EQ(dataSet.dataFileName, "viejo");
 
   // An empty name after a failure goes on to the graph, as it always does.
@@ -376,7 +364,7 @@ TEST_F(DialoguesTest, TheFailureHandler) {
     EXPECT_EQ(handleFailure(c.number).run, c.want);
     const bool message = c.number == pc::err::fileNotFound;
     EXPECT_EQ(pc::keyWaiting(), !message);  // the message waits for a key
-    EXPECT_EQ(textAt(15, 20, 21), message ? " Esta ficha no existe" : std::string(21, ' '));
+    EXPECT_EQ(cells(15, 20, 21), message ? " Esta ficha no existe" : std::string(21, ' '));
     pc::clearKeyQueue();
   }
 }
@@ -398,7 +386,7 @@ TEST_F(DialoguesTest, ASaveThatFailsHalfWay) {
     dataSet.saveCaller = 2;
     typeKeys({"s", "viejo"});
     if (!runUntilKeysRunOut({saveDialogue})) _exit(11);
-    if (textAt(15, 20, 10) != "Disk full ") _exit(12);
+    if (cells(15, 20, 10) != "Disk full ") _exit(12);
     if (dataSet.N != 100 || dataSet.X[100] != 100.5f || pc::fileIsOpen()) _exit(13);
     _exit(0);
   }

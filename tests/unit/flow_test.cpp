@@ -1,18 +1,19 @@
 // The screens met before any data: their keys, and the main menu's boxes.
+#include "flow/flow.h"
+
 #include <gtest/gtest.h>
 
 #include "files/files_screens.h"
-#include "flow/flow.h"
 #include "platform/print.h"
 #include "platform/screen.h"
 #include "platform/snapshot.h"
 #include "table/data_set.h"
 #include "table/table_screens.h"
+#include "tests/unit/screen_reading.h"
 #include "tests/unit/test_host.h"
 
 namespace {
 
-int at(int x, int y) { return pc::screenPixels()[y * pc::screenWidth + x]; }
 const std::string kF1{'\0', 59};
 
 class FlowTest : public ::testing::Test {
@@ -41,7 +42,9 @@ TEST_F(FlowTest, KeysOfTheScreensBeforeTheMenu) {
       {"Esc is leaving", informationQuestion, {"\x1b"}, leaving},
       {"information screen: any key", informationScreen, {kF1}, formulaScreen},
       {"formula screen: any key, then the menu", formulaScreen, {"\x1b"}, mainMenu},
-      {"menu: Enter and others dropped, Esc to the question", mainMenu, {"\r", "x", kF1, "\x1b"},
+      {"menu: Enter and others dropped, Esc to the question",
+       mainMenu,
+       {"\r", "x", kF1, "\x1b"},
        informationQuestion},
       {"menu: N", mainMenu, {"N"}, dataEntry},
       {"menu: n", mainMenu, {"n"}, dataEntry},
@@ -58,20 +61,20 @@ TEST_F(FlowTest, KeysOfTheScreensBeforeTheMenu) {
 TEST_F(FlowTest, MainMenuBoxesShadowBorderAndTextCells) {
   pc::pressKey("\x1b");
   mainMenu();
-  EXPECT_EQ(at(390, 190), 3);  // the cyan box
-  EXPECT_EQ(at(400, 200), 3);
-  EXPECT_EQ(at(199, 150), 0);  // its border, one pixel outside, colour 0
-  EXPECT_EQ(at(401, 150), 0);  // ... painted over the shadow
-  EXPECT_EQ(at(300, 201), 0);
-  EXPECT_EQ(at(402, 150), 2);  // the shadow, ten pixels right and below
-  EXPECT_EQ(at(410, 210), 2);
-  EXPECT_EQ(at(300, 210), 2);
-  EXPECT_EQ(at(205, 205), 0);
-  EXPECT_EQ(at(411, 210), 0);
+  EXPECT_EQ(pixelAt(390, 190), 3);  // the cyan box
+  EXPECT_EQ(pixelAt(400, 200), 3);
+  EXPECT_EQ(pixelAt(199, 150), 0);  // its border, one pixel outside, colour 0
+  EXPECT_EQ(pixelAt(401, 150), 0);  // ... painted over the shadow
+  EXPECT_EQ(pixelAt(300, 201), 0);
+  EXPECT_EQ(pixelAt(402, 150), 2);  // the shadow, ten pixels right and below
+  EXPECT_EQ(pixelAt(410, 210), 2);
+  EXPECT_EQ(pixelAt(300, 210), 2);
+  EXPECT_EQ(pixelAt(205, 205), 0);
+  EXPECT_EQ(pixelAt(411, 210), 0);
   // " MENU PRINCIPAL " at row 9, column 28: its leading blank is a black cell
   // on the cyan box.
   for (int y = 8 * 14; y < 9 * 14; ++y)
-    for (int x = 27 * 8; x < 28 * 8; ++x) ASSERT_EQ(at(x, y), 0) << x << "," << y;
+    for (int x = 27 * 8; x < 28 * 8; ++x) ASSERT_EQ(pixelAt(x, y), 0) << x << "," << y;
   EXPECT_EQ(pc::cellCode(9, 29), 'M');
   EXPECT_EQ(pc::textForeground(), 3);
 }
@@ -95,8 +98,8 @@ TEST_F(FlowTest, LeavingOffersTheSaveOnceThenTheFarewell) {
   pc::viewport(0, 0, 639, 349, 4);
   EXPECT_EQ(leaving().run, saveDialogue);
   EXPECT_EQ(dataSet.saveCaller, 1);
-  EXPECT_EQ(at(639, 329), 0);  // painted black and cleared
-  EXPECT_EQ(at(639, 331), 4);
+  EXPECT_EQ(pixelAt(639, 329), 0);  // painted black and cleared
+  EXPECT_EQ(pixelAt(639, 331), 4);
   dataSet.saveOffered = 1;
   dataSet.saveCaller = 2;
   EXPECT_EQ(leaving().run, farewell);

@@ -26,26 +26,12 @@
 #include "platform/screen.h"
 #include "platform/snapshot.h"
 #include "table/data_set.h"
+#include "tests/unit/screen_reading.h"
 #include "tests/unit/test_host.h"
 
 namespace {
 
 using graph_detail::ld;
-
-int at(int x, int y) { return pc::screenPixels()[y * pc::screenWidth + x]; }
-
-// A text row read back from the pixels, as CP437; '?' for a cell that is no glyph.
-std::string textRow(int r) {
-  std::string out;
-  for (int c = 1; c <= 80; ++c) {
-    const int code = pc::cellCode(r, c);
-    out += code >= 0 ? static_cast<char>(code) : '?';
-  }
-  return out;
-}
-
-// The text of row r from column c on, n characters.
-std::string textAt(int r, int c, int n) { return textRow(r).substr(c - 1, n); }
 
 // Where a world point lands on the screen graph: the plot area spans columns
 // 80-600 and rows 50-230, the smaller end of each range at the left or bottom.
@@ -58,7 +44,7 @@ long long rowOf(float y) {
   return std::llrint(50 + (hi - y) * 180 / (hi - lo));
 }
 int atWorld(float x, float y) {
-  return at(static_cast<int>(columnOf(x)), static_cast<int>(rowOf(y)));
+  return pixelAt(static_cast<int>(columnOf(x)), static_cast<int>(rowOf(y)));
 }
 
 void setRanges(float xMin, float xMax, float yMin, float yMax) {
@@ -80,7 +66,7 @@ void addPoint(float X, float eX, float Y, float eY) {
 int countInPlot(int attribute) {
   int count = 0;
   for (int y = 50; y <= 230; ++y)
-    for (int x = 80; x <= 600; ++x) count += at(x, y) == attribute;
+    for (int x = 80; x <= 600; ++x) count += pixelAt(x, y) == attribute;
   return count;
 }
 
@@ -104,13 +90,13 @@ TEST_F(GraphTest, ClearedScreenPlotAreaFillAndBorder) {
   pc::resetViewport();
   setRanges(0, 10, 0, 10);
   EXPECT_EQ(graphDrawing().run, &coordinateReadout);
-  EXPECT_EQ(at(620, 300), 0);  // cleared outside the graph area
-  EXPECT_EQ(at(605, 100), 0);  // the graph area, black
-  for (auto [x, y] : {std::pair{81, 51}, {599, 229}, {300, 120}}) EXPECT_EQ(at(x, y), 1) << x;
+  EXPECT_EQ(pixelAt(620, 300), 0);  // cleared outside the graph area
+  EXPECT_EQ(pixelAt(605, 100), 0);  // the graph area, black
+  for (auto [x, y] : {std::pair{81, 51}, {599, 229}, {300, 120}}) EXPECT_EQ(pixelAt(x, y), 1) << x;
   for (auto [x, y] : {std::pair{79, 100}, {601, 100}, {300, 49}, {300, 231}, {79, 49}, {601, 231}})
-    EXPECT_EQ(at(x, y), 3) << x << "," << y;
-  EXPECT_EQ(at(78, 100), 0);
-  EXPECT_EQ(at(602, 100), 0);
+    EXPECT_EQ(pixelAt(x, y), 3) << x << "," << y;
+  EXPECT_EQ(pixelAt(78, 100), 0);
+  EXPECT_EQ(pixelAt(602, 100), 0);
 }
 
 TEST_F(GraphTest, BothAxesWithWhiteTicks) {
@@ -123,39 +109,40 @@ TEST_F(GraphTest, BothAxesWithWhiteTicks) {
   std::vector<long long> tickColumns;
   for (int k = -5; k <= 10; ++k) {
     tickColumns.push_back(columnOf(static_cast<float>(k)));
-    EXPECT_EQ(at(static_cast<int>(tickColumns.back()), 194), 15) << "x tick " << k;
+    EXPECT_EQ(pixelAt(static_cast<int>(tickColumns.back()), 194), 15) << "x tick " << k;
   }
   for (int x = 81; x < 600; ++x) {
     bool tick = false;
     for (long long c : tickColumns) tick = tick || c == x;
     if (!tick && x != axisColumn) {
-      EXPECT_EQ(at(x, 194), 0) << "x axis at column " << x;
+      EXPECT_EQ(pixelAt(x, 194), 0) << "x axis at column " << x;
     }
   }
   // Y ticks at k·8/10 for k = -2 ... 8: -1.6, -0.8, ..., 6.4; none at 7.2 or 8.
   std::vector<long long> tickRows;
   for (int k = -2; k <= 8; ++k) tickRows.push_back(rowOf(static_cast<float>(k * 0.8L)));
-  for (long long r : tickRows) EXPECT_EQ(at(253, static_cast<int>(r)), 15) << "y tick row " << r;
+  for (long long r : tickRows)
+    EXPECT_EQ(pixelAt(253, static_cast<int>(r)), 15) << "y tick row " << r;
   for (int y = 51; y < 230; ++y) {
     bool tick = false;
     for (long long r : tickRows) tick = tick || r == y;
     if (!tick && y != axisRow) {
-      EXPECT_EQ(at(253, y), 0) << "y axis at row " << y;
+      EXPECT_EQ(pixelAt(253, y), 0) << "y axis at row " << y;
     }
   }
-  EXPECT_EQ(at(253, static_cast<int>(rowOf(7.2f))), 0);
-  EXPECT_EQ(at(253, 50), 0);  // yMax: the axis reaches the top, no tick there
-  EXPECT_EQ(at(252, 100), 1);
-  EXPECT_EQ(at(254, 100), 1);
-  EXPECT_EQ(at(100, 193), 1);
-  EXPECT_EQ(at(100, 195), 1);
+  EXPECT_EQ(pixelAt(253, static_cast<int>(rowOf(7.2f))), 0);
+  EXPECT_EQ(pixelAt(253, 50), 0);  // yMax: the axis reaches the top, no tick there
+  EXPECT_EQ(pixelAt(252, 100), 1);
+  EXPECT_EQ(pixelAt(254, 100), 1);
+  EXPECT_EQ(pixelAt(100, 193), 1);
+  EXPECT_EQ(pixelAt(100, 195), 1);
 }
 
 TEST_F(GraphTest, YAxisOutsideTheRangeIsNotDrawn) {
   setRanges(1, 10, 0, 10);
   graphDrawing();
   // The column of x = 1 is the plot's left edge; x = 0 is off to the left.
-  for (int y = 50; y < 230; ++y) EXPECT_EQ(at(80, y), 1) << y;
+  for (int y = 50; y < 230; ++y) EXPECT_EQ(pixelAt(80, y), 1) << y;
   // The X axis at the bottom row, with ticks at 1, 2, ..., 10.
   for (int k = 1; k <= 10; ++k) EXPECT_EQ(atWorld(static_cast<float>(k), 0), 15) << k;
   EXPECT_EQ(countInPlot(15), 10);
@@ -176,7 +163,7 @@ TEST_F(GraphTest, TickRuleUsesTheCounterRangeNotZeroToTen) {
     setRanges(0, c.xMax, -1, 1);  // Y ticks at -0.1, 0, 0.1 on column 80
     graphDrawing();
     int white = 0;
-    for (int x = 80; x <= 600; ++x) white += at(x, static_cast<int>(rowOf(0))) == 15;
+    for (int x = 80; x <= 600; ++x) white += pixelAt(x, static_cast<int>(rowOf(0))) == 15;
     // The Y tick of k = 0 shares its pixel with the X tick of k = 0.
     EXPECT_EQ(white, static_cast<int>(c.ticks.size()));
     for (float t : c.ticks) EXPECT_EQ(atWorld(t, 0), 15) << t;
@@ -189,8 +176,8 @@ TEST_F(GraphTest, NegativeYMaxShowsNoYTicks) {
   // The ticks fall at k·(-2)/10 for k = -10 ... -2, that is 0.4 ... 2: above
   // the range. y = 0 is above it too, so no X axis and no X ticks.
   EXPECT_EQ(countInPlot(15), 0);
-  EXPECT_EQ(at(340, 100), 0);  // the Y axis itself is there
-  EXPECT_EQ(at(340, 229), 0);
+  EXPECT_EQ(pixelAt(340, 100), 0);  // the Y axis itself is there
+  EXPECT_EQ(pixelAt(340, 229), 0);
 }
 
 TEST_F(GraphTest, ErrorRectangleCornersAndMark) {
@@ -210,7 +197,7 @@ TEST_F(GraphTest, ErrorRectangleCornersAndMark) {
   EXPECT_EQ(atWorld(5, 6), 1);  // an outline only
   EXPECT_EQ(atWorld(4.5f, 5), 1);
   EXPECT_EQ(atWorld(8, 2), 12);
-  EXPECT_EQ(at(static_cast<int>(columnOf(8)) + 1, static_cast<int>(rowOf(2))), 1);
+  EXPECT_EQ(pixelAt(static_cast<int>(columnOf(8)) + 1, static_cast<int>(rowOf(2))), 1);
 }
 
 TEST_F(GraphTest, RectangleBeyondThePlotIsCutAtItsEdge) {
@@ -218,13 +205,13 @@ TEST_F(GraphTest, RectangleBeyondThePlotIsCutAtItsEdge) {
   addPoint(9.5f, 2, 9.5f, 2);  // reaches 10.5 to the right and at the top
   graphDrawing();
   const int left = static_cast<int>(columnOf(8.5f)), bottom = static_cast<int>(rowOf(8.5f));
-  EXPECT_EQ(at(left, bottom), 0);
-  EXPECT_EQ(at(left, 51), 0);  // the left side runs up to the top edge
-  EXPECT_EQ(at(left, 50), 0);
-  EXPECT_EQ(at(600, bottom), 0);  // the bottom side runs to the right edge
-  EXPECT_EQ(at(601, bottom), 3);  // the border stays
-  EXPECT_EQ(at(left, 49), 3);
-  EXPECT_EQ(at(599, 51), 1);  // the far corner is outside: nothing drawn inside it
+  EXPECT_EQ(pixelAt(left, bottom), 0);
+  EXPECT_EQ(pixelAt(left, 51), 0);  // the left side runs up to the top edge
+  EXPECT_EQ(pixelAt(left, 50), 0);
+  EXPECT_EQ(pixelAt(600, bottom), 0);  // the bottom side runs to the right edge
+  EXPECT_EQ(pixelAt(601, bottom), 3);  // the border stays
+  EXPECT_EQ(pixelAt(left, 49), 3);
+  EXPECT_EQ(pixelAt(599, 51), 1);  // the far corner is outside: nothing drawn inside it
   EXPECT_EQ(atWorld(9.5f, 9.5f), 12);
 }
 
@@ -236,9 +223,9 @@ TEST_F(GraphTest, FittedLineIsSeparatePoints) {
   int black = 0;
   for (int y = 50; y < 230; ++y)
     for (int x = 81; x <= 600; ++x) {
-      if (at(x, y) != 0) continue;
+      if (pixelAt(x, y) != 0) continue;
       ++black;
-      EXPECT_NE(at(x, y + 1), 0) << "a point at " << x << "," << y << " touches the next row";
+      EXPECT_NE(pixelAt(x, y + 1), 0) << "a point at " << x << "," << y << " touches the next row";
     }
   EXPECT_GE(black, 60);  // t = 0.0143 ... 1 in steps of 1/70
   EXPECT_LE(black, 72);
@@ -250,7 +237,7 @@ TEST_F(GraphTest, FittedLineIsSeparatePoints) {
   for (int x = 85; x <= 595; x += 10) {
     const long double X = (x - 80) / 52.0L;
     const long long r = rowOf(static_cast<float>(0.5L * X + 2));
-    EXPECT_TRUE(at(x, r - 1) == 0 || at(x, r) == 0 || at(x, r + 1) == 0) << x;
+    EXPECT_TRUE(pixelAt(x, r - 1) == 0 || pixelAt(x, r) == 0 || pixelAt(x, r + 1) == 0) << x;
   }
 }
 
@@ -263,19 +250,19 @@ TEST_F(GraphTest, ScreenLabels) {
   dataSet.graphTitle = "caida libre";
   dataSet.dataFileName = "datos";
   graphDrawing();
-  EXPECT_EQ(textAt(1, 1, 6), "datos ");
-  EXPECT_EQ(textAt(2, 35, 12), "caida libre ");
-  EXPECT_EQ(textAt(3, 7, 8), "espacio ");
-  EXPECT_EQ(textAt(4, 6, 3), " 8 ");
-  EXPECT_EQ(textAt(17, 7, 3), "-2 ");
-  EXPECT_EQ(textAt(18, 12, 3), "-5 ");
-  EXPECT_EQ(textAt(18, 72, 4), " 10 ");  // the last digit in column 74
-  EXPECT_EQ(textAt(19, 35, 7), "tiempo ");
-  EXPECT_EQ(textAt(20, 45, 30), "Puntos de corte con los ejes: ");
-  EXPECT_EQ(textAt(21, 45, 10), "x=0,y= 1  ");
-  EXPECT_EQ(textAt(22, 45, 10), "y=0,x=-2  ");
-  EXPECT_EQ(textAt(21, 2, 18), " Intervalo Y= .8  ");
-  EXPECT_EQ(textAt(22, 2, 17), " Intervalo X= 1  ");
+  EXPECT_EQ(cells(1, 1, 6), "datos ");
+  EXPECT_EQ(cells(2, 35, 12), "caida libre ");
+  EXPECT_EQ(cells(3, 7, 8), "espacio ");
+  EXPECT_EQ(cells(4, 6, 3), " 8 ");
+  EXPECT_EQ(cells(17, 7, 3), "-2 ");
+  EXPECT_EQ(cells(18, 12, 3), "-5 ");
+  EXPECT_EQ(cells(18, 72, 4), " 10 ");  // the last digit in column 74
+  EXPECT_EQ(cells(19, 35, 7), "tiempo ");
+  EXPECT_EQ(cells(20, 45, 30), "Puntos de corte con los ejes: ");
+  EXPECT_EQ(cells(21, 45, 10), "x=0,y= 1  ");
+  EXPECT_EQ(cells(22, 45, 10), "y=0,x=-2  ");
+  EXPECT_EQ(cells(21, 2, 18), " Intervalo Y= .8  ");
+  EXPECT_EQ(cells(22, 2, 17), " Intervalo X= 1  ");
   EXPECT_EQ(pc::cursorRow(), 2);  // the file name ends its line
   EXPECT_EQ(pc::cursorColumn(), 1);
 }
@@ -293,7 +280,7 @@ TEST_F(GraphTest, XMaxLabelEndsInColumn74) {
     pc::setMode();
     setRanges(0, c.xMax, 0, 1);
     graphDrawing();
-    EXPECT_EQ(textAt(18, c.column, static_cast<int>(c.text.size())), c.text);
+    EXPECT_EQ(cells(18, c.column, static_cast<int>(c.text.size())), c.text);
     EXPECT_EQ(pc::cellCode(18, c.column - 1), ' ');
   }
 }
@@ -302,10 +289,10 @@ TEST_F(GraphTest, LongTitleContinuesOnTheNextRow) {
   setRanges(0, 10, 0, 10);
   dataSet.abscissaTitle = std::string(25, 'a') + std::string(25, 'b');  // 50 > 46 characters
   graphDrawing();
-  EXPECT_EQ(textAt(19, 35, 46), std::string(46, ' '));
+  EXPECT_EQ(cells(19, 35, 46), std::string(46, ' '));
   // From column 1 of row 20; column 45 on is written over by the next label.
-  EXPECT_EQ(textAt(20, 1, 44), std::string(25, 'a') + std::string(19, 'b'));
-  EXPECT_EQ(textAt(20, 45, 7), "Puntos ");
+  EXPECT_EQ(cells(20, 1, 44), std::string(25, 'a') + std::string(19, 'b'));
+  EXPECT_EQ(cells(20, 45, 7), "Puntos ");
 }
 
 TEST_F(GraphTest, HorizontalLineCrossingIsInfinity) {
@@ -316,18 +303,18 @@ TEST_F(GraphTest, HorizontalLineCrossingIsInfinity) {
     dataSet.m = 0;
     dataSet.n = n;
     EXPECT_EQ(graphDrawing().run, &coordinateReadout);
-    EXPECT_EQ(textAt(22, 45, 8), "y=0,x=\xEC ");
+    EXPECT_EQ(cells(22, 45, 8), "y=0,x=\xEC ");
     EXPECT_EQ(pc::cursorRow(), 2);  // the drawing went on to the file name
   }
   // A nearly horizontal line crosses beyond the range of a single: the same sign.
-  for (auto [m, n, want] : {std::tuple{-4.f, 2.f, "Y=0, X= .5  "},
-                            {1e-30f, 1e30f, "Y=0, X=\xEC    "}}) {
+  for (auto [m, n, want] :
+       {std::tuple{-4.f, 2.f, "Y=0, X= .5  "}, {1e-30f, 1e30f, "Y=0, X=\xEC    "}}) {
     pc::setMode();
     dataSet.m = m;
     dataSet.n = n;
     pc::locate(5, 5);
     printAxisCrossing("Y=0, X=");
-    EXPECT_EQ(textAt(5, 5, 12), want);
+    EXPECT_EQ(cells(5, 5, 12), want);
     EXPECT_EQ(pc::cursorRow(), 6);
   }
 }
@@ -527,7 +514,7 @@ std::vector<bool> pointerShown;
 bool scribble;  // paint a mark into row 23, column 41, at every poll
 
 void readoutPoll(bool) {
-  row23.push_back(textRow(23));
+  row23.push_back(cells(23, 1, 80));
   pointerShown.push_back(pc::pointerView().shown);
   if (scribble) pc::paintCell(23, 41, '#');
   if (nextEvent == events.size()) throw pc::EndOfRun{};
@@ -580,7 +567,8 @@ TEST_F(ReadoutTest, ShowsWorldCoordinatesUnderThePointer) {
   EXPECT_EQ(pc::textForeground(), 15);
   // The pair is printed in colour 6.
   int lit = 0;
-  for (int y = 22 * 14; y < 23 * 14; ++y) lit += at(1, y) == 6 || at(2, y) == 6 || at(3, y) == 6;
+  for (int y = 22 * 14; y < 23 * 14; ++y)
+    lit += pixelAt(1, y) == 6 || pixelAt(2, y) == 6 || pixelAt(3, y) == 6;
   EXPECT_GT(lit, 0);
   // The pointer is still confined to the plot area after the read-out.
   pc::movePointer(0, 0);
@@ -591,8 +579,8 @@ TEST_F(ReadoutTest, ShowsWorldCoordinatesUnderThePointer) {
 TEST_F(ReadoutTest, WaitingSLeavesBeforeAnythingIsShown) {
   events = {{"s"}};
   EXPECT_EQ(coordinateReadout().run, &graphMenu);
-  EXPECT_EQ(textAt(23, 1, 41), std::string(41, ' '));
-  EXPECT_EQ(textAt(23, 55, 7), "[S]alir");
+  EXPECT_EQ(cells(23, 1, 41), std::string(41, ' '));
+  EXPECT_EQ(cells(23, 55, 7), "[S]alir");
 }
 
 TEST_F(ReadoutTest, RowIsRewrittenOnlyWhenThePositionChanges) {
@@ -643,17 +631,17 @@ TEST_F(MenuTest, GraphMenuKeys) {
     EXPECT_FALSE(pc::keyWaiting());
     EXPECT_EQ(dataSet.skipRangeEntry, c.want == fit ? 1 : 0);
   }
-  EXPECT_EQ(textAt(2, 30, 40), "[I]mprimir  [E]mpezar  [O]tro  [C]aptura");
+  EXPECT_EQ(cells(2, 30, 40), "[I]mprimir  [E]mpezar  [O]tro  [C]aptura");
 }
 
 TEST_F(MenuTest, GraphMenuBoxes) {
   pc::pressKey("t");
   graphMenu();
-  EXPECT_EQ(at(212, 5), 2);   // the box
-  EXPECT_EQ(at(209, 5), 0);   // its border
-  EXPECT_EQ(at(575, 40), 3);  // the shadow
-  EXPECT_EQ(at(571, 20), 0);  // the box's border over the shadow
-  EXPECT_EQ(at(585, 40), 0);
+  EXPECT_EQ(pixelAt(212, 5), 2);   // the box
+  EXPECT_EQ(pixelAt(209, 5), 0);   // its border
+  EXPECT_EQ(pixelAt(575, 40), 3);  // the shadow
+  EXPECT_EQ(pixelAt(571, 20), 0);  // the box's border over the shadow
+  EXPECT_EQ(pixelAt(585, 40), 0);
   int l, t, r, b;
   pc::viewportRect(l, t, r, b);
   EXPECT_EQ(std::vector<int>({l, t, r, b}), std::vector<int>({210, 3, 570, 35}));
@@ -663,20 +651,20 @@ TEST_F(MenuTest, OtherClearsTheMenuBoxOnly) {
   pc::pressKey("o");
   EXPECT_EQ(graphMenu().run, &showResultsMenu);
   EXPECT_EQ(dataSet.titlesAsked, 1);
-  EXPECT_EQ(at(212, 5), 0);
-  EXPECT_EQ(at(400, 20), 0);  // the menu text is gone
-  EXPECT_EQ(at(575, 40), 3);  // the shadow stays
-  EXPECT_EQ(at(300, 120), 1);
+  EXPECT_EQ(pixelAt(212, 5), 0);
+  EXPECT_EQ(pixelAt(400, 20), 0);  // the menu text is gone
+  EXPECT_EQ(pixelAt(575, 40), 3);  // the shadow stays
+  EXPECT_EQ(pixelAt(300, 120), 1);
 }
 
 TEST_F(MenuTest, StartAgainClearsTheTopLeft) {
   pc::pressKey("e");
   EXPECT_EQ(graphMenu().run, &mainMenu);
-  EXPECT_EQ(at(250, 100), 0);
-  EXPECT_EQ(at(300, 180), 0);
-  EXPECT_EQ(at(301, 100), 1);  // beyond x 300 the plot stays
-  EXPECT_EQ(at(250, 181), 1);
-  EXPECT_EQ(at(400, 10), 2);  // and so does the menu box
+  EXPECT_EQ(pixelAt(250, 100), 0);
+  EXPECT_EQ(pixelAt(300, 180), 0);
+  EXPECT_EQ(pixelAt(301, 100), 1);  // beyond x 300 the plot stays
+  EXPECT_EQ(pixelAt(250, 181), 1);
+  EXPECT_EQ(pixelAt(400, 10), 2);  // and so does the menu box
 }
 
 TEST_F(MenuTest, PrinterMenuKeys) {
@@ -708,13 +696,13 @@ TEST_F(MenuTest, PrinterMenuKeys) {
 TEST_F(MenuTest, PrinterMenuLines) {
   pc::pressKey("d");
   printerMenu();
-  EXPECT_EQ(textAt(20, 20, 19), "[I]mpresora [D]isco");
-  EXPECT_EQ(at(105, 255), 2);
-  EXPECT_EQ(at(345, 295), 3);
+  EXPECT_EQ(cells(20, 20, 19), "[I]mpresora [D]isco");
+  EXPECT_EQ(pixelAt(105, 255), 2);
+  EXPECT_EQ(pixelAt(345, 295), 3);
   pc::pressKey("i");
   pc::pressKey("t");
   printerMenu();
-  EXPECT_EQ(textAt(20, 20, 19),
+  EXPECT_EQ(cells(20, 20, 19),
             "[G]r\xA0"
             "fico   [T]abla");
 }

@@ -1,9 +1,10 @@
 // What the key poll returns for a key, as a PC keyboard gives it, and what
 // pasting clipboard text types.
+#include "platform/keys.h"
+
 #include <gtest/gtest.h>
 
 #include "platform/host.h"
-#include "platform/keys.h"
 #include "platform/paste.h"
 
 namespace {
@@ -45,13 +46,18 @@ TEST(KeysTest, NamedKeys) {
     std::string want;
   };
   const Case cases[] = {
-      {pc::NamedKey::enter, {}, "\r"},       {pc::NamedKey::esc, {}, "\x1b"},
-      {pc::NamedKey::backspace, {}, "\b"},   {pc::NamedKey::tab, {.shift = true}, ext(15)},
-      {pc::NamedKey::up, {}, ext(72)},       {pc::NamedKey::del, {}, ext(83)},
-      {pc::NamedKey::f1, {}, ext(59)},       {pc::NamedKey::f10, {.shift = true}, ext(93)},
+      {pc::NamedKey::enter, {}, "\r"},
+      {pc::NamedKey::esc, {}, "\x1b"},
+      {pc::NamedKey::backspace, {}, "\b"},
+      {pc::NamedKey::tab, {.shift = true}, ext(15)},
+      {pc::NamedKey::up, {}, ext(72)},
+      {pc::NamedKey::del, {}, ext(83)},
+      {pc::NamedKey::f1, {}, ext(59)},
+      {pc::NamedKey::f10, {.shift = true}, ext(93)},
       {pc::NamedKey::f9, {.ctrl = true}, ext(102)},
       {pc::NamedKey::f9, {.shift = true, .alt = true}, ext(112)},
-      {pc::NamedKey::f12, {}, ext(134)},     {pc::NamedKey::f11, {.alt = true}, ext(139)},
+      {pc::NamedKey::f12, {}, ext(134)},
+      {pc::NamedKey::f11, {.alt = true}, ext(139)},
   };
   for (const Case& c : cases) {
     pc::pressNamedKey(c.key, c.mods);

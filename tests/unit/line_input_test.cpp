@@ -1,15 +1,15 @@
 // The line input: editing keys, items, "Redo from start".
+#include "platform/line_input.h"
+
 #include <gtest/gtest.h>
 
-#include "platform/line_input.h"
 #include "platform/print.h"
 #include "platform/screen.h"
 #include "platform/snapshot.h"
+#include "tests/unit/screen_reading.h"
 #include "tests/unit/test_host.h"
 
 namespace {
-
-std::string row(int r) { return pc::screenText().substr(static_cast<std::size_t>(r - 1) * 81, 80); }
 
 const std::string kLeft{'\0', 75}, kRight{'\0', 77}, kHome{'\0', 71}, kEnd{'\0', 79},
     kIns{'\0', 82}, kDel{'\0', 83}, kF1{'\0', 59};
@@ -54,13 +54,13 @@ TEST_F(LineInputTest, PromptQuestionMarkAndCursorAfterEnter) {
   pc::locate(5, 10);
   typeLine("12");
   EXPECT_EQ(pc::inputNumber("N:"), 12.0f);
-  EXPECT_EQ(row(5).substr(9, 7), "N:? 12 ");
+  EXPECT_EQ(cells(5, 1, 80).substr(9, 7), "N:? 12 ");
   EXPECT_EQ(pc::cursorRow(), 6);
   EXPECT_EQ(pc::cursorColumn(), 1);
   pc::locate(8, 1);
   typeLine("x");
   EXPECT_EQ(pc::inputText("Nombre: ", pc::Mark::none), "x");
-  EXPECT_EQ(row(8).substr(0, 10), "Nombre: x ");
+  EXPECT_EQ(cells(8, 1, 80).substr(0, 10), "Nombre: x ");
 }
 
 TEST_F(LineInputTest, WrongItemsRedoFromStart) {
@@ -70,10 +70,8 @@ TEST_F(LineInputTest, WrongItemsRedoFromStart) {
     bool number;
   };
   const Case cases[] = {
-      {"not a number", "abc", true},
-      {"two items", "1,2", true},
-      {"beyond a single", "1e39", true},
-      {"a quoted number", "\"1\"", true},
+      {"not a number", "abc", true},       {"two items", "1,2", true},
+      {"beyond a single", "1e39", true},   {"a quoted number", "\"1\"", true},
       {"a comma in a text", "a,b", false},
   };
   for (const Case& c : cases) {
@@ -87,8 +85,8 @@ TEST_F(LineInputTest, WrongItemsRedoFromStart) {
     } else {
       EXPECT_EQ(pc::inputText("P"), "7");
     }
-    EXPECT_EQ(row(4).substr(0, 16), "Redo from start ");
-    EXPECT_EQ(row(5).substr(0, 5), "P? 7 ");
+    EXPECT_EQ(cells(4, 1, 80).substr(0, 16), "Redo from start ");
+    EXPECT_EQ(cells(5, 1, 80).substr(0, 5), "P? 7 ");
   }
 }
 
@@ -110,8 +108,8 @@ TEST_F(LineInputTest, ALongLineWrapsAndStopsAt255) {
   const std::string text = pc::inputText("");
   EXPECT_EQ(text.size(), 255u);
   // "? " ends at column 71, so nine characters fit on row 2 and the rest wraps.
-  EXPECT_EQ(row(2).substr(71, 9), text.substr(0, 9));
-  EXPECT_EQ(row(3).substr(0, 3), text.substr(9, 3));
+  EXPECT_EQ(cells(2, 1, 80).substr(71, 9), text.substr(0, 9));
+  EXPECT_EQ(cells(3, 1, 80).substr(0, 3), text.substr(9, 3));
 }
 
 }  // namespace

@@ -1,26 +1,18 @@
 // The PC's print rules on the screen grid and the printer: items that do not
 // fit, zones, breaking at column 80, scrolling, and what a printed cell paints.
+#include "platform/print.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "platform/font.h"
 #include "platform/host.h"
-#include "platform/print.h"
 #include "platform/screen.h"
 #include "platform/snapshot.h"
+#include "tests/unit/screen_reading.h"
 
 namespace {
-
-// A text row read back from the pixels; '?' for a cell that is no ASCII glyph.
-std::string row(int r) {
-  std::string out;
-  for (int c = 1; c <= 80; ++c) {
-    const int code = pc::cellCode(r, c);
-    out += code >= 32 && code < 127 ? static_cast<char>(code) : '?';
-  }
-  return out;
-}
 
 std::string printed;
 void capturePrinter(std::string_view bytes) { printed.append(bytes); }
@@ -50,7 +42,8 @@ TEST_F(PrintTest, ItemsZonesAndLineEnds) {
       {"zone from the fifth goes to the next line", 57, "x", pc::Then::zone, "d", 2, 1},
       {"zone from the fourth reaches the fifth", 43, "x", pc::Then::zone, "d", 1, 57},
       {"new line", 30, "x", pc::Then::newLine, "d", 2, 1},
-      {"80 characters then a new line advance once", 1, std::string(80, 'x'), pc::Then::newLine, "d", 2, 1},
+      {"80 characters then a new line advance once", 1, std::string(80, 'x'), pc::Then::newLine,
+       "d", 2, 1},
       {"an item that does not fit starts the next line", 70, "x", pc::Then::nothing,
        std::string(11, 'y'), 2, 1},
       {"an item that fits stays", 70, "x", pc::Then::nothing, std::string(10, 'y'), 1, 71},
@@ -61,7 +54,7 @@ TEST_F(PrintTest, ItemsZonesAndLineEnds) {
     pc::locate(1, c.column);
     pc::printText(c.first, c.then);
     pc::printText(c.second, pc::Then::nothing);
-    const std::string r = row(c.wantRow);
+    const std::string r = cells(c.wantRow, 1, 80);
     EXPECT_EQ(r.substr(static_cast<std::size_t>(c.wantColumn - 1), c.second.size()), c.second);
   }
 }
@@ -72,20 +65,20 @@ TEST_F(PrintTest, NumbersCarryTheirBlanksAndMoveWhole) {
   pc::printNumber(6);
   pc::printText("x=", pc::Then::nothing);
   pc::printNumber(-1.5f);
-  EXPECT_EQ(row(3).substr(0, 6), " P= 6 ");
-  EXPECT_EQ(row(4).substr(0, 7), "x=-1.5 ");
+  EXPECT_EQ(cells(3, 1, 80).substr(0, 6), " P= 6 ");
+  EXPECT_EQ(cells(4, 1, 80).substr(0, 7), "x=-1.5 ");
   // " 12.5 " is 6 characters: from column 76 it does not fit and moves whole.
   pc::locate(5, 76);
   pc::printNumber(12.5f);
-  EXPECT_EQ(row(5).substr(75), "     ");
-  EXPECT_EQ(row(6).substr(0, 6), " 12.5 ");
+  EXPECT_EQ(cells(5, 1, 80).substr(75), "     ");
+  EXPECT_EQ(cells(6, 1, 80).substr(0, 6), " 12.5 ");
 }
 
 TEST_F(PrintTest, LongTextBreaksAtColumn80) {
   pc::locate(2, 1);
   pc::printText(std::string(80, 'a') + "bc");
-  EXPECT_EQ(row(2), std::string(80, 'a'));
-  EXPECT_EQ(row(3).substr(0, 3), "bc ");
+  EXPECT_EQ(cells(2, 1, 80), std::string(80, 'a'));
+  EXPECT_EQ(cells(3, 1, 80).substr(0, 3), "bc ");
   EXPECT_EQ(pc::cursorRow(), 4);
 }
 
@@ -99,10 +92,10 @@ TEST_F(PrintTest, PrintingPastRow24ScrollsRows1To24Only) {
   pc::point(600, 20, 14);  // a pixel in row 2 moves with the text
   pc::locate(24, 1);
   pc::printText("last");
-  EXPECT_EQ(row(1).substr(0, 6), "second");
-  EXPECT_EQ(row(23).substr(0, 4), "last");
-  EXPECT_EQ(row(24).substr(0, 4), "    ");
-  EXPECT_EQ(row(25).substr(0, 6), "bottom");
+  EXPECT_EQ(cells(1, 1, 80).substr(0, 6), "second");
+  EXPECT_EQ(cells(23, 1, 80).substr(0, 4), "last");
+  EXPECT_EQ(cells(24, 1, 80).substr(0, 4), "    ");
+  EXPECT_EQ(cells(25, 1, 80).substr(0, 6), "bottom");
   EXPECT_EQ(pc::cursorRow(), 24);
   EXPECT_EQ(pc::screenPixels()[6 * pc::screenWidth + 600], 14);
   EXPECT_EQ(pc::screenPixels()[20 * pc::screenWidth + 600], 0);
@@ -119,7 +112,7 @@ TEST_F(PrintTest, PrintingACellPaintsItWhole) {
   for (int y = 14; y < 28; ++y)
     for (int x = 16; x < 24; ++x) (px[y * pc::screenWidth + x] == 15 ? lit : black) += 1;
   EXPECT_GT(lit, 0);
-  EXPECT_EQ(lit + black, 112);  // nothing of the cyan fill is left in the cell
+  EXPECT_EQ(lit + black, 112);                  // nothing of the cyan fill is left in the cell
   EXPECT_EQ(px[14 * pc::screenWidth + 24], 3);  // the next cell is untouched
   EXPECT_EQ(pc::cellCode(2, 3), 'A');
 }
@@ -129,12 +122,18 @@ TEST_F(PrintTest, PrinterZonesAndCrLf) {
   pc::HostHooks hooks;
   hooks.printerBytes = capturePrinter;
   pc::installHost(hooks);
-  pc::printerText("\xBA" "abc", pc::Then::zone);
+  pc::printerText(
+      "\xBA"
+      "abc",
+      pc::Then::zone);
   pc::printerText("\xBA   Error (X)", pc::Then::zone);
   pc::printerText("\xBA");
   pc::printerText("P= ", pc::Then::nothing);
   pc::printerNumber(4);
-  EXPECT_EQ(printed, "\xBA" "abc" + std::string(10, ' ') + "\xBA   Error (X) \xBA\r\nP=  4 \r\n");
+  EXPECT_EQ(printed,
+            "\xBA"
+            "abc" +
+                std::string(10, ' ') + "\xBA   Error (X) \xBA\r\nP=  4 \r\n");
 }
 
 }  // namespace

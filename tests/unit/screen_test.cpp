@@ -1,14 +1,14 @@
 // Viewports, world windows, clearing and drawing on the 640 x 350 screen.
+#include "platform/screen.h"
+
 #include <gtest/gtest.h>
 
 #include "platform/errors.h"
 #include "platform/host.h"
 #include "platform/print.h"
-#include "platform/screen.h"
+#include "tests/unit/screen_reading.h"
 
 namespace {
-
-int at(int x, int y) { return pc::screenPixels()[y * pc::screenWidth + x]; }
 
 class ScreenTest : public ::testing::Test {
  protected:
@@ -21,16 +21,16 @@ class ScreenTest : public ::testing::Test {
 TEST_F(ScreenTest, ViewportFillAndBorderOnePixelOutside) {
   pc::viewport(210, 110, 410, 210, 2, 0);
   pc::viewport(200, 100, 400, 200, 3, 5);
-  EXPECT_EQ(at(200, 100), 3);
-  EXPECT_EQ(at(400, 200), 3);
-  EXPECT_EQ(at(199, 100), 5);  // border left of the box
-  EXPECT_EQ(at(401, 150), 5);
-  EXPECT_EQ(at(300, 99), 5);
-  EXPECT_EQ(at(300, 201), 5);
-  EXPECT_EQ(at(402, 150), 2);  // the shadow beyond the border
-  EXPECT_EQ(at(410, 210), 2);
-  EXPECT_EQ(at(411, 150), 0);
-  EXPECT_EQ(at(205, 205), 0);  // under the shadow's left part nothing was painted
+  EXPECT_EQ(pixelAt(200, 100), 3);
+  EXPECT_EQ(pixelAt(400, 200), 3);
+  EXPECT_EQ(pixelAt(199, 100), 5);  // border left of the box
+  EXPECT_EQ(pixelAt(401, 150), 5);
+  EXPECT_EQ(pixelAt(300, 99), 5);
+  EXPECT_EQ(pixelAt(300, 201), 5);
+  EXPECT_EQ(pixelAt(402, 150), 2);  // the shadow beyond the border
+  EXPECT_EQ(pixelAt(410, 210), 2);
+  EXPECT_EQ(pixelAt(411, 150), 0);
+  EXPECT_EQ(pixelAt(205, 205), 0);  // under the shadow's left part nothing was painted
 }
 
 TEST_F(ScreenTest, ClearWithAndWithoutViewport) {
@@ -38,12 +38,12 @@ TEST_F(ScreenTest, ClearWithAndWithoutViewport) {
   pc::viewport(10, 10, 20, 20);
   pc::locate(5, 7);
   pc::clearScreen();
-  EXPECT_EQ(at(15, 15), 0);
-  EXPECT_EQ(at(21, 15), 4);
+  EXPECT_EQ(pixelAt(15, 15), 0);
+  EXPECT_EQ(pixelAt(21, 15), 4);
   EXPECT_EQ(pc::cursorRow(), 5);  // the cursor stays
   pc::resetViewport();
   pc::clearScreen();
-  EXPECT_EQ(at(21, 15), 0);
+  EXPECT_EQ(pixelAt(21, 15), 0);
   EXPECT_EQ(pc::cursorRow(), 1);
   EXPECT_EQ(pc::cursorColumn(), 1);
 }
@@ -55,11 +55,11 @@ TEST_F(ScreenTest, WorldWindowMapsOntoEveryLaterViewport) {
   pc::point(0, 10, 14);  // xMin, yMax: top left
   pc::point(5, 0, 14);   // xMax, yMin: bottom right
   pc::point(2.5f, 5, 14);
-  EXPECT_EQ(at(80, 50), 14);
-  EXPECT_EQ(at(600, 230), 14);
-  EXPECT_EQ(at(340, 140), 14);
+  EXPECT_EQ(pixelAt(80, 50), 14);
+  EXPECT_EQ(pixelAt(600, 230), 14);
+  EXPECT_EQ(pixelAt(340, 140), 14);
   pc::point(6, 5, 14);  // outside: clipped
-  EXPECT_EQ(at(79, 140), 3);
+  EXPECT_EQ(pixelAt(79, 140), 3);
 }
 
 TEST_F(ScreenTest, WorldWindowWithEqualEndsRaisesError5) {
@@ -78,16 +78,16 @@ TEST_F(ScreenTest, LinesAndBoxesAreClippedToTheViewport) {
   pc::worldWindow(-1, -1, 1, 1);
   pc::line(0, -1e30f, 0, 1e30f, 0);  // far ends cost nothing and still draw
   pc::box(-0.5f, -0.5f, 2, 2, 12);
-  EXPECT_EQ(at(150, 100), 0);
-  EXPECT_EQ(at(150, 200), 0);
-  EXPECT_EQ(at(150, 99), 0);  // outside the viewport: untouched (screen was black)
+  EXPECT_EQ(pixelAt(150, 100), 0);
+  EXPECT_EQ(pixelAt(150, 200), 0);
+  EXPECT_EQ(pixelAt(150, 99), 0);  // outside the viewport: untouched (screen was black)
   // The box runs from pixel (125, 175) to (250, 50): its left and bottom edges
   // are inside; its top and right edges lie outside and are cut off.
-  EXPECT_EQ(at(125, 175), 12);
-  EXPECT_EQ(at(125, 101), 12);
-  EXPECT_EQ(at(199, 175), 12);
-  EXPECT_EQ(at(170, 100), 1);
-  EXPECT_EQ(at(200, 150), 1);
+  EXPECT_EQ(pixelAt(125, 175), 12);
+  EXPECT_EQ(pixelAt(125, 101), 12);
+  EXPECT_EQ(pixelAt(199, 175), 12);
+  EXPECT_EQ(pixelAt(170, 100), 1);
+  EXPECT_EQ(pixelAt(200, 150), 1);
 }
 
 }  // namespace

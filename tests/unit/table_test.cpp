@@ -17,41 +17,10 @@
 #include "platform/snapshot.h"
 #include "table/data_set.h"
 #include "table/table_screens.h"
+#include "tests/unit/screen_reading.h"
 #include "tests/unit/test_host.h"
 
 namespace {
-
-int pixelAt(int x, int y) { return pc::screenPixels()[y * pc::screenWidth + x]; }
-
-// The colour a text cell is written in: the one attribute other than 0 in it.
-int cellColour(int row, int column) {
-  int found = 0;
-  for (int y = (row - 1) * 14; y < row * 14; ++y)
-    for (int x = (column - 1) * 8; x < column * 8; ++x)
-      if (pixelAt(x, y) != 0) found = pixelAt(x, y);
-  return found;
-}
-
-// One row of the text dump, without its trailing blanks.
-std::string screenRow(int row) {
-  const std::string text = pc::screenText();
-  std::size_t start = 0;
-  for (int r = 1; r < row; ++r) start = text.find('\n', start) + 1;
-  std::string line = text.substr(start, text.find('\n', start) - start);
-  line.erase(line.find_last_not_of(' ') + 1);
-  return line;
-}
-
-// `count` cells of a row as CP437 codes; '?' for a cell that shows no character
-// (one that a box edge crosses, say).
-std::string cells(int row, int column, int count) {
-  std::string out;
-  for (int c = column; c < column + count; ++c) {
-    const int code = pc::cellCode(row, c);
-    out += code < 0 ? '?' : code == 0 || code == 255 ? ' ' : static_cast<char>(code);
-  }
-  return out;
-}
 
 void typeLines(const std::vector<std::string>& lines) {
   for (const std::string& line : lines) typeLine(line);
