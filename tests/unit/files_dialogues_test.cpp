@@ -97,10 +97,7 @@ bool runUntilKeysRunOut(Screen first) {
 class DialoguesTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    installTestHost();
-    pc::clearKeyQueue();
-    pc::setMode();
-    clearDataSet();
+    freshMachine();
     ASSERT_NE(getcwd(home_, sizeof home_), nullptr);
     char pattern[] = "/tmp/ajuste-dialogues-XXXXXX";
     ASSERT_NE(mkdtemp(pattern), nullptr);

@@ -19,10 +19,7 @@ const std::string kF1{'\0', 59};
 class FlowTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    installTestHost();
-    pc::clearKeyQueue();
-    pc::setMode();
-    clearDataSet();
+    freshMachine();
   }
 };
 

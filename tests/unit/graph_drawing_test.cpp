@@ -73,10 +73,7 @@ int countInPlot(int attribute) {
 class GraphTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    installTestHost();
-    pc::clearKeyQueue();
-    pc::setMode();
-    clearDataSet();
+    freshMachine();
     pc::colour(15, 0);
     dataSet.m = 1;
     dataSet.n = 1000;  // the fitted line far above the plot unless a test sets it

@@ -45,10 +45,7 @@ void expectRows(const std::vector<std::string>& rows) {
 class ResultsScreenTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    installTestHost();
-    pc::clearKeyQueue();
-    pc::setMode();
-    clearDataSet();
+    freshMachine();
   }
   void TearDown() override { pc::clearKeyQueue(); }
 };

@@ -32,10 +32,7 @@ void runUntilInputWanted(Screen (*screen)()) { EXPECT_THROW(screen(), pc::EndOfR
 class TableTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    installTestHost();
-    pc::clearKeyQueue();
-    pc::setMode();
-    clearDataSet();
+    freshMachine();
   }
   void TearDown() override { pc::clearKeyQueue(); }
 

@@ -6,6 +6,7 @@
 #include "platform/host.h"
 #include "platform/keys.h"
 #include "platform/screen.h"
+#include "table/data_set.h"
 
 inline void installTestHost() {
   pc::HostHooks hooks;
@@ -19,4 +20,13 @@ inline void installTestHost() {
 inline void typeLine(std::string_view text) {
   for (char c : text) pc::pressKey(std::string(1, c));
   pc::pressKey("\r");
+}
+
+// A machine as a test wants it: the test host, no key waiting, the screen just
+// set, the data set empty.
+inline void freshMachine() {
+  installTestHost();
+  pc::clearKeyQueue();
+  pc::setMode();
+  clearDataSet();
 }
