@@ -15,23 +15,9 @@
 #include "platform/files.h"
 #include "platform/number_text.h"
 #include "table/data_set.h"
+#include "tests/unit/two_point_file.h"
 
 namespace {
-
-const char kTwoPointFile[] =
-    " 10           Tension\r\n"
-    " 0            Resistencia\r\n"
-    " 5            Intensidad\r\n"
-    " 0            -\r\n"
-    " 1            x\r\n"
-    " .1           ex\r\n"
-    " 2.1          y\r\n"
-    " .2           ey\r\n"
-    " 3            x\r\n"
-    " .1           ex\r\n"
-    " 6.5          y\r\n"
-    " .3           ey\r\n"
-    " 0            *\r\n";
 
 // A line as the writer makes it: the value field and its blank, blanks up to the
 // next multiple of 14, the text.

@@ -26,23 +26,9 @@
 #include "table/data_set.h"
 #include "tests/unit/screen_reading.h"
 #include "tests/unit/test_host.h"
+#include "tests/unit/two_point_file.h"
 
 namespace {
-
-const char kTwoPointFile[] =
-    " 10           Tension\r\n"
-    " 0            Resistencia\r\n"
-    " 5            Intensidad\r\n"
-    " 0            -\r\n"
-    " 1            x\r\n"
-    " .1           ex\r\n"
-    " 2.1          y\r\n"
-    " .2           ey\r\n"
-    " 3            x\r\n"
-    " .1           ex\r\n"
-    " 6.5          y\r\n"
-    " .3           ey\r\n"
-    " 0            *\r\n";
 
 const char kOldFile[] =
     " 1            Viejo\r\n"

@@ -18,9 +18,7 @@ const std::string kF1{'\0', 59};
 
 class FlowTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    freshMachine();
-  }
+  void SetUp() override { freshMachine(); }
 };
 
 TEST_F(FlowTest, KeysOfTheScreensBeforeTheMenu) {

@@ -44,9 +44,7 @@ void expectRows(const std::vector<std::string>& rows) {
 
 class ResultsScreenTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    freshMachine();
-  }
+  void SetUp() override { freshMachine(); }
   void TearDown() override { pc::clearKeyQueue(); }
 };
 

@@ -31,9 +31,7 @@ void runUntilInputWanted(Screen (*screen)()) { EXPECT_THROW(screen(), pc::EndOfR
 
 class TableTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    freshMachine();
-  }
+  void SetUp() override { freshMachine(); }
   void TearDown() override { pc::clearKeyQueue(); }
 
   // Four points 1..4 with X = i, eX = i/10, Y = 2i, eY = i/5, and their titles.
