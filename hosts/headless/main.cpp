@@ -90,7 +90,7 @@ std::string absolute(const std::string& dir) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  std::string dir, out, scriptPath;
+  std::string dir = ".", out, scriptPath;
   for (int i = 1; i < argc; ++i) {
     const std::string a = argv[i];
     if (a == "--help") {
@@ -101,7 +101,7 @@ int main(int argc, char** argv) {
       std::cout << "ajuste-headless 4.0\n";
       return 0;
     }
-    if ((a == "--dir" || a == "--out") && i + 1 < argc) {
+    if ((a == "--dir" || a == "--out") && i + 1 < argc && argv[i + 1][0] != 0) {
       (a == "--dir" ? dir : out) = argv[++i];
     } else if (scriptPath.empty() && (a == "-" || a.rfind("--", 0) != 0)) {
       scriptPath = a;
@@ -130,7 +130,6 @@ int main(int argc, char** argv) {
     std::cerr << "ajuste-headless: " << error << "\n";
     return 2;
   }
-  if (dir.empty()) dir = ".";
   outDir = absolute(out.empty() ? dir : out);
   if (chdir(dir.c_str()) != 0) {
     std::cerr << "ajuste-headless: cannot enter " << dir << ": " << std::strerror(errno) << "\n";

@@ -77,8 +77,7 @@ TEST_F(FilesTest, NamesThePcRefuses) {
                            "a>b",
                            "a|b",
                            "a\"b",
-                           "a\x01"
-                           "b",
+                           "a\001b",
                            "tab\there",
                            "a\x7f",
                            "",
