@@ -15,6 +15,7 @@
 #include "platform/files.h"
 #include "platform/number_text.h"
 #include "table/data_set.h"
+#include "tests/unit/temp_folder.h"
 #include "tests/unit/two_point_file.h"
 
 namespace {
@@ -65,20 +66,8 @@ DataSet twoPointSet() {
 
 class DataFileTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    pc::closeFiles();
-    ASSERT_NE(getcwd(home_, sizeof home_), nullptr);
-    char pattern[] = "/tmp/ajuste-data-file-XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    folder_ = pattern;
-    ASSERT_EQ(chdir(folder_.c_str()), 0);
-  }
-  void TearDown() override {
-    pc::closeFiles();
-    ASSERT_EQ(chdir(home_), 0);
-    std::string command = "rm -rf '" + folder_ + "'";
-    ASSERT_EQ(std::system(command.c_str()), 0);
-  }
+  void SetUp() override { pc::closeFiles(); }
+  void TearDown() override { pc::closeFiles(); }
 
   static std::string written(const DataSet& d) {
     pc::openForWriting("datos.dmn");
@@ -101,8 +90,7 @@ class DataFileTest : public ::testing::Test {
     return 0;
   }
 
-  char home_[4096];
-  std::string folder_;
+  TempFolder folder_{"data-file"};
 };
 
 TEST_F(DataFileTest, TheTwoPointFileByteForByte) {

@@ -25,6 +25,7 @@
 #include "platform/snapshot.h"
 #include "table/data_set.h"
 #include "tests/unit/screen_reading.h"
+#include "tests/unit/temp_folder.h"
 #include "tests/unit/test_host.h"
 #include "tests/unit/two_point_file.h"
 
@@ -84,19 +85,12 @@ class DialoguesTest : public ::testing::Test {
  protected:
   void SetUp() override {
     freshMachine();
-    ASSERT_NE(getcwd(home_, sizeof home_), nullptr);
-    char pattern[] = "/tmp/ajuste-dialogues-XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    folder_ = pattern;
-    ASSERT_EQ(chdir(folder_.c_str()), 0);
     std::ofstream("datos.dmn", std::ios::binary) << kTwoPointFile;
     std::ofstream("viejo.dmn", std::ios::binary) << kOldFile;
   }
   void TearDown() override {
     clearDataSet();
     pc::clearKeyQueue();
-    ASSERT_EQ(chdir(home_), 0);
-    ASSERT_EQ(std::system(("rm -rf '" + folder_ + "'").c_str()), 0);
   }
 
   // Names in the folder that the program left behind (temporary files).
@@ -111,8 +105,7 @@ class DialoguesTest : public ::testing::Test {
     return names;
   }
 
-  char home_[4096];
-  std::string folder_;
+  TempFolder folder_{"dialogues"};
 };
 
 TEST_F(DialoguesTest, LoadWithAnEmptyNameGoesBackToTheMenu) {

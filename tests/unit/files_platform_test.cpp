@@ -15,6 +15,7 @@
 
 #include "platform/errors.h"
 #include "platform/files.h"
+#include "tests/unit/temp_folder.h"
 
 namespace {
 
@@ -38,18 +39,9 @@ class FilesTest : public ::testing::Test {
  protected:
   void SetUp() override {
     pc::closeFiles();
-    ASSERT_NE(getcwd(home_, sizeof home_), nullptr);
-    char pattern[] = "/tmp/ajuste-files-XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    folder_ = pattern;
-    ASSERT_EQ(chdir(folder_.c_str()), 0);
     std::ofstream("datos.dmn", std::ios::binary) << kOld;
   }
-  void TearDown() override {
-    pc::closeFiles();
-    ASSERT_EQ(chdir(home_), 0);
-    ASSERT_EQ(std::system(("rm -rf '" + folder_ + "'").c_str()), 0);
-  }
+  void TearDown() override { pc::closeFiles(); }
 
   // The names in the folder other than datos.dmn: none is left behind.
   static std::string others() {
@@ -65,24 +57,12 @@ class FilesTest : public ::testing::Test {
   }
 
   static constexpr const char* kOld = " 10           Tension\r\n";
-  char home_[4096];
-  std::string folder_;
+  TempFolder folder_{"files"};
 };
 
 TEST_F(FilesTest, NamesThePcRefuses) {
-  const char* refused[] = {"a*b",
-                           "a?b",
-                           "a:b",
-                           "a<b",
-                           "a>b",
-                           "a|b",
-                           "a\"b",
-                           "a\001b",
-                           "tab\there",
-                           "a\x7f",
-                           "",
-                           "carpeta/",
-                           "carpeta\\"};
+  const char* refused[] = {"a*b",    "a?b",       "a:b",   "a<b", "a>b",      "a|b",      "a\"b",
+                           "a\001b", "tab\there", "a\x7f", "",    "carpeta/", "carpeta\\"};
   for (const char* name : refused) {
     SCOPED_TRACE(name);
     EXPECT_EQ(failure([&] { pc::hostFileName(name); }), pc::err::badFileName);

@@ -38,6 +38,7 @@
 #include "platform/screen.h"
 #include "platform/snapshot.h"
 #include "table/data_set.h"
+#include "tests/unit/temp_folder.h"
 
 namespace {
 
@@ -266,16 +267,11 @@ std::string asPrinterBytes(const std::vector<std::string>& utf8Lines) {
 class PrintingTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    char folder[] = "/tmp/ajuste-printing-XXXXXX";
-    ASSERT_NE(mkdtemp(folder), nullptr);
-    base = folder;
+    base = folder_.path();
     work = base + "/work";
     tools = base + "/tools";
     fs::create_directories(work);
     fs::create_directories(tools);
-    char cwd[4096];
-    ASSERT_NE(getcwd(cwd, sizeof cwd), nullptr);
-    oldCwd = cwd;
     ASSERT_EQ(chdir(work.c_str()), 0);
     oldPath = std::getenv("PATH") ? std::getenv("PATH") : "/usr/bin:/bin";
     setenv("PATH", (tools + ":" + oldPath).c_str(), 1);
@@ -302,9 +298,6 @@ class PrintingTest : public ::testing::Test {
     inputEvents.clear();
     pc::installHost({});
     setenv("PATH", oldPath.c_str(), 1);
-    if (!oldCwd.empty()) (void)chdir(oldCwd.c_str());
-    std::error_code ignored;
-    fs::remove_all(base, ignored);
   }
 
   void fakeTool(const std::string& name, const std::string& body) {
@@ -321,7 +314,8 @@ class PrintingTest : public ::testing::Test {
     return names;
   }
 
-  std::string base, work, tools, oldCwd, oldPath;
+  TempFolder folder_{"printing"};
+  std::string base, work, tools, oldPath;
 };
 
 // --- the printed report ------------------------------------------------------

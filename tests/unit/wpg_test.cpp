@@ -21,6 +21,7 @@
 #include "platform/host.h"
 #include "platform/keys.h"
 #include "platform/screen.h"
+#include "tests/unit/temp_folder.h"
 
 namespace {
 
@@ -249,21 +250,7 @@ std::vector<std::uint32_t> ppmPixels(const std::string& path) {
 
 class WpgFiles : public ::testing::Test {
  protected:
-  void SetUp() override {
-    char folder[] = "/tmp/ajuste-wpg-XXXXXX";
-    ASSERT_NE(mkdtemp(folder), nullptr);
-    dir = folder;
-    char cwd[4096];
-    ASSERT_NE(getcwd(cwd, sizeof cwd), nullptr);
-    oldCwd = cwd;
-    ASSERT_EQ(chdir(dir.c_str()), 0);
-  }
-  void TearDown() override {
-    if (!oldCwd.empty()) (void)chdir(oldCwd.c_str());
-    std::error_code ignored;
-    fs::remove_all(dir, ignored);
-  }
-  std::string dir, oldCwd;
+  TempFolder folder_{"wpg"};
 };
 
 TEST_F(WpgFiles, ImageMagickAndLibwpgReadEveryPixel) {
