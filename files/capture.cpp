@@ -54,15 +54,9 @@ Screen captureTrouble() {
 }  // namespace
 
 Screen capture() {
-  pc::viewport(210, 3, 580, 45, 0, 0);  // the menu box and its shadow go
-  pc::locate(1, 1);
-  pc::printText(std::string(13, ' '));  // and the data file's name
-  pc::locate(19, 35);
-  pc::printText(dataSet.abscissaTitle);
-  pc::locate(3, 7);
-  pc::printText(dataSet.ordinateTitle);
-  pc::locate(2, 35);
-  pc::printText(dataSet.graphTitle);
+  pc::viewport(210, 3, 580, 45, 0, 0);     // the menu box and its shadow go
+  printLabel(1, 1, std::string(13, ' '));  // and the data file's name
+  printScreenTitles();
   pc::locate(23, 1);
   pc::printText("presione <ALT>+<MAYUSCULA>+<F9>");
   // The capture tool writes "grab.wpg" when its hot key is pressed; that key,

@@ -5,7 +5,6 @@
 #include "files/files_screens.h"
 #include "graph/graph_screens.h"
 #include "platform/commands.h"
-#include "platform/number_text.h"
 #include "platform/print.h"
 #include "platform/screen.h"
 #include "table/data_set.h"
@@ -18,21 +17,13 @@ Screen screenPrint() {
   dataSet.printLayout = 1;
   drawPlotContents();
 
-  pc::locate(2, 1);
-  pc::printNumber(dataSet.yMax);
-  pc::locate(20, 1);
-  pc::printNumber(dataSet.yMin);
-  pc::locate(21, 3);  // over the interval line of row 21
-  pc::printNumber(dataSet.xMin);
-  const int L = static_cast<int>(pc::numberString(dataSet.xMax).size());
-  pc::locate(21, 75 - L);
-  pc::printNumber(dataSet.xMax);
-  pc::locate(1, 5);
-  pc::printText(dataSet.ordinateTitle);
-  pc::locate(21, 25);
-  pc::printText(dataSet.abscissaTitle);
-  pc::locate(2, 25);
-  pc::printText(dataSet.graphTitle);
+  printLabel(2, 1, dataSet.yMax);
+  printLabel(20, 1, dataSet.yMin);
+  printLabel(21, 3, dataSet.xMin);  // over the interval line of row 21
+  printXMaxLabel(21);
+  printLabel(1, 5, dataSet.ordinateTitle);
+  printLabel(21, 25, dataSet.abscissaTitle);
+  printLabel(2, 25, dataSet.graphTitle);
   pc::locate(22, 45);
   pc::printText("X=0, Y=", pc::Then::nothing);
   pc::printNumber(dataSet.n);

@@ -223,36 +223,43 @@ void drawTicks(const TickAxis& axis, float lower) {
   }
 }
 
-void printLabelNumber(int row, int column, float value) {
-  locate(row, column);
-  printNumber(value);
-}
-
-void printLabelText(int row, int column, const std::string& text) {
-  locate(row, column);
-  printText(text);
-}
-
 void printScreenLabels() {
-  printLabelNumber(4, 6, dataSet.yMax);
-  printLabelNumber(17, 7, dataSet.yMin);
-  // Right-aligned: the last character of xMax's string form in column 74.
-  const int L = static_cast<int>(pc::numberString(dataSet.xMax).size());
-  printLabelNumber(18, 75 - L, dataSet.xMax);
-  printLabelNumber(18, 12, dataSet.xMin);
-  printLabelText(19, 35, dataSet.abscissaTitle);
-  printLabelText(3, 7, dataSet.ordinateTitle);
-  printLabelText(2, 35, dataSet.graphTitle);
-  printLabelText(20, 45, "Puntos de corte con los ejes:");
+  printLabel(4, 6, dataSet.yMax);
+  printLabel(17, 7, dataSet.yMin);
+  printXMaxLabel(18);
+  printLabel(18, 12, dataSet.xMin);
+  printScreenTitles();
+  printLabel(20, 45, "Puntos de corte con los ejes:");
   locate(21, 45);
   printText("x=0,y=", Then::nothing);
   printNumber(dataSet.n);
   locate(22, 45);
   printAxisCrossing("y=0,x=");
-  printLabelText(1, 1, dataSet.dataFileName);
+  printLabel(1, 1, dataSet.dataFileName);
 }
 
 }  // namespace
+
+void printLabel(int row, int column, std::string_view text) {
+  locate(row, column);
+  printText(text);
+}
+
+void printLabel(int row, int column, float value) {
+  locate(row, column);
+  printNumber(value);
+}
+
+void printXMaxLabel(int row) {
+  const int L = static_cast<int>(pc::numberString(dataSet.xMax).size());
+  printLabel(row, 75 - L, dataSet.xMax);
+}
+
+void printScreenTitles() {
+  printLabel(19, 35, dataSet.abscissaTitle);
+  printLabel(3, 7, dataSet.ordinateTitle);
+  printLabel(2, 35, dataSet.graphTitle);
+}
 
 void drawPlotContents() {
   pc::line(0, dataSet.yMin, 0, dataSet.yMax, axisColour);
