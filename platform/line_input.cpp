@@ -26,33 +26,33 @@ void cellOf(std::size_t i, int& row, int& column) {
   column = static_cast<int>(linear % kColumns) + 1;
 }
 
+// The cell of the i-th character, scrolling rows 1-24 up while a line that
+// grows past the last row puts it below them.
+void cellOnScreen(std::size_t i, int& row, int& column) {
+  cellOf(i, row, column);
+  while (row > 24 && startRow > 1) {
+    locate(24, 1);
+    screenNewLine();
+    --startRow;
+    cellOf(i, row, column);
+  }
+}
+
 // Repaints the line from `from` on, blanking what a shorter line left behind.
 void repaint(const std::string& text, std::size_t from, std::size_t shownBefore) {
   const std::size_t end = std::max(text.size(), shownBefore);
   for (std::size_t i = from; i < end; ++i) {
     int row, column;
-    cellOf(i, row, column);
-    while (row > 24 && startRow > 1) {  // the line grows past the last row: scroll
-      locate(24, 1);
-      screenNewLine();
-      --startRow;
-      cellOf(i, row, column);
-    }
+    cellOnScreen(i, row, column);
     if (row > 25) break;
     locate(row, column);
     putScreenCharacter(i < text.size() ? static_cast<unsigned char>(text[i]) : ' ');
   }
 }
 
-void placeCursor(std::size_t index, std::size_t length) {
+void placeCursor(std::size_t index) {
   int row, column;
-  cellOf(index, row, column);
-  while (row > 24 && startRow > 1 && index >= length) {
-    locate(24, 1);
-    screenNewLine();
-    --startRow;
-    cellOf(index, row, column);
-  }
+  cellOnScreen(index, row, column);
   locate(std::min(row, 25), column);
 }
 
@@ -105,7 +105,7 @@ std::string editLine() {
       }
     }
     if (changedFrom < std::max(text.size(), shown)) repaint(text, changedFrom, shown);
-    placeCursor(cursorIndex, text.size());
+    placeCursor(cursorIndex);
   }
   int row, column;
   cellOf(text.empty() ? 0 : text.size() - 1, row, column);

@@ -109,9 +109,6 @@ void printerNumber(float value, Then then) {
 }
 void fileText(std::string_view text, Then then) { printItem(fileDevice, text, then); }
 void fileNumber(float value, Then then) { printItem(fileDevice, printedNumber(value), then); }
-
-}  // namespace pc
-
-namespace pc {
 void resetFileColumn() { fileColumn = 1; }
+
 }  // namespace pc

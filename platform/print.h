@@ -35,9 +35,7 @@ void fileNumber(float value, Then then = Then::newLine);
 void putScreenCharacter(unsigned char code);
 void screenNewLine();
 
-}  // namespace pc
-
-namespace pc {
-// A newly opened file starts at column 1.
+// For the files: a newly opened file starts at column 1.
 void resetFileColumn();
+
 }  // namespace pc
