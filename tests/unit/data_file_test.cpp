@@ -44,26 +44,6 @@ std::string pointsFile(int n) {
   return out + line(" 0", "*");
 }
 
-DataSet twoPointSet() {
-  DataSet d{};
-  d.yMax = 10;
-  d.yMin = 0;
-  d.xMax = 5;
-  d.xMin = 0;
-  d.ordinateTitle = "Tension";
-  d.graphTitle = "Resistencia";
-  d.abscissaTitle = "Intensidad";
-  d.N = 2;
-  const float points[2][4] = {{1, 0.1f, 2.1f, 0.2f}, {3, 0.1f, 6.5f, 0.3f}};
-  for (int i = 1; i <= 2; ++i) {
-    d.X[i] = points[i - 1][0];
-    d.eX[i] = points[i - 1][1];
-    d.Y[i] = points[i - 1][2];
-    d.eY[i] = points[i - 1][3];
-  }
-  return d;
-}
-
 class DataFileTest : public ::testing::Test {
  protected:
   void SetUp() override { pc::closeFiles(); }

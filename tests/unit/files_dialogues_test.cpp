@@ -38,17 +38,6 @@ const char kOldFile[] =
     " 0            -\r\n"
     " 0            *\r\n";
 
-void setTwoPoints() {
-  dataSet.yMax = 10;
-  dataSet.xMax = 5;
-  dataSet.ordinateTitle = "Tension";
-  dataSet.graphTitle = "Resistencia";
-  dataSet.abscissaTitle = "Intensidad";
-  dataSet.N = 2;
-  dataSet.X[1] = 1, dataSet.eX[1] = .1f, dataSet.Y[1] = 2.1f, dataSet.eY[1] = .2f;
-  dataSet.X[2] = 3, dataSet.eX[2] = .1f, dataSet.Y[2] = 6.5f, dataSet.eY[2] = .3f;
-}
-
 std::string contents(const char* name) {
   std::ifstream in(name, std::ios::binary);
   return std::string(std::istreambuf_iterator<char>(in), {});
@@ -217,7 +206,7 @@ TEST_F(DialoguesTest, SaveQuestionAnswers) {
     std::ofstream("viejo.dmn", std::ios::binary) << kOldFile;
     std::remove("nuevo.dmn");
     clearDataSet();
-    setTwoPoints();
+    dataSet = twoPointSet();
     dataSet.saveCaller = c.caller;
     typeKeys(c.lines);
     EXPECT_EQ(runDialogues({saveDialogue}).run, c.want);
@@ -280,7 +269,7 @@ TEST_F(DialoguesTest, ASaveThatFailsKeepsTheData) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     clearDataSet();
-    setTwoPoints();
+    dataSet = twoPointSet();
     dataSet.saveCaller = 2;
     typeKeys({"s", c.name});
     ASSERT_TRUE(runUntilKeysRunOut({saveDialogue}));  // waiting with the message
@@ -298,7 +287,7 @@ TEST_F(DialoguesTest, ASaveThatFailsKeepsTheData) {
 }
 
 TEST_F(DialoguesTest, AfterAFailedSaveTheNameIsAskedAgain) {
-  setTwoPoints();
+  dataSet = twoPointSet();
   dataSet.saveCaller = 1;
   typeKeys({"s", "sin/carpeta/x"});
   pc::pressKey(" ");
@@ -313,7 +302,7 @@ TEST_F(DialoguesTest, AfterAFailedSaveTheNameIsAskedAgain) {
 
   // An empty name after a failure goes on to the graph, as it always does.
   clearDataSet();
-  setTwoPoints();
+  dataSet = twoPointSet();
   dataSet.saveCaller = 2;
   typeKeys({"s", "a|b"});
   pc::pressKey(" ");

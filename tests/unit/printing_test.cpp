@@ -39,6 +39,7 @@
 #include "platform/snapshot.h"
 #include "table/data_set.h"
 #include "tests/unit/temp_folder.h"
+#include "tests/unit/two_point_file.h"
 
 namespace {
 
@@ -208,13 +209,7 @@ std::string screenAt(int row, int column, int n) {
 
 void loadTwoPoints() {
   clearDataSet();
-  dataSet.N = 2;
-  dataSet.X[1] = 1, dataSet.eX[1] = .1f, dataSet.Y[1] = 2.1f, dataSet.eY[1] = .2f;
-  dataSet.X[2] = 3, dataSet.eX[2] = .1f, dataSet.Y[2] = 6.5f, dataSet.eY[2] = .3f;
-  dataSet.ordinateTitle = "Tension";
-  dataSet.graphTitle = "Resistencia";
-  dataSet.abscissaTitle = "Intensidad";
-  dataSet.xMin = 0, dataSet.xMax = 5, dataSet.yMin = 0, dataSet.yMax = 10;
+  dataSet = twoPointSet();
   // The sums and results of the fit of these two points, as singles.
   dataSet.P = 0x1p+2f;                     // 4
   dataSet.Q = 0x1.133334p+3f;              // 8.6
