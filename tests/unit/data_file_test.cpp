@@ -16,6 +16,7 @@
 #include "platform/number_text.h"
 #include "table/data_set.h"
 #include "tests/unit/temp_folder.h"
+#include "tests/unit/test_files.h"
 #include "tests/unit/two_point_file.h"
 
 namespace {
@@ -53,21 +54,18 @@ class DataFileTest : public ::testing::Test {
     pc::openForWriting("datos.dmn");
     writeDataFile(d);
     EXPECT_FALSE(pc::fileIsOpen());
-    std::ifstream in("datos.dmn", std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
+    return fileContents("datos.dmn");
   }
 
   // Reads `bytes` as a data file into `d`; the error number raised, or 0.
   static int read(const std::string& bytes, DataSet& d) {
     std::ofstream("in.dmn", std::ios::binary) << bytes;
     pc::openForReading("in.dmn");
-    try {
-      readDataFile(d);
-    } catch (const pc::Failure& f) {
-      return f.number;
+    const int number = failureNumber([&] { readDataFile(d); });
+    if (number == 0) {
+      EXPECT_FALSE(pc::fileIsOpen());
     }
-    EXPECT_FALSE(pc::fileIsOpen());
-    return 0;
+    return number;
   }
 
   TempFolder folder_{"data-file"};

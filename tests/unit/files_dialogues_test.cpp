@@ -3,14 +3,10 @@
 #include <dirent.h>
 #include <gtest/gtest.h>
 #include <stdlib.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
-#include <csignal>
 #include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
@@ -26,6 +22,7 @@
 #include "table/data_set.h"
 #include "tests/unit/screen_reading.h"
 #include "tests/unit/temp_folder.h"
+#include "tests/unit/test_files.h"
 #include "tests/unit/test_host.h"
 #include "tests/unit/two_point_file.h"
 
@@ -38,25 +35,11 @@ const char kOldFile[] =
     " 0            -\r\n"
     " 0            *\r\n";
 
-std::string contents(const char* name) {
-  std::ifstream in(name, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
-void typeKeys(const std::vector<std::string>& lines) {
-  for (const std::string& l : lines) typeLine(l);
-}
-
 // The screens of the dialogues, as the dispatcher runs them with the failure
 // handler in force, up to a screen of the rest of the program (not run).
 Screen runDialogues(Screen next) {
-  while (next.run && next.run != mainMenu && next.run != tableStep && next.run != graphDrawing) {
-    try {
-      next = next.run();
-    } catch (const pc::Failure& f) {
-      next = handleFailure(f.number);
-    }
-  }
+  while (next.run && next.run != mainMenu && next.run != tableStep && next.run != graphDrawing)
+    next = runScreenWithHandler(next);
   return next;
 }
 
@@ -98,7 +81,7 @@ class DialoguesTest : public ::testing::Test {
 };
 
 TEST_F(DialoguesTest, LoadWithAnEmptyNameGoesBackToTheMenu) {
-  typeKeys({""});
+  typeLines({""});
   EXPECT_EQ(runDialogues({loadDialogue}).run, mainMenu);
   EXPECT_FALSE(pc::fileIsOpen());
   EXPECT_EQ(dataSet.N, 0);
@@ -109,7 +92,7 @@ TEST_F(DialoguesTest, LoadWithAnEmptyNameGoesBackToTheMenu) {
 }
 
 TEST_F(DialoguesTest, LoadOfAGoodFile) {
-  typeKeys({"datos"});
+  typeLines({"datos"});
   EXPECT_EQ(runDialogues({loadDialogue}).run, tableStep);
   EXPECT_FALSE(pc::fileIsOpen());
   EXPECT_EQ(dataSet.dataFileName, "datos");
@@ -129,7 +112,7 @@ TEST_F(DialoguesTest, LoadFromTheNamePromptDoesNotClear) {
   dataSet.N = 5;
   dataSet.X[5] = 9;
   dataSet.titlesAsked = 1;
-  typeKeys({"datos"});
+  typeLines({"datos"});
   EXPECT_EQ(runDialogues({loadNamePrompt}).run, tableStep);
   EXPECT_EQ(dataSet.N, 2);
   EXPECT_EQ(dataSet.X[5], 9);
@@ -137,26 +120,26 @@ TEST_F(DialoguesTest, LoadFromTheNamePromptDoesNotClear) {
 }
 
 TEST_F(DialoguesTest, AMissingNameTwiceInARow) {
-  typeKeys({"nada"});
+  typeLines({"nada"});
   ASSERT_TRUE(runUntilKeysRunOut({loadDialogue}));  // waiting for the key
   EXPECT_EQ(cells(15, 20, 22), " Esta ficha no existe ");
   EXPECT_EQ(cells(22, 10, 24), "Nombre Fichero: ? nada  ");
   EXPECT_EQ(cells(2, 1, 9), "datos.dmn");  // the listing stays
 
-  typeKeys({"otra"});
+  typeLines({"otra"});
   ASSERT_TRUE(runUntilKeysRunOut({loadNamePrompt}));
   EXPECT_EQ(cells(15, 20, 22), " Esta ficha no existe ");
   EXPECT_EQ(cells(22, 10, 24), "Nombre Fichero: ? otra  ");
   EXPECT_FALSE(pc::fileIsOpen());
 
   pc::pressKey("\x1b");  // any key, for the message
-  typeKeys({""});
+  typeLines({""});
   EXPECT_EQ(handleFailure(pc::err::fileNotFound).run, loadNamePrompt);
   EXPECT_EQ(runDialogues({loadNamePrompt}).run, mainMenu);
 }
 
 TEST_F(DialoguesTest, ANameWithTheExtensionGetsASecondOne) {
-  typeKeys({"datos.dmn"});
+  typeLines({"datos.dmn"});
   ASSERT_TRUE(runUntilKeysRunOut({loadDialogue}));
   EXPECT_EQ(dataSet.dataFileName, "datos.dmn");
   EXPECT_EQ(cells(15, 20, 21), " Esta ficha no existe");
@@ -175,7 +158,7 @@ TEST_F(DialoguesTest, BadFilesGoToTheMainMenu) {
   for (const char* name : {"sinfin", "muchos", "vacio"}) {
     SCOPED_TRACE(name);
     clearDataSet();
-    typeKeys({name});
+    typeLines({name});
     EXPECT_EQ(runDialogues({loadNamePrompt}).run, mainMenu);
   }
 }
@@ -208,17 +191,17 @@ TEST_F(DialoguesTest, SaveQuestionAnswers) {
     clearDataSet();
     dataSet = twoPointSet();
     dataSet.saveCaller = c.caller;
-    typeKeys(c.lines);
+    typeLines(c.lines);
     EXPECT_EQ(runDialogues({saveDialogue}).run, c.want);
     EXPECT_FALSE(pc::keyWaiting());
     EXPECT_EQ(dataSet.saveOffered, 1);
     EXPECT_EQ(dataSet.saveCaller, c.callerAfter);
     if (c.written) {
-      EXPECT_EQ(contents(c.written), kTwoPointFile);
+      EXPECT_EQ(fileContents(c.written), kTwoPointFile);
       EXPECT_EQ(cells(15, 20, 10), " GUARDADO ");
     } else {
-      EXPECT_EQ(contents("viejo.dmn"), kOldFile);
-      EXPECT_EQ(contents("nuevo.dmn"), "");
+      EXPECT_EQ(fileContents("viejo.dmn"), kOldFile);
+      EXPECT_EQ(fileContents("nuevo.dmn"), "");
       EXPECT_EQ(cells(15, 20, 10), "          ");
     }
     EXPECT_EQ(leftBehind(), "");
@@ -227,7 +210,7 @@ TEST_F(DialoguesTest, SaveQuestionAnswers) {
 
 TEST_F(DialoguesTest, SaveBoxAndPrompts) {
   dataSet.saveCaller = 1;
-  typeKeys({"s"});
+  typeLines({"s"});
   ASSERT_TRUE(runUntilKeysRunOut({saveDialogue}));  // at the name prompt
   EXPECT_EQ(pixelAt(276, 20), 2);                   // the box, (1, 1)-(280, 40), beside the text
   EXPECT_EQ(pixelAt(140, 35), 2);
@@ -243,7 +226,7 @@ TEST_F(DialoguesTest, SaveBoxAndPrompts) {
 
   // "n" clears the box, which is the viewport; its border stays.
   clearDataSet();
-  typeKeys({"n"});
+  typeLines({"n"});
   EXPECT_EQ(runDialogues({saveDialogue}).run, nullptr);
   EXPECT_EQ(pixelAt(276, 20), 0);
   EXPECT_EQ(pixelAt(140, 35), 0);
@@ -271,7 +254,7 @@ TEST_F(DialoguesTest, ASaveThatFailsKeepsTheData) {
     clearDataSet();
     dataSet = twoPointSet();
     dataSet.saveCaller = 2;
-    typeKeys({"s", c.name});
+    typeLines({"s", c.name});
     ASSERT_TRUE(runUntilKeysRunOut({saveDialogue}));  // waiting with the message
     EXPECT_EQ(cells(15, 20, std::string(c.message).size() + 1), c.message + std::string(" "));
     EXPECT_EQ(cells(20, 1, 80), std::string(80, ' '));  // the name typed is gone
@@ -279,7 +262,7 @@ TEST_F(DialoguesTest, ASaveThatFailsKeepsTheData) {
     EXPECT_EQ(dataSet.N, 2);
     EXPECT_EQ(dataSet.Y[2], 6.5f);
     EXPECT_EQ(dataSet.ordinateTitle, "Tension");
-    EXPECT_EQ(contents("viejo.dmn"), kOldFile);
+    EXPECT_EQ(fileContents("viejo.dmn"), kOldFile);
     EXPECT_EQ(leftBehind(), "");
     // The failure handler is ready for what comes next: not a save any more.
     EXPECT_EQ(handleFailure(pc::err::inputPastEnd).run, mainMenu);
@@ -289,13 +272,13 @@ TEST_F(DialoguesTest, ASaveThatFailsKeepsTheData) {
 TEST_F(DialoguesTest, AfterAFailedSaveTheNameIsAskedAgain) {
   dataSet = twoPointSet();
   dataSet.saveCaller = 1;
-  typeKeys({"s", "sin/carpeta/x"});
+  typeLines({"s", "sin/carpeta/x"});
   pc::pressKey(" ");
-  typeKeys({"a*b"});
+  typeLines({"a*b"});
   pc::pressKey(" ");
-  typeKeys({"viejo"});
+  typeLines({"viejo"});
   EXPECT_EQ(runDialogues({saveDialogue}).run, nullptr);  // saved, and out of the program
-  EXPECT_EQ(contents("viejo.dmn"), kTwoPointFile);
+  EXPECT_EQ(fileContents("viejo.dmn"), kTwoPointFile);
   EXPECT_EQ(cells(15, 1, 80), std::string(19, ' ') + " GUARDADO" + std::string(52, ' '));
   EXPECT_EQ(cells(20, 20, 23), "NOMBRE ARCHIVO:? viejo ");
   EXPECT_EQ(dataSet.dataFileName, "viejo");
@@ -304,9 +287,9 @@ TEST_F(DialoguesTest, AfterAFailedSaveTheNameIsAskedAgain) {
   clearDataSet();
   dataSet = twoPointSet();
   dataSet.saveCaller = 2;
-  typeKeys({"s", "a|b"});
+  typeLines({"s", "a|b"});
   pc::pressKey(" ");
-  typeKeys({""});
+  typeLines({""});
   EXPECT_EQ(runDialogues({saveDialogue}).run, graphDrawing);
   EXPECT_EQ(dataSet.saveCaller, 2);
   EXPECT_EQ(dataSet.N, 2);
@@ -338,28 +321,20 @@ TEST_F(DialoguesTest, TheFailureHandler) {
 // it: the save dialogue shows "Disk full", the data set is kept, and the old
 // file of that name is as it was.
 TEST_F(DialoguesTest, ASaveThatFailsHalfWay) {
-  const pid_t child = fork();
-  ASSERT_GE(child, 0);
-  if (child == 0) {
-    std::signal(SIGXFSZ, SIG_IGN);
-    const rlimit limit{1000, 1000};
-    if (setrlimit(RLIMIT_FSIZE, &limit) != 0) _exit(10);
+  const int status = exitStatusUnderFileSizeLimit(1000, [] {
     clearDataSet();
     dataSet.N = 100;
     for (int i = 1; i <= 100; ++i) dataSet.X[i] = dataSet.Y[i] = static_cast<float>(i) + .5f;
     dataSet.ordinateTitle = dataSet.graphTitle = dataSet.abscissaTitle = "T";
     dataSet.saveCaller = 2;
-    typeKeys({"s", "viejo"});
-    if (!runUntilKeysRunOut({saveDialogue})) _exit(11);
-    if (cells(15, 20, 10) != "Disk full ") _exit(12);
-    if (dataSet.N != 100 || dataSet.X[100] != 100.5f || pc::fileIsOpen()) _exit(13);
-    _exit(0);
-  }
-  int status = 0;
-  ASSERT_EQ(waitpid(child, &status, 0), child);
-  ASSERT_TRUE(WIFEXITED(status));
-  EXPECT_EQ(WEXITSTATUS(status), 0);
-  EXPECT_EQ(contents("viejo.dmn"), kOldFile);
+    typeLines({"s", "viejo"});
+    if (!runUntilKeysRunOut({saveDialogue})) return 11;
+    if (cells(15, 20, 10) != "Disk full ") return 12;
+    if (dataSet.N != 100 || dataSet.X[100] != 100.5f || pc::fileIsOpen()) return 13;
+    return 0;
+  });
+  EXPECT_EQ(status, 0);
+  EXPECT_EQ(fileContents("viejo.dmn"), kOldFile);
   EXPECT_EQ(leftBehind(), "");
 }
 

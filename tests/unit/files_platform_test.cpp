@@ -3,37 +3,18 @@
 #include <dirent.h>
 #include <gtest/gtest.h>
 #include <stdlib.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
-#include <csignal>
 #include <fstream>
-#include <iterator>
 #include <string>
 
 #include "platform/errors.h"
 #include "platform/files.h"
 #include "tests/unit/temp_folder.h"
+#include "tests/unit/test_files.h"
 
 namespace {
-
-std::string contents(const char* name) {
-  std::ifstream in(name, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
-// The error number an operation raises, or 0.
-template <typename F>
-int failure(F operation) {
-  try {
-    operation();
-  } catch (const pc::Failure& f) {
-    return f.number;
-  }
-  return 0;
-}
 
 class FilesTest : public ::testing::Test {
  protected:
@@ -65,9 +46,9 @@ TEST_F(FilesTest, NamesThePcRefuses) {
                            "a\001b", "tab\there", "a\x7f", "",    "carpeta/", "carpeta\\"};
   for (const char* name : refused) {
     SCOPED_TRACE(name);
-    EXPECT_EQ(failure([&] { pc::hostFileName(name); }), pc::err::badFileName);
-    EXPECT_EQ(failure([&] { pc::openForWriting(name); }), pc::err::badFileName);
-    EXPECT_EQ(failure([&] { pc::openForReading(name); }), pc::err::badFileName);
+    EXPECT_EQ(failureNumber([&] { pc::hostFileName(name); }), pc::err::badFileName);
+    EXPECT_EQ(failureNumber([&] { pc::openForWriting(name); }), pc::err::badFileName);
+    EXPECT_EQ(failureNumber([&] { pc::openForReading(name); }), pc::err::badFileName);
   }
   EXPECT_EQ(others(), "");
 }
@@ -78,7 +59,7 @@ TEST_F(FilesTest, NamesAreTypedInCp437AndStoredInUtf8) {
   pc::openForWriting("medici\xA2n.dmn");
   pc::fileWrite("x");
   pc::closeFile();
-  EXPECT_EQ(contents("medici\xC3\xB3n.dmn"), "x");
+  EXPECT_EQ(fileContents("medici\xC3\xB3n.dmn"), "x");
   pc::openForReading("medici\xA2n.dmn");
   EXPECT_EQ(pc::fileInputText(), "x");
 }
@@ -100,42 +81,42 @@ TEST_F(FilesTest, OpeningErrors) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    EXPECT_EQ(failure([&] { pc::openForReading(c.name); }), c.reading);
+    EXPECT_EQ(failureNumber([&] { pc::openForReading(c.name); }), c.reading);
     EXPECT_FALSE(pc::fileIsOpen() && c.reading != 0);
     pc::closeFiles();
     if (c.name == "tubo.dmn") continue;  // writing replaces the pipe
-    EXPECT_EQ(failure([&] { pc::openForWriting(c.name); }), c.writing);
+    EXPECT_EQ(failureNumber([&] { pc::openForWriting(c.name); }), c.writing);
     pc::closeFiles();
   }
   pc::openForReading("datos.dmn");
-  EXPECT_EQ(failure([] { pc::openForReading("datos.dmn"); }), pc::err::fileAlreadyOpen);
-  EXPECT_EQ(failure([] { pc::openForWriting("otro.dmn"); }), pc::err::fileAlreadyOpen);
-  EXPECT_EQ(failure([] { pc::fileWrite("x"); }), pc::err::badFileMode);
+  EXPECT_EQ(failureNumber([] { pc::openForReading("datos.dmn"); }), pc::err::fileAlreadyOpen);
+  EXPECT_EQ(failureNumber([] { pc::openForWriting("otro.dmn"); }), pc::err::fileAlreadyOpen);
+  EXPECT_EQ(failureNumber([] { pc::fileWrite("x"); }), pc::err::badFileMode);
   pc::closeFile();
-  EXPECT_EQ(failure([] { pc::fileInputNumber(); }), pc::err::badFileMode);
+  EXPECT_EQ(failureNumber([] { pc::fileInputNumber(); }), pc::err::badFileMode);
 }
 
 TEST_F(FilesTest, AFileThatMayNotBeWrittenIsRefused) {
   if (geteuid() == 0) GTEST_SKIP() << "the superuser may write any file";
   ASSERT_EQ(chmod("datos.dmn", 0444), 0);
-  EXPECT_EQ(failure([] { pc::openForWriting("datos.dmn"); }), pc::err::permissionDenied);
-  EXPECT_EQ(contents("datos.dmn"), kOld);
+  EXPECT_EQ(failureNumber([] { pc::openForWriting("datos.dmn"); }), pc::err::permissionDenied);
+  EXPECT_EQ(fileContents("datos.dmn"), kOld);
 }
 
 TEST_F(FilesTest, TheOldFileStaysUntilTheNewOneIsComplete) {
   pc::openForWriting("datos.dmn");
   pc::fileWrite(std::string(10000, 'n'));  // more than is kept in memory
-  EXPECT_EQ(contents("datos.dmn"), kOld);
+  EXPECT_EQ(fileContents("datos.dmn"), kOld);
   pc::closeFiles();  // abandoned
-  EXPECT_EQ(contents("datos.dmn"), kOld);
+  EXPECT_EQ(fileContents("datos.dmn"), kOld);
   EXPECT_EQ(others(), "");
 
   pc::openForWriting("datos.dmn");
   pc::fileWrite("nuevo\r\n");
-  EXPECT_EQ(contents("datos.dmn"), kOld);
+  EXPECT_EQ(fileContents("datos.dmn"), kOld);
   pc::closeFile();
   EXPECT_FALSE(pc::fileIsOpen());
-  EXPECT_EQ(contents("datos.dmn"), "nuevo\r\n");
+  EXPECT_EQ(fileContents("datos.dmn"), "nuevo\r\n");
   EXPECT_EQ(others(), "");
 }
 
@@ -143,24 +124,16 @@ TEST_F(FilesTest, TheOldFileStaysUntilTheNewOneIsComplete) {
 // old file as it was, nothing left behind. In a child, so that the limit stays
 // there.
 TEST_F(FilesTest, AWriteThatFailsHalfWay) {
-  const pid_t child = fork();
-  ASSERT_GE(child, 0);
-  if (child == 0) {
-    std::signal(SIGXFSZ, SIG_IGN);
-    const rlimit limit{1000, 1000};
-    if (setrlimit(RLIMIT_FSIZE, &limit) != 0) _exit(100);
-    const int number = failure([] {
+  const int status = exitStatusUnderFileSizeLimit(1000, [] {
+    const int number = failureNumber([] {
       pc::openForWriting("datos.dmn");
       for (int i = 0; i < 1000; ++i) pc::fileWrite("0123456789");
       pc::closeFile();
     });
-    _exit(pc::fileIsOpen() ? 101 : number);
-  }
-  int status = 0;
-  ASSERT_EQ(waitpid(child, &status, 0), child);
-  ASSERT_TRUE(WIFEXITED(status));
-  EXPECT_EQ(WEXITSTATUS(status), pc::err::diskFull);
-  EXPECT_EQ(contents("datos.dmn"), kOld);
+    return pc::fileIsOpen() ? 101 : number;
+  });
+  EXPECT_EQ(status, pc::err::diskFull);
+  EXPECT_EQ(fileContents("datos.dmn"), kOld);
   EXPECT_EQ(others(), "");
 }
 

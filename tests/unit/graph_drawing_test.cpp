@@ -27,6 +27,7 @@
 #include "platform/snapshot.h"
 #include "table/data_set.h"
 #include "tests/unit/screen_reading.h"
+#include "tests/unit/test_files.h"
 #include "tests/unit/test_host.h"
 
 namespace {
@@ -319,12 +320,7 @@ TEST_F(GraphTest, HorizontalLineCrossingIsInfinity) {
 TEST_F(GraphTest, EqualEndsRaiseIllegalFunctionCall) {
   for (auto [xMin, xMax, yMin, yMax] : {std::tuple{1.f, 1.f, 0.f, 1.f}, {0.f, 1.f, 2.f, 2.f}}) {
     setRanges(xMin, xMax, yMin, yMax);
-    try {
-      graphDrawing();
-      ADD_FAILURE() << "no failure";
-    } catch (const pc::Failure& f) {
-      EXPECT_EQ(f.number, pc::err::illegalFunctionCall);
-    }
+    EXPECT_EQ(failureNumber(graphDrawing), pc::err::illegalFunctionCall);
   }
 }
 

@@ -97,8 +97,8 @@ TEST_F(PrintTest, PrintingPastRow24ScrollsRows1To24Only) {
   EXPECT_EQ(cells(24, 1, 80).substr(0, 4), "    ");
   EXPECT_EQ(cells(25, 1, 80).substr(0, 6), "bottom");
   EXPECT_EQ(pc::cursorRow(), 24);
-  EXPECT_EQ(pc::screenPixels()[6 * pc::screenWidth + 600], 14);
-  EXPECT_EQ(pc::screenPixels()[20 * pc::screenWidth + 600], 0);
+  EXPECT_EQ(pixelAt(600, 6), 14);
+  EXPECT_EQ(pixelAt(600, 20), 0);
 }
 
 TEST_F(PrintTest, PrintingACellPaintsItWhole) {
@@ -107,13 +107,12 @@ TEST_F(PrintTest, PrintingACellPaintsItWhole) {
   pc::colour(15, 0);
   pc::locate(2, 3);
   pc::printText("A", pc::Then::nothing);
-  const std::uint8_t* px = pc::screenPixels();
   int lit = 0, black = 0;
   for (int y = 14; y < 28; ++y)
-    for (int x = 16; x < 24; ++x) (px[y * pc::screenWidth + x] == 15 ? lit : black) += 1;
+    for (int x = 16; x < 24; ++x) (pixelAt(x, y) == 15 ? lit : black) += 1;
   EXPECT_GT(lit, 0);
-  EXPECT_EQ(lit + black, 112);                  // nothing of the cyan fill is left in the cell
-  EXPECT_EQ(px[14 * pc::screenWidth + 24], 3);  // the next cell is untouched
+  EXPECT_EQ(lit + black, 112);    // nothing of the cyan fill is left in the cell
+  EXPECT_EQ(pixelAt(24, 14), 3);  // the next cell is untouched
   EXPECT_EQ(pc::cellCode(2, 3), 'A');
 }
 

@@ -38,7 +38,10 @@
 #include "platform/screen.h"
 #include "platform/snapshot.h"
 #include "table/data_set.h"
+#include "tests/unit/screen_reading.h"
 #include "tests/unit/temp_folder.h"
+#include "tests/unit/test_files.h"
+#include "tests/unit/test_host.h"
 #include "tests/unit/two_point_file.h"
 
 namespace {
@@ -65,20 +68,8 @@ void installScriptedHost() {
   pc::installHost(hooks);
 }
 
-void typeKeys(std::string_view text) {
-  for (char c : text) pc::pressKey(std::string(1, c));
-}
-void typeLine(std::string_view text) {
-  typeKeys(text);
-  pc::pressKey("\r");
-}
-
 // --- files and tools ------------------------------------------------------
 
-std::string readFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), {});
-}
 void writeFile(const std::string& path, const std::string& text) {
   std::ofstream(path, std::ios::binary) << text;
 }
@@ -126,7 +117,7 @@ struct Picture {
 };
 
 bool readPnm(const std::string& path, Picture& picture) {
-  const std::string data = readFile(path);
+  const std::string data = fileContents(path);
   std::istringstream in(data);
   std::string magic;
   int maxval = 0;
@@ -191,16 +182,6 @@ std::string base64Decoded(const std::string& text) {
       bits -= 8;
       out += static_cast<char>((value >> bits) & 0xFF);
     }
-  }
-  return out;
-}
-
-// A text row of the screen from column c on, n characters, as UTF-8.
-std::string screenAt(int row, int column, int n) {
-  std::string out;
-  for (int c = column; c < column + n; ++c) {
-    const int code = pc::cellCode(row, c);
-    pc::appendUtf8(out, code < 0 ? U'\uFFFD' : code == 0 ? U' ' : pc::cp437ToUnicode(code));
   }
   return out;
 }
@@ -340,16 +321,16 @@ TEST_F(PrintingTest, ReportOfTwoPointsByteForByte) {
   }
 
   // The screen showed only the prompt, with the mark after it, at row 1.
-  EXPECT_EQ(screenAt(1, 1, 36), "Pie de Nota (no utilice las comas)? ");
-  EXPECT_EQ(screenAt(1, 37, 18), "Medidas del martes");
-  EXPECT_EQ(screenAt(3, 1, 40), std::string(40, ' '));
+  EXPECT_EQ(cellsUtf8(1, 1, 36), "Pie de Nota (no utilice las comas)? ");
+  EXPECT_EQ(cellsUtf8(1, 37, 18), "Medidas del martes");
+  EXPECT_EQ(cellsUtf8(3, 1, 40), std::string(40, ' '));
   // The job's document is named when it begins and written when the program
   // waits again.
   EXPECT_EQ(documents(), std::vector<std::string>{"impresion-001.pdf"});
-  EXPECT_EQ(readFile("impresion-001.pdf"), "");
+  EXPECT_EQ(fileContents("impresion-001.pdf"), "");
   pc::endPrintJob();
   EXPECT_EQ(documents(), std::vector<std::string>{"impresion-001.pdf"});
-  EXPECT_EQ(readFile("impresion-001.pdf").substr(0, 5), "%PDF-");
+  EXPECT_EQ(fileContents("impresion-001.pdf").substr(0, 5), "%PDF-");
   EXPECT_EQ(pc::lastPrintedDocument(), work + "/impresion-001.pdf");
 }
 
@@ -371,12 +352,12 @@ TEST_F(PrintingTest, FootnoteAsTyped) {
     printed.clear();
     pc::setMode();
     loadTwoPoints();
-    for (const std::string& line : c.typed) typeLine(line);
+    typeLines(c.typed);
     EXPECT_EQ(printedReport().run, graphDrawing);
     EXPECT_EQ(printed, asPrinterBytes(twoPointReport(c.footnote)));
     EXPECT_EQ(pc::screenText().find("Redo from start") != std::string::npos, c.redo);
     if (c.redo) {
-      EXPECT_EQ(screenAt(3, 1, 36), "Pie de Nota (no utilice las comas)? ");
+      EXPECT_EQ(cellsUtf8(3, 1, 36), "Pie de Nota (no utilice las comas)? ");
     }
     pc::endPrintJob();
   }
@@ -580,10 +561,10 @@ TEST_F(PrintingTest, DocumentsNeverReplaceAFile) {
   EXPECT_EQ(documents(), (std::vector<std::string>{"impresion-001.pdf", "impresion-007.pdf",
                                                    "impresion-008.pdf", "impresion-009.pdf",
                                                    "impresion-010.pdf", "impresion-abc.pdf"}));
-  EXPECT_EQ(readFile("impresion-001.pdf"), "mine");
-  EXPECT_EQ(readFile("impresion-007.pdf"), "mine too");
-  EXPECT_EQ(readFile("impresion-009.pdf").substr(0, 5), "%PDF-");
-  EXPECT_EQ(readFile("impresion-010.pdf").substr(0, 5), "%PDF-");
+  EXPECT_EQ(fileContents("impresion-001.pdf"), "mine");
+  EXPECT_EQ(fileContents("impresion-007.pdf"), "mine too");
+  EXPECT_EQ(fileContents("impresion-009.pdf").substr(0, 5), "%PDF-");
+  EXPECT_EQ(fileContents("impresion-010.pdf").substr(0, 5), "%PDF-");
   // A job ends once: a second end, and a wait with nothing printed, add nothing.
   pc::endPrintJob();
   inputEvents.push_back([] {});
@@ -608,12 +589,7 @@ TEST_F(PrintingTest, PrinterNotReadyAndDocumentsThatCannotBeWritten) {
   fs::create_directories(work + "/gone");
   ASSERT_EQ(chdir((work + "/gone").c_str()), 0);
   fs::remove(work + "/gone");
-  try {
-    pc::printerText("uno");
-    ADD_FAILURE() << "no failure";
-  } catch (const pc::Failure& f) {
-    EXPECT_EQ(f.number, pc::err::deviceFault);
-  }
+  EXPECT_EQ(failureNumber([] { pc::printerText("uno"); }), pc::err::deviceFault);
   EXPECT_EQ(printed, "");
   ASSERT_EQ(chdir(work.c_str()), 0);
 
@@ -626,12 +602,7 @@ TEST_F(PrintingTest, PrinterNotReadyAndDocumentsThatCannotBeWritten) {
   tiny.rlim_cur = 200;
   auto* oldHandler = signal(SIGXFSZ, SIG_IGN);
   setrlimit(RLIMIT_FSIZE, &tiny);
-  int number = 0;
-  try {
-    pc::endPrintJob();
-  } catch (const pc::Failure& f) {
-    number = f.number;
-  }
+  const int number = failureNumber(pc::endPrintJob);
   setrlimit(RLIMIT_FSIZE, &old);
   signal(SIGXFSZ, oldHandler);
   EXPECT_EQ(number, pc::err::deviceIoError);
@@ -675,7 +646,7 @@ TEST_F(PrintingTest, DocumentsGoToTheDefaultPrintQueue) {
     EXPECT_NO_THROW(pc::endPrintJob());
     pc::setPrintQueueUse(true);
     setenv("PATH", (tools + ":" + oldPath).c_str(), 1);
-    const std::string args = readFile(log);
+    const std::string args = fileContents(log);
     if (c.sent) {
       EXPECT_EQ(args, pc::lastPrintedDocument() + "\n");
       EXPECT_EQ(pc::lastPrintedDocument().front(), '/');
@@ -747,25 +718,23 @@ TEST_F(PrintingTest, ScreenPrintIsThePrintLayoutAsOnePicture) {
   atPrint = screenColours();  // the layout stays on the screen until the graph is drawn
 
   // The layout: the white area inside its light blue border.
-  const std::uint8_t* px = pc::screenPixels();
-  auto at = [&](int x, int y) { return px[y * pc::screenWidth + x]; };
-  EXPECT_EQ(at(23, 29), 9);
-  EXPECT_EQ(at(621, 280), 9);
-  EXPECT_EQ(at(300, 29), 9);
-  EXPECT_EQ(at(22, 100), 0);
-  EXPECT_EQ(at(100, 100), 15);
-  EXPECT_EQ(at(619, 31), 15);
+  EXPECT_EQ(pixelAt(23, 29), 9);
+  EXPECT_EQ(pixelAt(621, 280), 9);
+  EXPECT_EQ(pixelAt(300, 29), 9);
+  EXPECT_EQ(pixelAt(22, 100), 0);
+  EXPECT_EQ(pixelAt(100, 100), 15);
+  EXPECT_EQ(pixelAt(619, 31), 15);
   // Its labels, each where it belongs; xMin stands over the interval line.
-  EXPECT_EQ(screenAt(2, 1, 4), " 10 ");
-  EXPECT_EQ(screenAt(20, 1, 3), " 0 ");
-  EXPECT_EQ(screenAt(1, 5, 8), "Tension ");
-  EXPECT_EQ(screenAt(21, 25, 10), "Intensidad");
-  EXPECT_EQ(screenAt(2, 25, 12), "Resistencia ");
-  EXPECT_EQ(screenAt(21, 73, 3), " 5 ");  // its last digit in column 74
-  EXPECT_EQ(screenAt(21, 1, 17), "   0 ervalo Y= 1 ");
-  EXPECT_EQ(screenAt(22, 45, 21), "X=0, Y=-9.999943E-02 ");
-  EXPECT_EQ(screenAt(23, 45, 7), "Y=0, X=");
-  EXPECT_EQ(screenAt(1, 1, 4), "    ");  // no data file name in this layout
+  EXPECT_EQ(cellsUtf8(2, 1, 4), " 10 ");
+  EXPECT_EQ(cellsUtf8(20, 1, 3), " 0 ");
+  EXPECT_EQ(cellsUtf8(1, 5, 8), "Tension ");
+  EXPECT_EQ(cellsUtf8(21, 25, 10), "Intensidad");
+  EXPECT_EQ(cellsUtf8(2, 25, 12), "Resistencia ");
+  EXPECT_EQ(cellsUtf8(21, 73, 3), " 5 ");  // its last digit in column 74
+  EXPECT_EQ(cellsUtf8(21, 1, 17), "   0 ervalo Y= 1 ");
+  EXPECT_EQ(cellsUtf8(22, 45, 21), "X=0, Y=-9.999943E-02 ");
+  EXPECT_EQ(cellsUtf8(23, 45, 7), "Y=0, X=");
+  EXPECT_EQ(cellsUtf8(1, 1, 4), "    ");  // no data file name in this layout
 
   pc::endPrintJob();
   ASSERT_EQ(documents(), std::vector<std::string>{"impresion-001.pdf"});
@@ -795,8 +764,8 @@ TEST_F(PrintingTest, PrintLayoutOfAHorizontalLineIsPrinted) {
   dataSet.m = 0;
   dataSet.n = 5;
   EXPECT_EQ(screenPrint().run, graphDrawing);
-  EXPECT_EQ(screenAt(23, 45, 8), "Y=0, X=∞");
-  EXPECT_EQ(screenAt(22, 45, 10), "X=0, Y= 5 ");
+  EXPECT_EQ(cellsUtf8(23, 45, 8), "Y=0, X=∞");
+  EXPECT_EQ(cellsUtf8(22, 45, 10), "X=0, Y= 5 ");
   pc::endPrintJob();
   EXPECT_EQ(documents().size(), 1u);
 }
@@ -859,7 +828,7 @@ class CaptureTest : public PrintingTest {
   // Any key, once the screen shows what it shows now: `row23` keeps it.
   void pressKeyWhenAsked() {
     inputEvents.push_back([this] {
-      row23.push_back(screenAt(23, 1, 80));
+      row23.push_back(cellsUtf8(23, 1, 80));
       pc::pressKey(" ");
     });
   }
@@ -871,11 +840,7 @@ class CaptureTest : public PrintingTest {
     for (int steps = 0; steps < 50; ++steps) {
       if (next.run == graphMenu) return true;
       if (next.run == nullptr || next.run == mainMenu || next.run == loadNamePrompt) return false;
-      try {
-        next = next.run();
-      } catch (const pc::Failure& f) {
-        next = handleFailure(f.number);
-      }
+      next = runScreenWithHandler(next);
     }
     return false;
   }
@@ -924,7 +889,7 @@ TEST_F(CaptureTest, StepsOnTheScreen) {
   pc::printText("medidas");
   pc::viewport(210, 3, 570, 35, 2, 0);  // the graph menu box
   inputEvents.push_back([this] {
-    row23.push_back(screenAt(23, 1, 40));
+    row23.push_back(cellsUtf8(23, 1, 40));
     captured = screenColours();
     pc::pressKey("x");  // any key ends the wait
   });
@@ -933,16 +898,15 @@ TEST_F(CaptureTest, StepsOnTheScreen) {
   ASSERT_TRUE(runCapture());
   ASSERT_EQ(row23.size(), 1u);
   EXPECT_EQ(row23[0], "presione <ALT>+<MAYUSCULA>+<F9>         ");
-  const std::uint8_t* px = pc::screenPixels();
-  EXPECT_EQ(px[3 * 640 + 210], 0);  // the menu box is gone
-  EXPECT_EQ(px[45 * 640 + 580], 0);
-  EXPECT_EQ(screenAt(1, 1, 13), std::string(13, ' '));
-  EXPECT_EQ(screenAt(19, 35, 11), "Intensidad ");
-  EXPECT_EQ(screenAt(3, 7, 8), "Tension ");
-  EXPECT_EQ(screenAt(2, 35, 12), "Resistencia ");
+  EXPECT_EQ(pixelAt(210, 3), 0);  // the menu box is gone
+  EXPECT_EQ(pixelAt(580, 45), 0);
+  EXPECT_EQ(cellsUtf8(1, 1, 13), std::string(13, ' '));
+  EXPECT_EQ(cellsUtf8(19, 35, 11), "Intensidad ");
+  EXPECT_EQ(cellsUtf8(3, 7, 8), "Tension ");
+  EXPECT_EQ(cellsUtf8(2, 35, 12), "Resistencia ");
   // The prompt stands alone, over the cleared line.
-  EXPECT_EQ(screenAt(23, 1, 40), "Nombre del archivo capturado: uno       ");
-  EXPECT_EQ(readFile("uno.wpg"), "picture");
+  EXPECT_EQ(cellsUtf8(23, 1, 40), "Nombre del archivo capturado: uno       ");
+  EXPECT_EQ(fileContents("uno.wpg"), "picture");
 }
 
 TEST_F(CaptureTest, FailuresAreToldAndTheGraphStays) {
@@ -1008,16 +972,16 @@ TEST_F(CaptureTest, FailuresAreToldAndTheGraphStays) {
     // The data set is kept, the user's picture untouched.
     EXPECT_EQ(dataSet.N, 2);
     EXPECT_EQ(dataSet.abscissaTitle, "Intensidad");
-    EXPECT_EQ(readFile("tomado.wpg"), "a picture of the user's");
+    EXPECT_EQ(fileContents("tomado.wpg"), "a picture of the user's");
     EXPECT_FALSE(captureRenameInProgress());
     if (!c.renamedTo.empty()) {
-      EXPECT_EQ(readFile(c.renamedTo), "the screen");
+      EXPECT_EQ(fileContents(c.renamedTo), "the screen");
       EXPECT_FALSE(fs::exists("grab.wpg"));
     } else {
       EXPECT_EQ(fs::exists("grab.wpg"), c.picture);
     }
     // Row 23 is left clear of the message for the graph menu.
-    EXPECT_EQ(screenAt(23, 1, 80).find("Pulse"), std::string::npos);
+    EXPECT_EQ(cellsUtf8(23, 1, 80).find("Pulse"), std::string::npos);
   }
 }
 

@@ -3,6 +3,7 @@
 #pragma once
 #include <string>
 
+#include "platform/cp437.h"
 #include "platform/screen.h"
 #include "platform/snapshot.h"
 
@@ -24,6 +25,17 @@ inline std::string cells(int row, int column, int count) {
   for (int c = column; c < column + count && c <= 80; ++c) {
     const int code = pc::cellCode(row, c);
     out += code < 0 ? '?' : code == 0 || code == 255 ? ' ' : static_cast<char>(code);
+  }
+  return out;
+}
+
+// The same cells as the text dump shows them (UTF-8), for texts with characters
+// beyond ASCII such as the infinity sign; U+FFFD for a cell that shows none.
+inline std::string cellsUtf8(int row, int column, int count) {
+  std::string out;
+  for (int c = column; c < column + count && c <= 80; ++c) {
+    const int code = pc::cellCode(row, c);
+    pc::appendUtf8(out, code < 0 ? U'\uFFFD' : code == 0 ? U' ' : pc::cp437ToUnicode(code));
   }
   return out;
 }

@@ -7,6 +7,7 @@
 #include "platform/host.h"
 #include "platform/print.h"
 #include "tests/unit/screen_reading.h"
+#include "tests/unit/test_files.h"
 
 namespace {
 
@@ -64,12 +65,7 @@ TEST_F(ScreenTest, WorldWindowMapsOntoEveryLaterViewport) {
 
 TEST_F(ScreenTest, WorldWindowWithEqualEndsRaisesError5) {
   for (const auto& w : {std::array<float, 4>{0, 0, 0, 1}, std::array<float, 4>{0, 1, 1, 1}}) {
-    try {
-      pc::worldWindow(w[0], w[1], w[2], w[3]);
-      ADD_FAILURE() << "no error";
-    } catch (const pc::Failure& f) {
-      EXPECT_EQ(f.number, 5);
-    }
+    EXPECT_EQ(failureNumber([&] { pc::worldWindow(w[0], w[1], w[2], w[3]); }), 5);
   }
 }
 

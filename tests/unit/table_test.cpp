@@ -22,10 +22,6 @@
 
 namespace {
 
-void typeLines(const std::vector<std::string>& lines) {
-  for (const std::string& line : lines) typeLine(line);
-}
-
 // Runs a screen that is expected to stop at a line input with nothing left to type.
 void runUntilInputWanted(Screen (*screen)()) { EXPECT_THROW(screen(), pc::EndOfRun); }
 

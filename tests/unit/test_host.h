@@ -2,6 +2,12 @@
 // (pc::pressKey); when the program asks for input and none is left, the run
 // stops with pc::EndOfRun, so a test never hangs.
 #pragma once
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "files/files_screens.h"
+#include "flow/screen.h"
 #include "platform/errors.h"
 #include "platform/host.h"
 #include "platform/keys.h"
@@ -22,6 +28,11 @@ inline void typeLine(std::string_view text) {
   pc::pressKey("\r");
 }
 
+// Types each line in turn, as typeLine.
+inline void typeLines(const std::vector<std::string>& lines) {
+  for (const std::string& line : lines) typeLine(line);
+}
+
 // A machine as a test wants it: the test host, no key waiting, the screen just
 // set, the data set empty.
 inline void freshMachine() {
@@ -29,4 +40,14 @@ inline void freshMachine() {
   pc::clearKeyQueue();
   pc::setMode();
   clearDataSet();
+}
+
+// One screen as the dispatcher runs it once the failure handler is installed:
+// a failure goes to the handler, which names the next screen.
+inline Screen runScreenWithHandler(Screen screen) {
+  try {
+    return screen.run();
+  } catch (const pc::Failure& f) {
+    return handleFailure(f.number);
+  }
 }

@@ -22,6 +22,7 @@
 #include "platform/keys.h"
 #include "platform/screen.h"
 #include "tests/unit/temp_folder.h"
+#include "tests/unit/test_files.h"
 
 namespace {
 
@@ -220,18 +221,13 @@ TEST(WpgPicture, RecordsAndDataAreWhatTheReadersExpect) {
   }
 }
 
-std::string readFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
 bool haveTool(const std::string& name) {
   return std::system(("command -v " + name + " >/dev/null 2>&1").c_str()) == 0;
 }
 
 // A binary PPM's pixels as 0xRRGGBB; empty when it is not one of W x H.
 std::vector<std::uint32_t> ppmPixels(const std::string& path) {
-  const std::string data = readFile(path);
+  const std::string data = fileContents(path);
   std::istringstream in(data);
   std::string magic;
   int w = 0, h = 0, maxval = 0;
@@ -271,7 +267,7 @@ TEST_F(WpgFiles, ImageMagickAndLibwpgReadEveryPixel) {
 
     if (!haveTool("wpg2svg")) GTEST_SKIP() << "wpg2svg (libwpg-tools) is not installed";
     ASSERT_EQ(std::system("wpg2svg p.wpg > p.svg 2>/dev/null"), 0);
-    const std::string svg = readFile("p.svg");
+    const std::string svg = fileContents("p.svg");
     // libwpg hands the bitmap on as an embedded picture of the page's 4:3 size.
     EXPECT_NE(svg.find("width=\"6.6667in\" height=\"5.0000in\""), std::string::npos);
     const std::size_t data = svg.find("base64,");
@@ -291,7 +287,7 @@ TEST_F(WpgFiles, ScreenWrittenInPlaceOfTheOldPicture) {
   pc::point(639, 0, 12);
   std::ofstream("grab.wpg") << "an older capture";
   ASSERT_TRUE(pc::writeScreenWpg("grab.wpg"));
-  const std::string text = readFile("grab.wpg");
+  const std::string text = fileContents("grab.wpg");
   const Bytes file(text.begin(), text.end());
   Attributes back;
   std::uint32_t palette[16];
