@@ -6,10 +6,9 @@
 #include "platform/errors.h"
 #include "platform/files.h"
 #include "platform/print.h"
+#include "table/single.h"
 
 namespace {
-
-using ld = long double;
 
 // One record: the value, a zone advance, the text and CR LF.
 void writeRecord(float value, const std::string& text) {
@@ -61,7 +60,7 @@ void readDataFile(DataSet& data) {
   float k = 0;  // tagged records read
   float j = 1;  // the point the next point record fills
   for (;;) {
-    k = static_cast<float>(ld(k) + 1);
+    k = single(ld(k) + 1);
     if (k > recordCapacity) pc::raiseError(tooManyRecordsError);  // before reading it
     Record& record = records[static_cast<int>(k)];
     record.value = pc::fileInputNumber();
@@ -74,12 +73,12 @@ void readDataFile(DataSet& data) {
       pointSlot(data.Y, j) = record.value;
     } else if (record.tag == "ey") {
       pointSlot(data.eY, j) = record.value;
-      j = static_cast<float>(ld(j) + 1);
+      j = single(ld(j) + 1);
     } else if (record.tag == "*") {
       pc::closeFile();
       break;
     }
     // Any other tag stores nothing, but the record has been counted.
   }
-  data.N = static_cast<float>((ld(k) - 1) / 4);
+  data.N = single((ld(k) - 1) / 4);
 }

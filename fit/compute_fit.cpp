@@ -29,10 +29,9 @@
 
 #include "fit/fit_screens.h"
 #include "table/data_set.h"
+#include "table/single.h"
 
 namespace {
-
-using ld = long double;
 
 FitWorkingValues working;
 
@@ -88,16 +87,16 @@ FitOutcome computeFit() {
   for (float i = 1; walks(i, N); i = i + 1) {
     const ld X = d.X[slot(i)];
     const ld Y = d.Y[slot(i)];
-    d.P = static_cast<float>(X + ld(d.P));
-    d.Q = static_cast<float>(Y + ld(d.Q));
-    d.R = static_cast<float>(X * X + ld(d.R));
-    d.S = static_cast<float>(X * Y + ld(d.S));
-    d.T = static_cast<float>(Y * Y + ld(d.T));
+    d.P = single(X + ld(d.P));
+    d.Q = single(Y + ld(d.Q));
+    d.R = single(X * X + ld(d.R));
+    d.S = single(X * Y + ld(d.S));
+    d.T = single(Y * Y + ld(d.T));
   }
 
   // 3. Raise the range tops to the largest X and Y, comparing the points in
   // pairs; the values held before the fit take part.
-  const float lastFirst = static_cast<float>(ld(N) - 1);
+  const float lastFirst = single(ld(N) - 1);
   for (float i = 1; walks(i, lastFirst); i = i + 1) {
     for (float j = 2; walks(j, N); j = j + 1) {
       const float Xi = d.X[slot(i)], Xj = d.X[slot(j)];
@@ -117,17 +116,17 @@ FitOutcome computeFit() {
 
   // 5. The two determinants.
   const ld P = d.P, Q = d.Q, R = d.R, S = d.S, T = d.T, Nl = N;
-  D = static_cast<float>(Nl * R - P * P);
-  E = static_cast<float>(Nl * T - Q * Q);
+  D = single(Nl * R - P * P);
+  E = single(Nl * T - Q * Q);
   if (!allFinite({d.P, d.Q, d.R, d.S, d.T, D, E})) return beyondSingle();
 
   // 6. No line through points that all share one X.
   if (D == 0) return FitOutcome::NoLine;
 
   // 7. Slope and intercept, each over its own denominator.
-  d.m = static_cast<float>((S * Nl - P * Q) / (R * Nl - P * P));
-  d.n = static_cast<float>((R * Q - P * S) / (R * Nl - P * P));
-  rNumerator = static_cast<float>(Nl * S - P * Q);
+  d.m = single((S * Nl - P * Q) / (R * Nl - P * P));
+  d.n = single((R * Q - P * S) / (R * Nl - P * P));
+  rNumerator = single(Nl * S - P * Q);
   if (!allFinite({d.m, d.n, rNumerator})) return beyondSingle();
 
   // 8. The sums behind the slope's error.
@@ -135,21 +134,21 @@ FitOutcome computeFit() {
   for (float i = 1; walks(i, N); i = i + 1) {
     const ld X = d.X[slot(i)], eX = d.eX[slot(i)];
     const ld Y = d.Y[slot(i)], eY = d.eY[slot(i)];
-    xResidualSum = static_cast<float>(X * (Y - n) + ld(xResidualSum));
-    xTermSum = static_cast<float>(eX * X * 2 + ld(xTermSum));
-    errorSum = static_cast<float>(X * eY + eX * (Y - n) + ld(errorSum));
+    xResidualSum = single(X * (Y - n) + ld(xResidualSum));
+    xTermSum = single(eX * X * 2 + ld(xTermSum));
+    errorSum = single(X * eY + eX * (Y - n) + ld(errorSum));
   }
 
   // 9. The slope's error.
-  d.slopeError = static_cast<float>(std::fabs(ld(errorSum) / R) +
-                                    std::fabs((ld(xResidualSum) / (R * R)) * ld(xTermSum)));
+  d.slopeError =
+      single(std::fabs(ld(errorSum) / R) + std::fabs((ld(xResidualSum) / (R * R)) * ld(xTermSum)));
   if (!allFinite({xResidualSum, xTermSum, errorSum, d.slopeError})) return beyondSingle();
 
   // 10. The spread of the intercepts of the lines of slope m through each
   // point, compared in pairs like the range tops.
   const ld m = d.m;
   const auto pointIntercept = [&](float i) {
-    return static_cast<float>(ld(d.Y[slot(i)]) - ld(d.X[slot(i)]) * m);
+    return single(ld(d.Y[slot(i)]) - ld(d.X[slot(i)]) * m);
   };
   for (float i = 1; walks(i, lastFirst); i = i + 1) {
     for (float j = 2; walks(j, N); j = j + 1) {
@@ -163,13 +162,13 @@ FitOutcome computeFit() {
   }
 
   // 11. The intercept's error.
-  d.interceptError = static_cast<float>((ld(pointInterceptMax) - ld(pointInterceptMin)) / 4);
+  d.interceptError = single((ld(pointInterceptMax) - ld(pointInterceptMin)) / 4);
   if (!allFinite({d.interceptError})) return beyondSingle();
 
   // 12. The correlation coefficient.
   if (E == 0) return FitOutcome::NoCorrelation;
   if (D < 0 || E < 0) return FitOutcome::NegativeUnderRoot;
-  d.r = static_cast<float>(ld(rNumerator) / (std::sqrt(ld(E)) * std::sqrt(ld(D))));
+  d.r = single(ld(rNumerator) / (std::sqrt(ld(E)) * std::sqrt(ld(D))));
   if (!allFinite({d.r})) return beyondSingle();
   return FitOutcome::Complete;
 }

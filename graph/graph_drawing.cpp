@@ -7,14 +7,12 @@
 
 #include "files/files_screens.h"
 #include "graph/graph_screens.h"
-#include "graph/single.h"
 #include "platform/number_text.h"
 #include "platform/print.h"
 #include "platform/screen.h"
 #include "table/data_set.h"
+#include "table/single.h"
 
-using graph_detail::ld;
-using graph_detail::single;
 using pc::locate;
 using pc::printNumber;
 using pc::printText;

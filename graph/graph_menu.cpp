@@ -7,15 +7,13 @@
 #include "fit/fit_screens.h"
 #include "flow/flow.h"
 #include "graph/graph_screens.h"
-#include "graph/single.h"
 #include "platform/keys.h"
 #include "platform/mouse.h"
 #include "platform/print.h"
 #include "platform/screen.h"
 #include "table/data_set.h"
+#include "table/single.h"
 
-using graph_detail::ld;
-using graph_detail::single;
 using pc::locate;
 using pc::printNumber;
 using pc::printText;

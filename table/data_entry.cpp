@@ -5,6 +5,7 @@
 #include "platform/print.h"
 #include "platform/screen.h"
 #include "table/data_set.h"
+#include "table/single.h"
 #include "table/table_screens.h"
 
 using pc::locate;
@@ -12,8 +13,6 @@ using pc::printText;
 using pc::Then;
 
 namespace {
-
-using ld = long double;
 
 constexpr int pointsPerPage = 15;
 
@@ -56,7 +55,7 @@ Screen dataEntry() {
   float pageNumber = 1;
   float pageOffset = 0;
   // N is taken as typed: a fractional N walks its whole part.
-  for (float i = 1; i <= dataSet.N; i = static_cast<float>(ld(i) + 1)) {
+  for (float i = 1; i <= dataSet.N; i = single(ld(i) + 1)) {
     const int row = static_cast<int>(ld(i) - ld(pageOffset) + 6);
     const int slot = static_cast<int>(i);
     dataSet.X[slot] = askField(row, 1, "X(", i);
@@ -64,8 +63,8 @@ Screen dataEntry() {
     dataSet.Y[slot] = askField(row, 40, "Y(", i);
     dataSet.eY[slot] = askField(row, 59, "eY(", i);
     if (ld(i) == ld(pointsPerPage) * ld(pageNumber)) {
-      pageOffset = static_cast<float>(ld(pointsPerPage) * ld(pageNumber));
-      pageNumber = static_cast<float>(ld(pageNumber) + 1);
+      pageOffset = single(ld(pointsPerPage) * ld(pageNumber));
+      pageNumber = single(ld(pageNumber) + 1);
       pc::clearScreen();
     }
   }

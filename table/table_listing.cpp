@@ -10,6 +10,7 @@
 #include "platform/print.h"
 #include "platform/screen.h"
 #include "table/data_set.h"
+#include "table/single.h"
 #include "table/table_screens.h"
 
 using pc::locate;
@@ -20,8 +21,6 @@ float listingPageNumber = 1;
 float listingPageOffset = 0;
 
 namespace {
-
-using ld = long double;
 
 constexpr int pointsPerPage = 15;
 constexpr std::size_t columnHeadLength = 13;
@@ -91,11 +90,11 @@ Screen tableListing() {
 
   const float limit = dataSet.N;
   // The loop also stops at the last slot, whatever N a data set brings.
-  for (float i = 1; i <= limit && i <= pointCapacity; i = static_cast<float>(ld(i) + 1)) {
+  for (float i = 1; i <= limit && i <= pointCapacity; i = single(ld(i) + 1)) {
     printRow(i);
     if (ld(i) == ld(pointsPerPage) * ld(listingPageNumber)) {
-      listingPageOffset = static_cast<float>(ld(pointsPerPage) * ld(listingPageNumber));
-      listingPageNumber = static_cast<float>(ld(listingPageNumber) + 1);
+      listingPageOffset = single(ld(pointsPerPage) * ld(listingPageNumber));
+      listingPageNumber = single(ld(listingPageNumber) + 1);
       waitForKey();
       pc::clearScreen();
     }

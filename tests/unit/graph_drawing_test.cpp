@@ -17,7 +17,6 @@
 #include "fit/fit_screens.h"
 #include "flow/flow.h"
 #include "graph/graph_screens.h"
-#include "graph/single.h"
 #include "platform/errors.h"
 #include "platform/host.h"
 #include "platform/keys.h"
@@ -26,13 +25,12 @@
 #include "platform/screen.h"
 #include "platform/snapshot.h"
 #include "table/data_set.h"
+#include "table/single.h"
 #include "tests/unit/screen_reading.h"
 #include "tests/unit/test_files.h"
 #include "tests/unit/test_host.h"
 
 namespace {
-
-using graph_detail::ld;
 
 // Where a world point lands on the screen graph: the plot area spans columns
 // 80-600 and rows 50-230, the smaller end of each range at the left or bottom.
@@ -331,8 +329,6 @@ TEST_F(GraphTest, PrintLayoutContinuesWithThePrintLayout) {
 }
 
 // --- the drawing against the plain loops ---
-
-using graph_detail::single;
 
 // Steps 5 to 10 drawn exactly as written: every value of t and k, one point
 // each. A counter that stops moving would repeat its last point for ever, which

@@ -1,9 +1,10 @@
-// Rounding an extended-precision result to the single it is stored in.
+// Every stored number is a single; every formula is evaluated in long double
+// (x87 extended) from the stored singles, and its result rounded to a single
+// once, when it is stored. `ld(x)` widens a single for a formula, `single(v)`
+// rounds the formula's result.
 #pragma once
 #include <cfloat>
 #include <cmath>
-
-namespace graph_detail {
 
 using ld = long double;
 
@@ -16,5 +17,3 @@ inline float single(ld v) {
   if (v <= -limit) return -HUGE_VALF;
   return static_cast<float>(v);
 }
-
-}  // namespace graph_detail
