@@ -20,11 +20,6 @@ bool renaming = false;
 bool askingAgain = false;
 int failure = 0;
 
-void blankRow(int row) {
-  pc::locate(row, 1);
-  pc::printText(std::string(80, ' '), pc::Then::nothing);
-}
-
 // What went wrong, in the program's words (CP437).
 std::string troubleText(int errorNumber) {
   switch (errorNumber) {
@@ -40,12 +35,11 @@ std::string troubleText(int errorNumber) {
 // The capture's failure report: the message on row 23, a key, then the name
 // again, or the graph menu when no picture was made.
 Screen captureTrouble() {
-  blankRow(23);
-  blankRow(24);  // a long name may have run onto it
+  pc::blankRows(23, 24);  // a long name may have run onto row 24
   pc::locate(23, 1);
   pc::printText(troubleText(failure) + ". Pulse una tecla", pc::Then::nothing);
   waitForKey();
-  blankRow(23);
+  pc::blankRows(23, 23);
   if (failure == pc::err::fileNotFound) return {graphMenu};
   askingAgain = true;
   return {captureNamePrompt};

@@ -55,15 +55,6 @@ Screen saveWriting() {
   return saveDialogueEnd();
 }
 
-// Blanks rows `first` to `last` from edge to edge, in the text colour's
-// background; the cursor is left where the last blank went.
-void eraseRows(int first, int last) {
-  for (int row = first; row <= last; ++row) {
-    pc::locate(row, 1);
-    pc::printText(std::string(80, ' '), pc::Then::nothing);
-  }
-}
-
 }  // namespace
 
 bool saveInProgress() { return writingDataFile; }
@@ -74,11 +65,11 @@ bool saveInProgress() { return writingDataFile; }
 Screen saveFailed(int errorNumber) {
   writingDataFile = false;
   pc::closeFiles();
-  eraseRows(15, 24);  // the name typed, a "Redo from start" too
+  pc::blankRows(15, 24);  // the name typed, a "Redo from start" too
   pc::locate(15, 20);
   pc::printText(pc::errorText(errorNumber));
   waitForKey();
-  eraseRows(15, 24);
+  pc::blankRows(15, 24);
   return {saveNamePrompt};
 }
 

@@ -99,14 +99,19 @@ void screenNewLine() {
   }
 }
 
+void blankRows(int first, int last) {
+  for (int r = first; r <= last; ++r) {
+    locate(r, 1);
+    printText(std::string(kLineWidth, ' '), Then::nothing);
+  }
+}
+
 void putScreenCharacter(unsigned char code) { screenPut(code); }
 
 void printText(std::string_view text, Then then) { printItem(screenDevice, text, then); }
 void printNumber(float value, Then then) { printItem(screenDevice, printedNumber(value), then); }
 void printerText(std::string_view text, Then then) { printItem(printerDevice, text, then); }
-void printerNumber(float value, Then then) {
-  printItem(printerDevice, printedNumber(value), then);
-}
+void printerNumber(float value, Then then) { printItem(printerDevice, printedNumber(value), then); }
 void fileText(std::string_view text, Then then) { printItem(fileDevice, text, then); }
 void fileNumber(float value, Then then) { printItem(fileDevice, printedNumber(value), then); }
 void resetFileColumn() { fileColumn = 1; }

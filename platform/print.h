@@ -30,6 +30,11 @@ void printerNumber(float value, Then then = Then::newLine);
 void fileText(std::string_view cp437, Then then = Then::newLine);
 void fileNumber(float value, Then then = Then::newLine);
 
+// Blanks rows `first` to `last` from column 1 to 80 in the text colour's
+// background, as printing 80 blanks on each does; the cursor is left right
+// after the last blank.
+void blankRows(int first, int last);
+
 // For the line input: one character at the cursor, as print does it, without
 // the rule that moves a whole item to the next line.
 void putScreenCharacter(unsigned char code);
