@@ -34,7 +34,7 @@ void writeDataFile(const DataSet& data) {
   writeRecord(data.yMin, data.graphTitle);
   writeRecord(data.xMax, data.abscissaTitle);
   writeRecord(data.xMin, "-");
-  for (float i = 1; i <= data.N && i <= pointCapacity; ++i) {
+  for (float i = 1; walksPoint(i, data.N); ++i) {
     const int p = static_cast<int>(i);
     writeRecord(data.X[p], "x");
     writeRecord(data.eX[p], "ex");

@@ -61,9 +61,8 @@ Screen printedReport() {
   pc::printerText(kBar);
 
   pc::printerText(kMiddle);
-  for (float i = 1; i <= dataSet.N; ++i) {
+  for (float i = 1; walksPoint(i, dataSet.N); ++i) {
     const int k = static_cast<int>(i);
-    if (k > pointCapacity) break;
     pc::printerText(kBar, Then::nothing);
     pc::printerText(" ", Then::nothing);
     pc::printerText(pc::numberString(dataSet.X[k]), Then::zone);

@@ -41,9 +41,6 @@ bool allFinite(std::initializer_list<float> values) {
   return true;
 }
 
-// Point i is walked while i <= N; no slot beyond the table's capacity is read.
-bool walks(float i, float limit) { return i <= limit && i <= pointCapacity; }
-
 int slot(float i) { return static_cast<int>(i); }
 
 // The range tops as they were before this fit: a fit without results leaves
@@ -84,7 +81,7 @@ FitOutcome computeFit() {
   d.slopeError = 0;
 
   // 2. The five sums, point by point.
-  for (float i = 1; walks(i, N); i = i + 1) {
+  for (float i = 1; walksPoint(i, N); i = i + 1) {
     const ld X = d.X[slot(i)];
     const ld Y = d.Y[slot(i)];
     d.P = single(X + ld(d.P));
@@ -97,8 +94,8 @@ FitOutcome computeFit() {
   // 3. Raise the range tops to the largest X and Y, comparing the points in
   // pairs; the values held before the fit take part.
   const float lastFirst = single(ld(N) - 1);
-  for (float i = 1; walks(i, lastFirst); i = i + 1) {
-    for (float j = 2; walks(j, N); j = j + 1) {
+  for (float i = 1; walksPoint(i, lastFirst); i = i + 1) {
+    for (float j = 2; walksPoint(j, N); j = j + 1) {
       const float Xi = d.X[slot(i)], Xj = d.X[slot(j)];
       const float Yi = d.Y[slot(i)], Yj = d.Y[slot(j)];
       const float xCandidate = Xi >= Xj ? Xi : Xj;
@@ -131,7 +128,7 @@ FitOutcome computeFit() {
 
   // 8. The sums behind the slope's error.
   const ld n = d.n;
-  for (float i = 1; walks(i, N); i = i + 1) {
+  for (float i = 1; walksPoint(i, N); i = i + 1) {
     const ld X = d.X[slot(i)], eX = d.eX[slot(i)];
     const ld Y = d.Y[slot(i)], eY = d.eY[slot(i)];
     xResidualSum = single(X * (Y - n) + ld(xResidualSum));
@@ -150,8 +147,8 @@ FitOutcome computeFit() {
   const auto pointIntercept = [&](float i) {
     return single(ld(d.Y[slot(i)]) - ld(d.X[slot(i)]) * m);
   };
-  for (float i = 1; walks(i, lastFirst); i = i + 1) {
-    for (float j = 2; walks(j, N); j = j + 1) {
+  for (float i = 1; walksPoint(i, lastFirst); i = i + 1) {
+    for (float j = 2; walksPoint(j, N); j = j + 1) {
       const float a = pointIntercept(i), b = pointIntercept(j);
       if (!allFinite({a, b})) return beyondSingle();
       const float greater = a >= b ? a : b;

@@ -268,8 +268,7 @@ void drawPlotContents() {
   drawTicks({true, dataSet.xMax, std::fmin(dataSet.xMin, dataSet.xMax)}, dataSet.xMin);
   drawTicks({false, dataSet.yMax, std::fmin(dataSet.yMin, dataSet.yMax)}, dataSet.yMin);
 
-  // The arrays hold pointCapacity points; a larger N cannot have been stored.
-  for (float i = 1; i <= dataSet.N && i <= pointCapacity; i = single(ld(i) + 1)) {
+  for (float i = 1; walksPoint(i, dataSet.N); i = single(ld(i) + 1)) {
     const int p = static_cast<int>(i);
     const float X = dataSet.X[p], eX = dataSet.eX[p], Y = dataSet.Y[p], eY = dataSet.eY[p];
     pc::box(single(ld(X) + ld(eX) / 2), single(ld(Y) + ld(eY) / 2), single(ld(X) - ld(eX) / 2),

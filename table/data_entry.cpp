@@ -55,7 +55,7 @@ Screen dataEntry() {
   float pageNumber = 1;
   float pageOffset = 0;
   // N is taken as typed: a fractional N walks its whole part.
-  for (float i = 1; i <= dataSet.N; i = single(ld(i) + 1)) {
+  for (float i = 1; walksPoint(i, dataSet.N); i = single(ld(i) + 1)) {
     const int row = static_cast<int>(ld(i) - ld(pageOffset) + 6);
     const int slot = static_cast<int>(i);
     dataSet.X[slot] = askField(row, 1, "X(", i);

@@ -26,15 +26,15 @@ struct DataSet {
   float P, Q, R, S, T;
   float m, n, slopeError, interceptError, r;
 
-  float titlesFirst;      // 1 while the titles are asked before the first listing
-  float titlesAsked;      // 1: after the range entry, straight to the graph
-  float skipRangeEntry;   // 1: the next range entry is skipped once
-  float listingThenFit;   // 1: the listing now shown leads straight to the fit
-  float correctionIndex;  // the last number typed at "dato numero:"
-  float saveOffered;      // 1 once the save dialogue has been entered
-  float saveCaller;       // 1 leaving the program, 2 from the printer menu
-  float printLayout;      // 1 while the graph is drawn in its print layout
-  std::string dataFileName;  // last name typed at the load or save dialogue
+  float titlesFirst;             // 1 while the titles are asked before the first listing
+  float titlesAsked;             // 1: after the range entry, straight to the graph
+  float skipRangeEntry;          // 1: the next range entry is skipped once
+  float listingThenFit;          // 1: the listing now shown leads straight to the fit
+  float correctionIndex;         // the last number typed at "dato numero:"
+  float saveOffered;             // 1 once the save dialogue has been entered
+  float saveCaller;              // 1 leaving the program, 2 from the printer menu
+  float printLayout;             // 1 while the graph is drawn in its print layout
+  std::string dataFileName;      // last name typed at the load or save dialogue
   float lastShownX, lastShownY;  // last pair shown by the coordinate read-out
 };
 
@@ -46,3 +46,8 @@ extern DataSet dataSet;
 void clearDataSet();
 
 inline bool isSet(float flag) { return flag == 1; }
+
+// A walk over the points runs i = 1, 2, ... while i <= limit (N, or N − 1 for
+// the first point of a pair); it never passes the last slot, whatever N a data
+// set brings.
+inline bool walksPoint(float i, float limit) { return i <= limit && i <= pointCapacity; }

@@ -89,8 +89,7 @@ Screen tableListing() {
   printAt(4, 41, dataSet.ordinateTitle.substr(0, columnHeadLength));
 
   const float limit = dataSet.N;
-  // The loop also stops at the last slot, whatever N a data set brings.
-  for (float i = 1; i <= limit && i <= pointCapacity; i = single(ld(i) + 1)) {
+  for (float i = 1; walksPoint(i, limit); i = single(ld(i) + 1)) {
     printRow(i);
     if (ld(i) == ld(pointsPerPage) * ld(listingPageNumber)) {
       listingPageOffset = single(ld(pointsPerPage) * ld(listingPageNumber));
