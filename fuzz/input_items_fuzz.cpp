@@ -17,7 +17,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (pc::splitInputItems(line, items)) {
     if (items.empty()) std::abort();
     for (const pc::InputItem& item : items) {
-      if (!item.quoted && !item.text.empty() && (item.text.front() == ' ' || item.text.back() == ' '))
+      if (!item.quoted && !item.text.empty() &&
+          (item.text.front() == ' ' || item.text.back() == ' '))
         std::abort();
       float v = 0;
       if (!item.quoted && pc::parseNumberItem(item.text, v) && !std::isfinite(v)) std::abort();

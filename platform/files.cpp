@@ -246,9 +246,9 @@ void closeFiles() {
 }
 
 // A number item: blanks skipped; the characters up to the first blank, comma
-// or line end are converted as the line input converts a number. A field that is no number reads as 0. An item that the end of
-// the file closes is taken as it stands; the end of the file before the item
-// begins raises error 62.
+// or line end are converted as the line input converts a number. A field that
+// is no number reads as 0. An item that the end of the file closes is taken as
+// it stands; the end of the file before the item begins raises error 62.
 float fileInputNumber() {
   requireReading();
   skipBlanks();

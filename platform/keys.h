@@ -13,10 +13,12 @@ namespace pc {
 std::string inkey();
 
 // --- for hosts ---
+// clang-format off
 enum class NamedKey {
   enter, esc, backspace, tab, space, up, down, left, right, home, end, pageUp, pageDown,
   insert, del, f1, f2, f3, f4, f5, f6, f7, f8, f9, f10, f11, f12,
 };
+// clang-format on
 struct Modifiers {
   bool shift = false;
   bool ctrl = false;

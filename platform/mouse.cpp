@@ -31,12 +31,14 @@ void resetMouse(std::int16_t& mode) {
 }
 
 void setPointerVisible(std::int16_t state) {
-  if (state == 1 && pointerShown == 0) pointerShown = 1;
-  else if (state == 0 && pointerShown == 1) pointerShown = 0;
+  if (state == 1 && pointerShown == 0)
+    pointerShown = 1;
+  else if (state == 0 && pointerShown == 1)
+    pointerShown = 0;
 }
 
-void setPointerRanges(std::int16_t top, std::int16_t left, std::int16_t bottom,
-                      std::int16_t right, std::int16_t textCells) {
+void setPointerRanges(std::int16_t top, std::int16_t left, std::int16_t bottom, std::int16_t right,
+                      std::int16_t textCells) {
   int t = top, l = left, b = bottom, r = right;
   if (textCells != 0) {
     if (t <= 0 || l <= 0 || b <= 0 || r <= 0) return;

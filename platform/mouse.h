@@ -12,8 +12,8 @@ void resetMouse(std::int16_t& mode);
 // show and hide never nest.
 void setPointerVisible(std::int16_t state);
 // Confines the pointer: vertical range top..bottom, then horizontal left..right.
-void setPointerRanges(std::int16_t top, std::int16_t left, std::int16_t bottom,
-                      std::int16_t right, std::int16_t textCells);
+void setPointerRanges(std::int16_t top, std::int16_t left, std::int16_t bottom, std::int16_t right,
+                      std::int16_t textCells);
 void setPointerPosition(std::int16_t row, std::int16_t column, std::int16_t textCells);
 void readPointerPosition(std::int16_t& row, std::int16_t& column, std::int16_t textCells);
 
