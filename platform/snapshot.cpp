@@ -56,13 +56,17 @@ int cellCode(int row, int column) {
   return p == full ? 219 : -1;
 }
 
+char32_t cellCharacter(int row, int column) {
+  const int code = cellCode(row, column);
+  if (code < 0) return U'\uFFFD';
+  if (code == 0 || code == 255) return U' ';
+  return cp437ToUnicode(code);
+}
+
 std::string screenText() {
   std::string out;
   for (int row = 1; row <= 25; ++row) {
-    for (int column = 1; column <= 80; ++column) {
-      const int code = cellCode(row, column);
-      appendUtf8(out, code < 0 ? U'\uFFFD' : code == 0 || code == 255 ? U' ' : cp437ToUnicode(code));
-    }
+    for (int column = 1; column <= 80; ++column) appendUtf8(out, cellCharacter(row, column));
     out += '\n';
   }
   return out;

@@ -14,6 +14,10 @@ std::string screenText();
 // The character one cell shows, as a CP437 code; -1 when it matches no glyph.
 int cellCode(int row, int column);
 
+// The same cell as the text dump shows it: the Unicode character of its code, a
+// blank for codes 0 and 255, U+FFFD when it matches no glyph.
+char32_t cellCharacter(int row, int column);
+
 // The 640 x 350 picture as displayed (palette applied); false when it cannot be
 // written.
 bool writeScreenPng(const std::string& hostPath);

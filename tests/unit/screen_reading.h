@@ -30,13 +30,11 @@ inline std::string cells(int row, int column, int count) {
 }
 
 // The same cells as the text dump shows them (UTF-8), for texts with characters
-// beyond ASCII such as the infinity sign; U+FFFD for a cell that shows none.
+// beyond ASCII such as the infinity sign.
 inline std::string cellsUtf8(int row, int column, int count) {
   std::string out;
-  for (int c = column; c < column + count && c <= 80; ++c) {
-    const int code = pc::cellCode(row, c);
-    pc::appendUtf8(out, code < 0 ? U'\uFFFD' : code == 0 ? U' ' : pc::cp437ToUnicode(code));
-  }
+  for (int c = column; c < column + count && c <= 80; ++c)
+    pc::appendUtf8(out, pc::cellCharacter(row, c));
   return out;
 }
 
