@@ -219,10 +219,7 @@ void printScreen() {
   if (job.kind == Kind::none) beginJob(Kind::picture);
   ScreenPicture picture;
   picture.rgb.resize(static_cast<std::size_t>(screenWidth) * screenHeight);
-  std::uint32_t colours[16];
-  for (int i = 0; i < 16; ++i) colours[i] = displayColour(i);
-  const std::uint8_t* pixels = screenPixels();
-  for (std::size_t i = 0; i < picture.rgb.size(); ++i) picture.rgb[i] = colours[pixels[i] & 15];
+  copyDisplayedPicture(picture.rgb.data(), screenWidth * sizeof(std::uint32_t));
   job.pictures.push_back(std::move(picture));
 }
 

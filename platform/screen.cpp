@@ -251,6 +251,21 @@ const std::uint8_t* screenPixels() { return memory; }
 
 std::uint32_t displayColour(int a) { return a == 0 ? kPalette[background] : kPalette[a & 15]; }
 
+std::array<std::uint32_t, 16> displayPalette() {
+  std::array<std::uint32_t, 16> colours;
+  for (int i = 0; i < 16; ++i) colours[i] = displayColour(i);
+  return colours;
+}
+
+void copyDisplayedPicture(void* rows, std::size_t pitch, std::uint32_t topByte) {
+  std::array<std::uint32_t, 16> colours = displayPalette();
+  for (std::uint32_t& c : colours) c |= topByte;
+  for (int y = 0; y < screenHeight; ++y) {
+    auto* row = reinterpret_cast<std::uint32_t*>(static_cast<char*>(rows) + y * pitch);
+    for (int x = 0; x < screenWidth; ++x) row[x] = colours[memory[y * screenWidth + x] & 15];
+  }
+}
+
 std::uint64_t screenGeneration() { return generation; }
 
 void paintCell(int row, int column, std::uint8_t code) {

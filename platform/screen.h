@@ -2,6 +2,8 @@
 // windows and drawing. Called by the program's screens; the hosts read the
 // picture through screenPixels() and displayColour().
 #pragma once
+#include <array>
+#include <cstddef>
 #include <cstdint>
 
 namespace pc {
@@ -54,6 +56,11 @@ void viewportRect(int& left, int& top, int& right, int& bottom);
 const std::uint8_t* screenPixels();
 // 0xRRGGBB shown for an attribute, the background colour applied to attribute 0.
 std::uint32_t displayColour(int attribute);
+// The same for the 16 attributes at once.
+std::array<std::uint32_t, 16> displayPalette();
+// The picture as displayed, one 32-bit 0xRRGGBB per pixel ORed with `topByte`
+// (0xFF000000 for an opaque alpha), into rows `pitch` bytes apart.
+void copyDisplayedPicture(void* rows, std::size_t pitch, std::uint32_t topByte = 0);
 // Grows whenever screen memory or the palette changes: a host redraws when it moved.
 std::uint64_t screenGeneration();
 

@@ -76,15 +76,8 @@ bool writeScreenPng(const std::string& hostPath) {
   cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_RGB24, screenWidth, screenHeight);
   if (cairo_surface_status(s) != CAIRO_STATUS_SUCCESS) return false;
   cairo_surface_flush(s);
-  unsigned char* data = cairo_image_surface_get_data(s);
-  const int stride = cairo_image_surface_get_stride(s);
-  const std::uint8_t* px = screenPixels();
-  std::uint32_t colours[16];
-  for (int i = 0; i < 16; ++i) colours[i] = displayColour(i);
-  for (int y = 0; y < screenHeight; ++y) {
-    auto* row = reinterpret_cast<std::uint32_t*>(data + y * stride);
-    for (int x = 0; x < screenWidth; ++x) row[x] = colours[px[y * screenWidth + x] & 15];
-  }
+  copyDisplayedPicture(cairo_image_surface_get_data(s),
+                       static_cast<std::size_t>(cairo_image_surface_get_stride(s)));
   cairo_surface_mark_dirty(s);
   const bool ok = cairo_surface_write_to_png(s, hostPath.c_str()) == CAIRO_STATUS_SUCCESS;
   cairo_surface_destroy(s);

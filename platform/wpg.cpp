@@ -101,9 +101,7 @@ std::vector<std::uint8_t> wpgPicture(const std::uint8_t* attributes,
 }
 
 bool writeScreenWpg(const std::string& hostPath) {
-  std::uint32_t palette[16];
-  for (int i = 0; i < 16; ++i) palette[i] = displayColour(i);
-  const std::vector<std::uint8_t> bytes = wpgPicture(screenPixels(), palette);
+  const std::vector<std::uint8_t> bytes = wpgPicture(screenPixels(), displayPalette().data());
   // Written beside the picture and put in its place once complete: a failed
   // write never leaves a cut-off picture under the name.
   std::string temp = hostPath + ".XXXXXX";

@@ -137,14 +137,7 @@ void present() {
     void* data;
     int pitch;
     if (SDL_LockTexture(texture, nullptr, &data, &pitch) == 0) {
-      std::uint32_t colours[16];
-      for (int i = 0; i < 16; ++i) colours[i] = 0xFF000000u | pc::displayColour(i);
-      const std::uint8_t* px = pc::screenPixels();
-      for (int y = 0; y < pc::screenHeight; ++y) {
-        auto* row = reinterpret_cast<std::uint32_t*>(static_cast<char*>(data) + y * pitch);
-        for (int x = 0; x < pc::screenWidth; ++x)
-          row[x] = colours[px[y * pc::screenWidth + x] & 15];
-      }
+      pc::copyDisplayedPicture(data, static_cast<std::size_t>(pitch), 0xFF000000u);
       SDL_UnlockTexture(texture);
     }
   }

@@ -139,8 +139,7 @@ bool readPnm(const std::string& path, Picture& picture) {
 // The screen as displayed, palette applied.
 std::vector<std::uint32_t> screenColours() {
   std::vector<std::uint32_t> out(static_cast<std::size_t>(pc::screenWidth) * pc::screenHeight);
-  const std::uint8_t* px = pc::screenPixels();
-  for (std::size_t i = 0; i < out.size(); ++i) out[i] = pc::displayColour(px[i]);
+  pc::copyDisplayedPicture(out.data(), pc::screenWidth * sizeof(std::uint32_t));
   return out;
 }
 
