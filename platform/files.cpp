@@ -10,6 +10,7 @@
 
 #include "platform/cp437.h"
 #include "platform/errors.h"
+#include "platform/host_io.h"
 #include "platform/number_text.h"
 #include "platform/print.h"
 
@@ -128,15 +129,7 @@ void abandonWriting() {
 }
 
 void flushPending() {
-  std::string_view bytes = outPending;
-  while (!bytes.empty()) {
-    ssize_t n = ::write(outFd, bytes.data(), bytes.size());
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      failWriting(errno);
-    }
-    bytes.remove_prefix(static_cast<std::size_t>(n));
-  }
+  if (!writeFully(outFd, outPending)) failWriting(errno);
   outPending.clear();
 }
 
@@ -222,10 +215,7 @@ void closeFile() {
   }
   if (mode != Mode::writing) return;
   flushPending();
-  // A file that replaces another gets the permissions a new file would get.
-  mode_t mask = umask(0);
-  umask(mask);
-  fchmod(outFd, 0666 & ~mask);
+  giveNewFileMode(outFd);  // it replaces a file with those a new file would get
   if (fsync(outFd) != 0) failWriting(errno);
   const int fd = outFd;
   outFd = -1;

@@ -17,6 +17,7 @@
 
 #include "platform/errors.h"
 #include "platform/host.h"
+#include "platform/host_io.h"
 #include "platform/pdf_pages.h"
 #include "platform/screen.h"
 
@@ -93,17 +94,6 @@ void beginJob(Kind kind) {
     job.path = getcwd(cwd, sizeof cwd) ? std::string(cwd) + "/" + name : name;
     return;
   }
-}
-
-bool writeAll(int fd, const std::string& data) {
-  std::size_t done = 0;
-  while (done < data.size()) {
-    const ssize_t n = ::write(fd, data.data() + done, data.size() - done);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return false;
-    done += static_cast<std::size_t>(n);
-  }
-  return true;
 }
 
 // The environment the print tools get: ours, with their messages in the
@@ -228,7 +218,7 @@ void endPrintJob() {
   std::string pdf;
   const bool made = job.kind == Kind::text ? textJobPdf(layOutTextJob(job.bytes), job.name, pdf)
                                            : pictureJobPdf(job.pictures, job.name, pdf);
-  bool ok = made && writeAll(job.fd, pdf) && (fsync(job.fd) == 0 || errno == EINVAL);
+  bool ok = made && writeFully(job.fd, pdf) && (fsync(job.fd) == 0 || errno == EINVAL);
   ok = ::close(job.fd) == 0 && ok;
   job.fd = -1;
   if (!ok) {

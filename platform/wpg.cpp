@@ -1,13 +1,12 @@
 #include "platform/wpg.h"
 
 #include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
-#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 
+#include "platform/host_io.h"
 #include "platform/screen.h"
 
 namespace pc {
@@ -107,16 +106,9 @@ bool writeScreenWpg(const std::string& hostPath) {
   std::string temp = hostPath + ".XXXXXX";
   const int fd = mkostemp(temp.data(), O_CLOEXEC);
   if (fd < 0) return false;
-  const mode_t mask = umask(0);
-  umask(mask);
-  fchmod(fd, 0666 & ~mask);
-  bool ok = true;
-  for (std::size_t done = 0; ok && done < bytes.size();) {
-    const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-    if (n < 0 && errno == EINTR) continue;
-    ok = n > 0;
-    if (ok) done += static_cast<std::size_t>(n);
-  }
+  giveNewFileMode(fd);
+  bool ok =
+      writeFully(fd, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
   ok = ::close(fd) == 0 && ok;
   ok = ok && std::rename(temp.c_str(), hostPath.c_str()) == 0;
   if (!ok) ::unlink(temp.c_str());

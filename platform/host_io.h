@@ -1,0 +1,17 @@
+// Writing host files below the PC's own services: the file channel, the
+// printer's documents and the capture's picture share these.
+#pragma once
+#include <string_view>
+
+namespace pc {
+
+// Writes all of `bytes` to `fd`, again after an interruption; false when a
+// write fails (errno tells why).
+bool writeFully(int fd, std::string_view bytes);
+
+// A file made with mkostemp (mode 0600) gets the permissions that a newly
+// created file gets under the process's umask, so that it can take the place
+// of a file the user made.
+void giveNewFileMode(int fd);
+
+}  // namespace pc
