@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "flow/flow.h"
+#include "hosts/common/hosted_run.h"
 #include "hosts/headless/script.h"
 #include "platform/cp437.h"
 #include "platform/errors.h"
@@ -153,23 +153,10 @@ int main(int argc, char** argv) {
   // batch jobs must never reach a real printer.
   pc::setPrintQueueUse(false);
 
-  int status;
-  bool ended = false;
-  try {
-    status = runProgram();
-    ended = true;
-  } catch (const pc::EndOfRun&) {
-    status = pendingExitStatus();
-  }
-  try {
-    pc::endPrintJob();
-  } catch (const pc::Failure& failure) {
-    std::cerr << "ajuste-headless: the last print job was lost: " << pc::errorText(failure.number)
-              << "\n";
-  }
+  bool ended;
+  const int status = runHostedProgram("ajuste-headless", ended);
+  // A run stopped by the end of the script took its final snapshot then.
   if (ended) writeSnapshot("final");
-  if (unhandledErrorNumber() != 0)
-    std::cerr << "ajuste-headless: " << pc::errorText(unhandledErrorNumber()) << "\n";
   if (printerLog) std::fclose(printerLog);
   return status;
 }

@@ -8,7 +8,7 @@
 #include <cstring>
 #include <string>
 
-#include "flow/flow.h"
+#include "hosts/common/hosted_run.h"
 #include "platform/cp437.h"
 #include "platform/errors.h"
 #include "platform/host.h"
@@ -16,7 +16,6 @@
 #include "platform/line_input.h"
 #include "platform/mouse.h"
 #include "platform/paste.h"
-#include "platform/printer.h"
 #include "platform/screen.h"
 
 namespace {
@@ -309,20 +308,8 @@ int main(int, char**) {
   hooks.pointerPlaced = pointerPlaced;
   pc::installHost(hooks);
 
-  int status;
-  try {
-    status = runProgram();
-  } catch (const pc::EndOfRun&) {
-    status = pendingExitStatus();
-  }
-  try {
-    pc::endPrintJob();
-  } catch (const pc::Failure& failure) {
-    std::fprintf(stderr, "ajuste: the last print job was lost: %s\n",
-                 pc::errorText(failure.number));
-  }
-  if (unhandledErrorNumber() != 0)
-    std::fprintf(stderr, "ajuste: %s\n", pc::errorText(unhandledErrorNumber()));
+  bool ended;
+  const int status = runHostedProgram("ajuste", ended);
   SDL_DestroyTexture(texture);
   SDL_DestroyRenderer(renderer);
   SDL_DestroyWindow(window);
