@@ -1,14 +1,8 @@
 #include "platform/commands.h"
 
-#include <dirent.h>
-#include <sys/stat.h>
-
-#include <algorithm>
 #include <cctype>
 #include <string>
-#include <vector>
 
-#include "platform/cp437.h"
 #include "platform/dir_listing.h"
 #include "platform/host.h"
 #include "platform/print.h"
