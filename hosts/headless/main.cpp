@@ -1,15 +1,16 @@
 // ajuste-headless: the program driven by a script, without a window. Keys and
 // mouse moves come from the script, one event each time the program asks for
 // input; snapshots of the screen, printer bytes and the command log go to files.
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <cstring>
-#include <fstream>
 #include <iostream>
-#include <iterator>
-#include <sstream>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,7 @@
 #include "platform/cp437.h"
 #include "platform/errors.h"
 #include "platform/host.h"
+#include "platform/host_io.h"
 #include "platform/keys.h"
 #include "platform/mouse.h"
 #include "platform/printer.h"
@@ -31,18 +33,53 @@ constexpr const char* kUsage =
     "  --out DIR   where snapshots and logs go (default: the --dir directory)\n"
     "  SCRIPT      a script file, or - for standard input\n"
     "  --help      prints this usage\n"
-    "  --version   prints the version\n";
+    "  --version   prints the version\n"
+    "exit status: 0 the run ended normally; 3 the program ended on a failure no\n"
+    "  handler took; 2 a bad command line, a bad script line or a script that\n"
+    "  cannot be read; 4 an output file that could not be written whole\n";
+
+// Exit statuses of the runner's own troubles.
+constexpr int kBadUse = 2;
+constexpr int kOutputLost = 4;
 
 std::vector<ScriptEvent> events;
 std::size_t nextEvent = 0;
 std::string outDir;
-std::FILE* printerLog = nullptr;
+int printerLog = -1;
+bool printerLogOpened = false;
 
 std::string outPath(const std::string& name) { return outDir + "/" + name; }
 
+// Output files that could not be written whole, each told once on stderr; any
+// of them makes the run's exit status kOutputLost.
+std::set<std::string> lostOutputs;
+
+void outputLost(const std::string& path, int errnoValue) {
+  if (!lostOutputs.insert(path).second) return;
+  std::cerr << "ajuste-headless: cannot write " << path;
+  if (errnoValue != 0) std::cerr << ": " << std::strerror(errnoValue);
+  std::cerr << "\n";
+}
+
+// Writes `bytes` to `path`, appended or as the whole file; false and told on
+// stderr when not every byte reached it.
+void writeOutput(const std::string& path, std::string_view bytes, bool append) {
+  const int fd =
+      ::open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC | (append ? O_APPEND : O_TRUNC), 0666);
+  if (fd < 0) return outputLost(path, errno);
+  bool ok = pc::writeFully(fd, bytes);
+  int e = errno;
+  if (::close(fd) != 0 && ok) {
+    ok = false;
+    e = errno;
+  }
+  if (!ok) outputLost(path, e);
+}
+
 void writeSnapshot(const std::string& name) {
-  std::ofstream(outPath(name + ".txt"), std::ios::binary) << pc::screenText();
-  pc::writeScreenPng(outPath(name + ".png"));
+  writeOutput(outPath(name + ".txt"), pc::screenText(), false);
+  errno = 0;
+  if (!pc::writeScreenPng(outPath(name + ".png"))) outputLost(outPath(name + ".png"), errno);
 }
 
 void inputWanted(bool lineInput) {
@@ -68,16 +105,54 @@ void inputWanted(bool lineInput) {
 }
 
 void commandRun(std::string_view line) {
-  std::ofstream(outPath("commands.log"), std::ios::app | std::ios::binary)
-      << pc::cp437ToUtf8(line) << '\n';
+  writeOutput(outPath("commands.log"), pc::cp437ToUtf8(line) + '\n', true);
 }
 
+// The printer log stays open over the run; once a write to it has failed, the
+// log is incomplete and nothing more is written into it.
 void printerBytes(std::string_view bytes) {
-  if (!printerLog) printerLog = std::fopen(outPath("printer.prn").c_str(), "wb");
-  if (printerLog) {
-    std::fwrite(bytes.data(), 1, bytes.size(), printerLog);
-    std::fflush(printerLog);
+  const std::string path = outPath("printer.prn");
+  if (!printerLogOpened) {
+    printerLogOpened = true;
+    printerLog = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    if (printerLog < 0) outputLost(path, errno);
   }
+  if (printerLog < 0) return;
+  if (!pc::writeFully(printerLog, bytes)) {
+    outputLost(path, errno);
+    ::close(printerLog);
+    printerLog = -1;
+  }
+}
+
+void closePrinterLog() {
+  if (printerLog < 0) return;
+  if (::close(printerLog) != 0) outputLost(outPath("printer.prn"), errno);
+  printerLog = -1;
+}
+
+// The whole script, from a file or from standard input; false with `error`
+// set when it cannot be read (a folder, a read error).
+bool readScript(const std::string& path, std::string& text, std::string& error) {
+  const int fd = path == "-" ? STDIN_FILENO : ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) {
+    error = std::strerror(errno);
+    return false;
+  }
+  char buffer[65536];
+  bool ok = true;
+  for (;;) {
+    const ssize_t n = ::read(fd, buffer, sizeof buffer);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) {
+      error = std::strerror(errno);
+      ok = false;
+    }
+    if (n <= 0) break;
+    text.append(buffer, static_cast<std::size_t>(n));
+  }
+  if (fd != STDIN_FILENO) ::close(fd);
+  return ok;
 }
 
 std::string absolute(const std::string& dir) {
@@ -107,39 +182,35 @@ int main(int argc, char** argv) {
       scriptPath = a;
     } else {
       std::cerr << "ajuste-headless: bad argument: " << a << "\n" << kUsage;
-      return 2;
+      return kBadUse;
     }
   }
   if (scriptPath.empty()) {
     std::cerr << kUsage;
-    return 2;
+    return kBadUse;
   }
-  std::string text;
-  if (scriptPath == "-") {
-    text.assign(std::istreambuf_iterator<char>(std::cin), {});
-  } else {
-    std::ifstream in(scriptPath, std::ios::binary);
-    if (!in) {
-      std::cerr << "ajuste-headless: cannot read script " << scriptPath << "\n";
-      return 2;
-    }
-    text.assign(std::istreambuf_iterator<char>(in), {});
+  std::string text, error;
+  if (!readScript(scriptPath, text, error)) {
+    std::cerr << "ajuste-headless: cannot read script " << scriptPath << ": " << error << "\n";
+    return kBadUse;
   }
-  std::string error;
   if (!parseScript(text, events, error)) {
     std::cerr << "ajuste-headless: " << error << "\n";
-    return 2;
+    return kBadUse;
   }
   outDir = absolute(out.empty() ? dir : out);
   if (chdir(dir.c_str()) != 0) {
     std::cerr << "ajuste-headless: cannot enter " << dir << ": " << std::strerror(errno) << "\n";
-    return 2;
+    return kBadUse;
   }
   struct stat st;
   if (stat(outDir.c_str(), &st) != 0 || !S_ISDIR(st.st_mode) || access(outDir.c_str(), W_OK) != 0) {
     std::cerr << "ajuste-headless: cannot write into " << outDir << "\n";
-    return 2;
+    return kBadUse;
   }
+  // An output that outgrows the file-size limit is a lost output, told as such,
+  // not the end of the process.
+  std::signal(SIGXFSZ, SIG_IGN);
   // The logs are this run's: nothing of an earlier run in the same folder stays.
   std::remove(outPath("commands.log").c_str());
   std::remove(outPath("printer.prn").c_str());
@@ -157,6 +228,6 @@ int main(int argc, char** argv) {
   const int status = runHostedProgram("ajuste-headless", ended);
   // A run stopped by the end of the script took its final snapshot then.
   if (ended) writeSnapshot("final");
-  if (printerLog) std::fclose(printerLog);
-  return status;
+  closePrinterLog();
+  return lostOutputs.empty() ? status : kOutputLost;
 }
