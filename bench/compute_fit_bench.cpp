@@ -3,7 +3,7 @@
 // per pair), the error sums and r.
 #include <benchmark/benchmark.h>
 
-#include "fit/fit_screens.h"
+#include "fit/compute_fit.h"
 #include "table/data_set.h"
 
 namespace {

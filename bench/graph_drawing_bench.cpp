@@ -6,8 +6,8 @@
 
 #include <cmath>
 
-#include "graph/graph_screens.h"
-#include "platform/screen.h"
+#include "flow/screens.h"
+#include "platform/display.h"
 #include "table/data_set.h"
 
 namespace {

@@ -1,18 +1,18 @@
 // The load dialogue, which lists the data files and reads one into the data
 // set, and the save dialogue, which asks whether and under which name the data
 // set is to be written.
+#include "files/load_save.h"
+
 #include <string>
 
 #include "files/data_file.h"
-#include "files/files_screens.h"
-#include "flow/flow.h"
-#include "graph/graph_screens.h"
+#include "flow/screens.h"
 #include "platform/commands.h"
+#include "platform/display.h"
 #include "platform/errors.h"
 #include "platform/files.h"
 #include "platform/line_input.h"
 #include "platform/print.h"
-#include "platform/screen.h"
 #include "table/data_set.h"
 
 namespace {

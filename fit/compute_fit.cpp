@@ -27,7 +27,6 @@
 #include <cmath>
 #include <initializer_list>
 
-#include "fit/fit_screens.h"
 #include "table/data_set.h"
 #include "table/single.h"
 

@@ -1,15 +1,15 @@
 // The results screen: the five sums and the results of the last fit, what the
 // fit could not compute, and the menu that leads to the graph, back to the
 // table, to the main menu or out of the program.
+#include "fit/results_screen.h"
+
 #include <string>
 
 #include "fit/compute_fit.h"
-#include "fit/fit_screens.h"
-#include "flow/flow.h"
-#include "graph/graph_screens.h"
+#include "flow/screens.h"
+#include "platform/display.h"
 #include "platform/keys.h"
 #include "platform/print.h"
-#include "platform/screen.h"
 #include "table/data_set.h"
 
 using pc::locate;

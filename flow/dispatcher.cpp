@@ -1,7 +1,9 @@
+#include "flow/dispatcher.h"
+
 #include <optional>
 
-#include "files/files_screens.h"
-#include "flow/flow.h"
+#include "flow/failure_handler.h"
+#include "flow/screens.h"
 #include "platform/errors.h"
 #include "platform/keys.h"
 #include "platform/print.h"

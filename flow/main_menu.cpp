@@ -1,11 +1,10 @@
-#include "files/files_screens.h"
-#include "flow/flow.h"
-#include "graph/graph_screens.h"
+#include "flow/dispatcher.h"
+#include "flow/screens.h"
+#include "platform/display.h"
 #include "platform/keys.h"
 #include "platform/print.h"
-#include "platform/screen.h"
 #include "table/data_set.h"
-#include "table/table_screens.h"
+#include "table/table_listing.h"
 
 using pc::locate;
 using pc::printText;

@@ -1,6 +1,6 @@
-#include "flow/flow.h"
+#include "flow/screens.h"
 #include "platform/commands.h"
-#include "platform/screen.h"
+#include "platform/display.h"
 #include "table/data_set.h"
 
 Screen startUp() {

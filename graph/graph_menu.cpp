@@ -3,14 +3,11 @@
 #include <cstdint>
 #include <string>
 
-#include "files/files_screens.h"
-#include "fit/fit_screens.h"
-#include "flow/flow.h"
-#include "graph/graph_screens.h"
+#include "flow/screens.h"
+#include "platform/display.h"
 #include "platform/keys.h"
 #include "platform/mouse.h"
 #include "platform/print.h"
-#include "platform/screen.h"
 #include "table/data_set.h"
 #include "table/single.h"
 

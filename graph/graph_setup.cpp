@@ -2,13 +2,11 @@
 // the axes) and the titles entry (the three titles).
 #include <string>
 
-#include "flow/flow.h"
-#include "graph/graph_screens.h"
+#include "flow/screens.h"
+#include "platform/display.h"
 #include "platform/line_input.h"
 #include "platform/print.h"
-#include "platform/screen.h"
 #include "table/data_set.h"
-#include "table/table_screens.h"
 
 using pc::locate;
 using pc::printText;

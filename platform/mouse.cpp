@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/display.h"
 #include "platform/host.h"
-#include "platform/screen.h"
 
 namespace pc {
 namespace {

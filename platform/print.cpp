@@ -2,11 +2,11 @@
 
 #include <string>
 
+#include "platform/display.h"
 #include "platform/errors.h"
 #include "platform/files.h"
 #include "platform/number_text.h"
 #include "platform/printer.h"
-#include "platform/screen.h"
 
 namespace pc {
 namespace {

@@ -15,11 +15,11 @@
 #include <cstring>
 #include <vector>
 
+#include "platform/display.h"
 #include "platform/errors.h"
 #include "platform/host.h"
 #include "platform/host_io.h"
 #include "platform/pdf_pages.h"
-#include "platform/screen.h"
 
 extern char** environ;
 

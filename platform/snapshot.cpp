@@ -7,8 +7,8 @@
 #include <unordered_map>
 
 #include "platform/cp437.h"
+#include "platform/display.h"
 #include "platform/font.h"
-#include "platform/screen.h"
 
 namespace pc {
 namespace {

@@ -6,8 +6,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "platform/display.h"
 #include "platform/host_io.h"
-#include "platform/screen.h"
 
 namespace pc {
 namespace {

@@ -1,12 +1,11 @@
 // The data entry: the number of points N, then the four values of every point,
 // fifteen points to a screen page.
-#include "flow/flow.h"
+#include "flow/screens.h"
+#include "platform/display.h"
 #include "platform/line_input.h"
 #include "platform/print.h"
-#include "platform/screen.h"
 #include "table/data_set.h"
 #include "table/single.h"
-#include "table/table_screens.h"
 
 using pc::locate;
 using pc::printText;

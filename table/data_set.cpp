@@ -1,7 +1,7 @@
 #include "table/data_set.h"
 
+#include "platform/display.h"
 #include "platform/files.h"
-#include "platform/screen.h"
 
 DataSet dataSet;
 

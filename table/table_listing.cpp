@@ -1,17 +1,17 @@
 // The table listing (the points in a framed table of four columns, fifteen to a
 // page) and the correction dialogue that retypes single points.
+#include "table/table_listing.h"
+
 #include <cmath>
 #include <string>
 
-#include "fit/fit_screens.h"
-#include "flow/flow.h"
+#include "flow/screens.h"
+#include "platform/display.h"
 #include "platform/line_input.h"
 #include "platform/number_text.h"
 #include "platform/print.h"
-#include "platform/screen.h"
 #include "table/data_set.h"
 #include "table/single.h"
-#include "table/table_screens.h"
 
 using pc::locate;
 using pc::printText;

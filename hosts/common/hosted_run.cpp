@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "flow/flow.h"
+#include "flow/dispatcher.h"
 #include "platform/errors.h"
 #include "platform/printer.h"
 

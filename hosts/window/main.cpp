@@ -10,13 +10,13 @@
 
 #include "hosts/common/hosted_run.h"
 #include "platform/cp437.h"
+#include "platform/display.h"
 #include "platform/errors.h"
 #include "platform/host.h"
 #include "platform/keys.h"
 #include "platform/line_input.h"
 #include "platform/mouse.h"
 #include "platform/paste.h"
-#include "platform/screen.h"
 
 namespace {
 

@@ -15,7 +15,6 @@
 #include <utility>
 #include <vector>
 
-#include "fit/fit_screens.h"
 #include "platform/number_text.h"
 #include "table/data_set.h"
 

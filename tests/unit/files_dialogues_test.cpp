@@ -11,13 +11,12 @@
 #include <vector>
 
 #include "files/data_file.h"
-#include "files/files_screens.h"
-#include "flow/flow.h"
-#include "graph/graph_screens.h"
+#include "flow/failure_handler.h"
+#include "flow/screens.h"
+#include "platform/display.h"
 #include "platform/errors.h"
 #include "platform/files.h"
 #include "platform/keys.h"
-#include "platform/screen.h"
 #include "platform/snapshot.h"
 #include "table/data_set.h"
 #include "tests/unit/screen_reading.h"

@@ -1,14 +1,11 @@
 // The screens met before any data: their keys, and the main menu's boxes.
-#include "flow/flow.h"
-
 #include <gtest/gtest.h>
 
-#include "files/files_screens.h"
+#include "flow/screens.h"
+#include "platform/display.h"
 #include "platform/print.h"
-#include "platform/screen.h"
 #include "platform/snapshot.h"
 #include "table/data_set.h"
-#include "table/table_screens.h"
 #include "tests/unit/screen_reading.h"
 #include "tests/unit/test_host.h"
 

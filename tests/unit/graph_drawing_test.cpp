@@ -13,16 +13,15 @@
 #include <utility>
 #include <vector>
 
-#include "files/files_screens.h"
-#include "fit/fit_screens.h"
-#include "flow/flow.h"
-#include "graph/graph_screens.h"
+#include "flow/screens.h"
+#include "graph/graph_labels.h"
+#include "graph/plot_area.h"
+#include "platform/display.h"
 #include "platform/errors.h"
 #include "platform/host.h"
 #include "platform/keys.h"
 #include "platform/mouse.h"
 #include "platform/print.h"
-#include "platform/screen.h"
 #include "platform/snapshot.h"
 #include "table/data_set.h"
 #include "table/single.h"

@@ -3,8 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/display.h"
 #include "platform/print.h"
-#include "platform/screen.h"
 #include "platform/snapshot.h"
 #include "tests/unit/screen_reading.h"
 #include "tests/unit/test_host.h"

@@ -6,9 +6,9 @@
 
 #include <string>
 
+#include "platform/display.h"
 #include "platform/font.h"
 #include "platform/host.h"
-#include "platform/screen.h"
 #include "platform/snapshot.h"
 #include "tests/unit/screen_reading.h"
 

@@ -22,12 +22,11 @@
 #include <string>
 #include <vector>
 
-#include "files/capture.h"
-#include "files/files_screens.h"
-#include "flow/flow.h"
-#include "graph/graph_screens.h"
+#include "flow/failure_handler.h"
+#include "flow/screens.h"
 #include "platform/commands.h"
 #include "platform/cp437.h"
+#include "platform/display.h"
 #include "platform/errors.h"
 #include "platform/host.h"
 #include "platform/keys.h"
@@ -35,8 +34,8 @@
 #include "platform/pdf_pages.h"
 #include "platform/print.h"
 #include "platform/printer.h"
-#include "platform/screen.h"
 #include "platform/snapshot.h"
+#include "printing/capture.h"
 #include "table/data_set.h"
 #include "tests/unit/screen_reading.h"
 #include "tests/unit/temp_folder.h"

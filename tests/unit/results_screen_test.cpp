@@ -1,17 +1,17 @@
 // The results screen, run directly on a data set filled by the test: the rows
 // it writes for each outcome of the fit, the menu box and its keys, and the
 // screens they lead to.
+#include "fit/results_screen.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "fit/fit_screens.h"
-#include "flow/flow.h"
-#include "graph/graph_screens.h"
+#include "flow/screens.h"
+#include "platform/display.h"
 #include "platform/errors.h"
 #include "platform/keys.h"
-#include "platform/screen.h"
 #include "platform/snapshot.h"
 #include "table/data_set.h"
 #include "tests/unit/screen_reading.h"

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "platform/cp437.h"
-#include "platform/screen.h"
+#include "platform/display.h"
 #include "platform/snapshot.h"
 
 inline int pixelAt(int x, int y) { return pc::screenPixels()[y * pc::screenWidth + x]; }

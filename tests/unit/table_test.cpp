@@ -7,16 +7,14 @@
 #include <string>
 #include <vector>
 
-#include "fit/fit_screens.h"
-#include "flow/flow.h"
-#include "graph/graph_screens.h"
+#include "flow/screens.h"
+#include "platform/display.h"
 #include "platform/errors.h"
 #include "platform/keys.h"
 #include "platform/print.h"
-#include "platform/screen.h"
 #include "platform/snapshot.h"
 #include "table/data_set.h"
-#include "table/table_screens.h"
+#include "table/table_listing.h"
 #include "tests/unit/screen_reading.h"
 #include "tests/unit/test_host.h"
 

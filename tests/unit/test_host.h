@@ -6,12 +6,12 @@
 #include <string_view>
 #include <vector>
 
-#include "files/files_screens.h"
-#include "flow/screen.h"
+#include "flow/failure_handler.h"
+#include "flow/screens.h"
+#include "platform/display.h"
 #include "platform/errors.h"
 #include "platform/host.h"
 #include "platform/keys.h"
-#include "platform/screen.h"
 #include "table/data_set.h"
 
 inline void installTestHost() {

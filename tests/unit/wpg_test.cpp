@@ -18,9 +18,9 @@
 #include <vector>
 
 #include "platform/commands.h"
+#include "platform/display.h"
 #include "platform/host.h"
 #include "platform/keys.h"
-#include "platform/screen.h"
 #include "tests/unit/temp_folder.h"
 #include "tests/unit/test_files.h"
 

@@ -1,9 +1,5 @@
-// The screen flow: start-up, the title and information screens, the main
-// menu, the way into the table, leaving and the farewell.
+// The dispatcher: runs the chain of screens for a host.
 #pragma once
-#include <string>
-
-#include "flow/screen.h"
 
 // Runs the start-up and then, again and again, the screen named last, until the
 // end of the program is named. Failures of platform operations come back here
@@ -17,19 +13,3 @@ int pendingExitStatus();
 int unhandledErrorNumber();
 // Puts the failure handler in force until the program ends (the main menu does).
 void installFailureHandler();
-
-// Polls the keyboard until a key is waiting, and discards it.
-void waitForKey();
-
-// Esc is recognised by the code 27 of the key's first character.
-bool isEsc(const std::string& key);
-
-Screen startUp();
-Screen titleScreen();
-Screen informationQuestion();
-Screen informationScreen();
-Screen formulaScreen();
-Screen mainMenu();
-Screen tableStep();
-Screen leaving();
-Screen farewell();

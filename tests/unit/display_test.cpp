@@ -1,5 +1,5 @@
 // Viewports, world windows, clearing and drawing on the 640 x 350 screen.
-#include "platform/screen.h"
+#include "platform/display.h"
 
 #include <gtest/gtest.h>
 

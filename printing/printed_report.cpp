@@ -2,12 +2,11 @@
 // sums and the results of the last fit, on the printer.
 #include <string>
 
-#include "files/files_screens.h"
-#include "graph/graph_screens.h"
+#include "flow/screens.h"
+#include "platform/display.h"
 #include "platform/line_input.h"
 #include "platform/number_text.h"
 #include "platform/print.h"
-#include "platform/screen.h"
 #include "table/data_set.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "platform/screen.h"
+#include "platform/display.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,15 +1,14 @@
-#include "files/capture.h"
+#include "printing/capture.h"
 
 #include <string>
 
-#include "files/files_screens.h"
-#include "flow/flow.h"
-#include "graph/graph_screens.h"
+#include "flow/screens.h"
+#include "graph/graph_labels.h"
+#include "platform/display.h"
 #include "platform/errors.h"
 #include "platform/files.h"
 #include "platform/line_input.h"
 #include "platform/print.h"
-#include "platform/screen.h"
 #include "table/data_set.h"
 
 namespace {

@@ -2,11 +2,12 @@
 // border, with its own labels, and printed by "prinpant".
 #include <string>
 
-#include "files/files_screens.h"
-#include "graph/graph_screens.h"
+#include "flow/screens.h"
+#include "graph/graph_labels.h"
+#include "graph/plot_area.h"
 #include "platform/commands.h"
+#include "platform/display.h"
 #include "platform/print.h"
-#include "platform/screen.h"
 #include "table/data_set.h"
 
 Screen screenPrint() {

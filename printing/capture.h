@@ -1,17 +1,13 @@
 // The screen capture (graph menu "c"): the menu taken off the graph, the user
 // presses the capture tool's hot key, and the picture it wrote, "grab.wpg", is
-// given the name the user types followed by ".wpg".
+// given the name the user types followed by ".wpg". The capture and its name
+// prompt are screens (flow/screens.h).
 //
 // A failed rename does not leave the graph: what went wrong is said on row 23,
 // a key is awaited, and then the name is asked again when the name was the
 // trouble, or the graph menu comes back when there was no picture to rename.
 #pragma once
-#include "flow/screen.h"
-
-// The capture screen itself is declared in files/files_screens.h.
-
-// The name prompt and the rename (the second half of the capture).
-Screen captureNamePrompt();
+#include "flow/screens.h"
 
 // True while the capture's rename is being done: a failure raised then is the
 // capture's, and the failure handler hands it to captureFailed().

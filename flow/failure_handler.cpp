@@ -1,13 +1,15 @@
 // The one place where the failures of the platform's operations go once the
 // main menu has been shown (the dispatcher calls it).
-#include "files/capture.h"
-#include "files/files_screens.h"
-#include "flow/flow.h"
+#include "flow/failure_handler.h"
+
+#include "files/load_save.h"
+#include "flow/screens.h"
 #include "platform/errors.h"
 #include "platform/print.h"
+#include "printing/capture.h"
 
 Screen handleFailure(int errorNumber) {
-  // A capture whose rename fails stays with the graph (files/capture.cpp).
+  // A capture whose rename fails stays with the graph (printing/capture.cpp).
   if (captureRenameInProgress()) return captureFailed(errorNumber);
   // A save that fails keeps the data set: the save dialogue asks for the name
   // again instead of the main menu emptying it.
