@@ -19,6 +19,7 @@
 #include "platform/errors.h"
 #include "platform/host.h"
 #include "platform/host_io.h"
+#include "platform/paper_picture.h"
 #include "platform/pdf_pages.h"
 
 extern char** environ;
@@ -208,8 +209,7 @@ void printScreen() {
   if (job.kind == Kind::text) endPrintJob();
   if (job.kind == Kind::none) beginJob(Kind::picture);
   ScreenPicture picture;
-  picture.rgb.resize(static_cast<std::size_t>(screenWidth) * screenHeight);
-  copyDisplayedPicture(picture.rgb.data(), screenWidth * sizeof(std::uint32_t));
+  picture.rgb = paperPicture(screenPixels());
   job.pictures.push_back(std::move(picture));
 }
 

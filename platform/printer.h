@@ -4,9 +4,10 @@
 // Every job becomes a PDF document in the current folder, "impresion-001.pdf",
 // "impresion-002.pdf" and so on: the number after the highest one there, and a
 // name that is never an existing file's. A text job is laid out as the printed
-// page; a screen print is the screen's picture on a landscape page. When the
-// machine has a default print queue (`lpstat -d` names one), the document is
-// also handed to it with `lp`; whatever those two tools do, the program goes on.
+// page; a screen print is the screen's picture as it prints on paper
+// (paper_picture.h) on a landscape page. When the machine has a default print
+// queue (`lpstat -d` names one), the document is also handed to it with `lp`;
+// whatever those two tools do, the program goes on.
 #pragma once
 #include <string>
 #include <string_view>

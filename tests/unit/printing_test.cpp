@@ -31,6 +31,7 @@
 #include "platform/host.h"
 #include "platform/keys.h"
 #include "platform/line_input.h"
+#include "platform/paper_picture.h"
 #include "platform/pdf_pages.h"
 #include "platform/print.h"
 #include "platform/printer.h"
@@ -712,8 +713,11 @@ TEST_F(PrintingTest, ScreenPrintIsThePrintLayoutAsOnePicture) {
   const Screen next = screenPrint();
   EXPECT_EQ(next.run, graphDrawing);
   EXPECT_EQ(dataSet.printLayout, 0);
-  EXPECT_EQ(printed, "");     // a picture, not bytes
-  atPrint = screenColours();  // the layout stays on the screen until the graph is drawn
+  EXPECT_EQ(printed, "");  // a picture, not bytes
+  // The layout stays on the screen until the graph is drawn; it prints on paper.
+  atPrint = pc::paperPicture(pc::screenPixels());
+  EXPECT_EQ(atPrint[0], 0xFFFFFFu);                            // the black around it is paper
+  EXPECT_EQ(atPrint[100 * pc::screenWidth + 100], 0xFFFFFFu);  // so is the white area
 
   // The layout: the white area inside its light blue border.
   EXPECT_EQ(pixelAt(23, 29), 9);
