@@ -10,6 +10,7 @@
 
 #include "platform/cp437.h"
 #include "platform/errors.h"
+#include "platform/hidden_file.h"
 #include "platform/host_io.h"
 #include "platform/number_text.h"
 #include "platform/print.h"
@@ -28,11 +29,10 @@ std::size_t inAt = 0;
 std::size_t inEnd = 0;
 bool inEnded = false;
 
-// Writing: the temporary file, what is not yet written into it, and the name
-// it takes once it is complete.
-int outFd = -1;
+// Writing: the file being written, without its name yet, what is not yet
+// written into it, and the name it takes once it is complete.
+HiddenFile outFile;
 std::string outPending;
-std::string tempName;
 std::string finalName;
 constexpr std::size_t kOutBufferSize = 4096;
 
@@ -40,7 +40,7 @@ constexpr int kEnd = -1;
 
 std::string folderOf(const std::string& name) {
   std::size_t slash = name.rfind('/');
-  return slash == std::string::npos ? std::string(".") : name.substr(0, slash + 1);
+  return slash == std::string::npos ? std::string("./") : name.substr(0, slash + 1);
 }
 
 bool folderExists(const std::string& name) {
@@ -107,17 +107,15 @@ void requireReading() {
 // --- writing ---
 
 void forgetWriting() {
-  outFd = -1;
-  tempName.clear();
+  outFile = HiddenFile{};
   finalName.clear();
   outPending.clear();
   mode = Mode::closed;
 }
 
-// Closes and removes the temporary file; the file of that name is untouched.
+// Closes and removes the file being written; the file of that name is untouched.
 void abandonWriting() {
-  if (outFd >= 0) ::close(outFd);
-  if (!tempName.empty()) ::unlink(tempName.c_str());
+  discardHiddenFile(outFile);
   forgetWriting();
 }
 
@@ -129,7 +127,7 @@ void abandonWriting() {
 }
 
 void flushPending() {
-  if (!writeFully(outFd, outPending)) failWriting(errno);
+  if (!writeFully(outFile.fd, outPending)) failWriting(errno);
   outPending.clear();
 }
 
@@ -181,7 +179,8 @@ void openForWriting(std::string_view cp437Name) {
   static const bool fileSizeSignalIgnored = (std::signal(SIGXFSZ, SIG_IGN), true);
   (void)fileSizeSignalIgnored;
   struct stat st;
-  if (stat(name.c_str(), &st) == 0) {
+  const bool replaces = stat(name.c_str(), &st) == 0;
+  if (replaces) {
     if (S_ISDIR(st.st_mode)) raiseError(err::pathFileAccessError);
     // The PC refuses to write over a file it may not write, as it would if it
     // opened that file itself.
@@ -189,11 +188,10 @@ void openForWriting(std::string_view cp437Name) {
   } else if (errno != ENOENT) {
     raiseForErrno(errno, name);  // a name too long, a file where a folder should be...
   }
-  std::string temp = folderOf(name) + ".ajuste-XXXXXX";
-  int fd = mkostemp(temp.data(), O_CLOEXEC);
-  if (fd < 0) raiseForErrno(errno, name);
-  outFd = fd;
-  tempName = temp;
+  if (!createHiddenFile(folderOf(name), outFile)) raiseForErrno(errno, name);
+  // The new file takes the old one's place with its permissions: a file only
+  // its owner may read stays so.
+  if (replaces) fchmod(outFile.fd, st.st_mode & 07777);
   finalName = name;
   outPending.clear();
   mode = Mode::writing;
@@ -215,13 +213,10 @@ void closeFile() {
   }
   if (mode != Mode::writing) return;
   flushPending();
-  giveNewFileMode(outFd);  // it replaces a file with those a new file would get
-  if (fsync(outFd) != 0) failWriting(errno);
-  const int fd = outFd;
-  outFd = -1;
-  if (::close(fd) != 0) failWriting(errno);
+  if (fsync(outFile.fd) != 0) failWriting(errno);
+  if (!finishHiddenFile(outFile)) failWriting(errno);
   // Only now, complete and on the disk, does it take the place of the old file.
-  if (std::rename(tempName.c_str(), finalName.c_str()) != 0) failWriting(errno);
+  if (std::rename(outFile.tempPath.c_str(), finalName.c_str()) != 0) failWriting(errno);
   syncFolder(finalName);
   forgetWriting();
 }

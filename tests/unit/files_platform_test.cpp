@@ -4,8 +4,10 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <fstream>
 #include <string>
 
@@ -135,6 +137,51 @@ TEST_F(FilesTest, AWriteThatFailsHalfWay) {
   EXPECT_EQ(status, pc::err::diskFull);
   EXPECT_EQ(fileContents("datos.dmn"), kOld);
   EXPECT_EQ(others(), "");
+}
+
+// Saving over a file keeps its permission bits; a new file gets those of the
+// umask.
+TEST_F(FilesTest, AReplacedFileKeepsItsPermissions) {
+  ASSERT_EQ(chmod("datos.dmn", 0600), 0);
+  pc::openForWriting("datos.dmn");
+  pc::fileWrite("nuevo\r\n");
+  pc::closeFile();
+  struct stat st;
+  ASSERT_EQ(stat("datos.dmn", &st), 0);
+  EXPECT_EQ(st.st_mode & 07777, 0600u);
+
+  const mode_t mask = umask(022);
+  pc::openForWriting("nueva.dmn");
+  pc::closeFile();
+  umask(mask);
+  ASSERT_EQ(stat("nueva.dmn", &st), 0);
+  EXPECT_EQ(st.st_mode & 07777, 0644u);
+}
+
+// A process killed in the middle of a save leaves no file behind; a
+// temporary of this program that a dead process left is removed by the next
+// save into that folder, one of a process that still runs is not.
+TEST_F(FilesTest, NoTemporaryOutlivesItsProcess) {
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    pc::openForWriting("datos.dmn");
+    pc::fileWrite(std::string(10000, 'n'));
+    raise(SIGKILL);
+  }
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFSIGNALED(status));
+  EXPECT_EQ(fileContents("datos.dmn"), kOld);
+  EXPECT_EQ(others(), "");
+
+  const std::string dead = ".ajuste-" + std::to_string(child) + "-Ab12Cd";
+  const std::string alive = ".ajuste-" + std::to_string(getppid()) + "-Ab12Cd";
+  std::ofstream(dead) << "x";
+  std::ofstream(alive) << "x";
+  pc::openForWriting("datos.dmn");
+  pc::closeFile();
+  EXPECT_EQ(others(), alive + " ");
 }
 
 }  // namespace

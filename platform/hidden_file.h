@@ -1,0 +1,32 @@
+// A host file that is written first and named only once it is complete, so
+// that no one ever sees it half written and a process killed meanwhile leaves
+// nothing behind. Where the file system allows it, the file has no name at all
+// while it is written (O_TMPFILE); elsewhere it is a hidden file in the same
+// folder whose name carries this process's id, so that a later save into that
+// folder can tell it is stale and remove it.
+#pragma once
+#include <string>
+
+namespace pc {
+
+struct HiddenFile {
+  int fd = -1;           // open for writing until finishHiddenFile()
+  std::string folder;    // "./" or the folder with its slash
+  std::string tempPath;  // its temporary name, once it has one
+};
+
+// A new, empty hidden file in `folder` ("./" or "dir/"), with the permissions a
+// new file gets under the umask. Removes this program's temporaries in that
+// folder whose process no longer runs. False, with errno set, when it cannot
+// be made.
+bool createHiddenFile(const std::string& folder, HiddenFile& file);
+
+// Closes the complete file and gives it its temporary name in the folder
+// (tempPath), from which the caller renames or links it into place. False,
+// with errno set, when that fails; the file is then discarded.
+bool finishHiddenFile(HiddenFile& file);
+
+// Closes and removes the file, whatever state it is in.
+void discardHiddenFile(HiddenFile& file);
+
+}  // namespace pc
