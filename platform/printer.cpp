@@ -17,6 +17,7 @@
 
 #include "platform/display.h"
 #include "platform/errors.h"
+#include "platform/hidden_file.h"
 #include "platform/host.h"
 #include "platform/host_io.h"
 #include "platform/paper_picture.h"
@@ -33,9 +34,7 @@ struct Job {
   Kind kind = Kind::none;
   std::string bytes;                    // a text job
   std::vector<ScreenPicture> pictures;  // a picture job
-  int fd = -1;                          // its document, created when the job began
-  std::string name;                     // e.g. "impresion-001.pdf"
-  std::string path;                     // the same, as an absolute path when known
+  HiddenFile document;                  // created when the job began, named at its end
 };
 
 Job job;
@@ -44,6 +43,9 @@ bool useQueue = true;
 
 constexpr char kPrefix[] = "impresion-";
 constexpr char kSuffix[] = ".pdf";
+// Documents are numbered with three digits, so that their names sort in the
+// order they were printed; past the last one the printer has run out.
+constexpr long kLastNumber = 999;
 // How long lpstat or lp may take before the program goes on without them.
 constexpr int kToolSeconds = 5;
 
@@ -72,29 +74,38 @@ long highestDocumentNumber() {
   return highest;
 }
 
-// A new job: its document is created now, under a name that no file has, so
-// that nothing is ever overwritten (O_EXCL also settles a race with another
-// program creating the same name). A folder where it cannot be created is a
-// printer that is not ready.
+std::string documentName(long n) {
+  char name[64];
+  std::snprintf(name, sizeof name, "%s%03ld%s", kPrefix, n, kSuffix);
+  return name;
+}
+
+// A new job: its document is created now, without a name, in the current
+// folder; it is named when the job ends, complete, so that a document is
+// there whole or not at all. A folder where it cannot be created is a printer
+// that is not ready; a folder that already holds the last number has no name
+// left for it (out of paper).
 void beginJob(Kind kind) {
-  long n = highestDocumentNumber() + 1;
-  for (int attempt = 0;; ++attempt, ++n) {
-    if (attempt == 1000 || n > 999999999) raiseError(err::deviceFault);
-    char name[64];
-    std::snprintf(name, sizeof name, "%s%03ld%s", kPrefix, n, kSuffix);
-    const int fd = ::open(name, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (fd < 0) {
-      if (errno == EEXIST || errno == EINTR) continue;
-      raiseError(err::deviceFault);
+  if (highestDocumentNumber() >= kLastNumber) raiseError(err::outOfPaper);
+  job = Job{};
+  if (!createHiddenFile("./", job.document)) raiseError(err::deviceFault);
+  job.kind = kind;
+}
+
+// Gives the complete document (under its temporary name) the first free name
+// from number `n` on; link() never replaces a file, so a name that another
+// program took meanwhile is passed over. Empty when none is left.
+std::string nameDocument(const std::string& tempPath, long n) {
+  for (; n <= kLastNumber; ++n) {
+    const std::string name = documentName(n);
+    if (::link(tempPath.c_str(), name.c_str()) == 0) {
+      ::unlink(tempPath.c_str());
+      return name;
     }
-    job = Job{};
-    job.kind = kind;
-    job.fd = fd;
-    job.name = name;
-    char cwd[4096];
-    job.path = getcwd(cwd, sizeof cwd) ? std::string(cwd) + "/" + name : name;
-    return;
+    if (errno != EEXIST && errno != EINTR) break;
   }
+  ::unlink(tempPath.c_str());
+  return {};
 }
 
 // The environment the print tools get: ours, with their messages in the
@@ -215,19 +226,24 @@ void printScreen() {
 
 void endPrintJob() {
   if (job.kind == Kind::none) return;
+  const long n = highestDocumentNumber() + 1;
+  const std::string title = documentName(n);
   std::string pdf;
-  const bool made = job.kind == Kind::text ? textJobPdf(layOutTextJob(job.bytes), job.name, pdf)
-                                           : pictureJobPdf(job.pictures, job.name, pdf);
-  bool ok = made && writeFully(job.fd, pdf) && (fsync(job.fd) == 0 || errno == EINVAL);
-  ok = ::close(job.fd) == 0 && ok;
-  job.fd = -1;
-  if (!ok) {
-    ::unlink(job.path.c_str());
-    job = Job{};
-    raiseError(err::deviceIoError);
+  const bool made = job.kind == Kind::text ? textJobPdf(layOutTextJob(job.bytes), title, pdf)
+                                           : pictureJobPdf(job.pictures, title, pdf);
+  const int fd = job.document.fd;
+  const bool ok = made && n <= kLastNumber && writeFully(fd, pdf) &&
+                  (fsync(fd) == 0 || errno == EINVAL) && finishHiddenFile(job.document);
+  std::string name;
+  if (ok) {
+    name = nameDocument(job.document.tempPath, n);
+    job.document.tempPath.clear();
   }
-  lastDocument = job.path;
+  discardHiddenFile(job.document);  // what is left of one that failed
   job = Job{};
+  if (name.empty()) raiseError(n > kLastNumber ? err::outOfPaper : err::deviceIoError);
+  char cwd[4096];
+  lastDocument = getcwd(cwd, sizeof cwd) ? std::string(cwd) + "/" + name : name;
   if (useQueue) sendToPrintQueue(lastDocument);
 }
 

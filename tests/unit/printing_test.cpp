@@ -6,6 +6,7 @@
 #include <signal.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -323,10 +324,10 @@ TEST_F(PrintingTest, ReportOfTwoPointsByteForByte) {
   EXPECT_EQ(cellsUtf8(1, 1, 36), "Pie de Nota (no utilice las comas)? ");
   EXPECT_EQ(cellsUtf8(1, 37, 18), "Medidas del martes");
   EXPECT_EQ(cellsUtf8(3, 1, 40), std::string(40, ' '));
-  // The job's document is named when it begins and written when the program
-  // waits again.
-  EXPECT_EQ(documents(), std::vector<std::string>{"impresion-001.pdf"});
-  EXPECT_EQ(fileContents("impresion-001.pdf"), "");
+  // The job's document appears, whole, when the program waits again; until
+  // then there is no file of it in the folder at all.
+  EXPECT_TRUE(documents().empty());
+  EXPECT_EQ(std::distance(fs::directory_iterator(work), fs::directory_iterator()), 0);
   pc::endPrintJob();
   EXPECT_EQ(documents(), std::vector<std::string>{"impresion-001.pdf"});
   EXPECT_EQ(fileContents("impresion-001.pdf").substr(0, 5), "%PDF-");
@@ -569,6 +570,33 @@ TEST_F(PrintingTest, DocumentsNeverReplaceAFile) {
   inputEvents.push_back([] {});
   pc::inkey();
   EXPECT_EQ(documents().size(), 6u);
+}
+
+// Three digits keep the documents in the order they were printed: once the
+// folder holds number 999 the printer is out of paper, and nothing is made.
+TEST_F(PrintingTest, NoDocumentBeyondNumber999) {
+  writeFile("impresion-998.pdf", "mine");
+  pc::printerText("uno");
+  pc::endPrintJob();
+  EXPECT_EQ(fileContents("impresion-999.pdf").substr(0, 5), "%PDF-");
+  EXPECT_EQ(failureNumber([] { pc::printerText("dos"); }), pc::err::outOfPaper);
+  EXPECT_EQ(printed, "uno\r\n");
+  pc::endPrintJob();
+  EXPECT_EQ(documents(), (std::vector<std::string>{"impresion-998.pdf", "impresion-999.pdf"}));
+}
+
+// A run killed in the middle of a job leaves no document, not even an empty
+// one.
+TEST_F(PrintingTest, AKilledJobLeavesNothing) {
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    pc::printerText("uno");
+    raise(SIGKILL);
+  }
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  EXPECT_EQ(std::distance(fs::directory_iterator(work), fs::directory_iterator()), 0);
 }
 
 TEST_F(PrintingTest, KeyPollsAndLineInputsEndTheJob) {
