@@ -9,8 +9,10 @@
 #include "platform/display.h"
 #include "platform/font.h"
 #include "platform/host.h"
+#include "platform/printer.h"
 #include "platform/snapshot.h"
 #include "tests/unit/screen_reading.h"
+#include "tests/unit/temp_folder.h"
 
 namespace {
 
@@ -21,8 +23,13 @@ class PrintTest : public ::testing::Test {
  protected:
   void SetUp() override {
     pc::installHost({});
+    pc::setPrintQueueUse(false);
     pc::setMode();
   }
+  // A job the printer began has its document in this test's own folder.
+  void TearDown() override { pc::endPrintJob(); }
+
+  TempFolder folder_{"print"};
 };
 
 TEST_F(PrintTest, ItemsZonesAndLineEnds) {
