@@ -29,8 +29,8 @@ std::string fullName() { return dataSet.dataFileName + ".dmn"; }
 // The save dialogue's last step: out of the program when leaving it, back to
 // the graph otherwise.
 Screen saveDialogueEnd() {
-  if (dataSet.saveCaller == 1) return endOfProgram;
-  dataSet.saveCaller = 0;
+  if (dataSet.saveCaller == saveCallerLeaving) return endOfProgram;
+  dataSet.saveCaller = saveCallerNone;
   return {graphDrawing};
 }
 

@@ -48,7 +48,7 @@ Screen leaving() {
   pc::viewport(0, 0, 639, 329, 0, 0);
   pc::clearScreen();
   if (isSet(dataSet.saveOffered)) return {farewell};
-  dataSet.saveCaller = 1;
+  dataSet.saveCaller = saveCallerLeaving;
   return {saveDialogue};
 }
 

@@ -97,7 +97,7 @@ Screen printerMenu() {
     const std::string key = pc::inkey();
     if (isEsc(key)) return {graphDrawing};
     if (key == "d") {
-      dataSet.saveCaller = 2;
+      dataSet.saveCaller = saveCallerPrinterMenu;
       return {saveDialogue};
     }
     if (key == "i") break;

@@ -3,7 +3,7 @@
 namespace pc {
 namespace {
 
-constexpr char32_t kTable[256] = {
+constexpr char32_t unicodeOf[256] = {
     0x0020, 0x263A, 0x263B, 0x2665, 0x2666, 0x2663, 0x2660, 0x2022,  // 00
     0x25D8, 0x25CB, 0x25D9, 0x2642, 0x2640, 0x266A, 0x266B, 0x263C,
     0x25BA, 0x25C4, 0x2195, 0x203C, 0x00B6, 0x00A7, 0x25AC, 0x21A8,  // 10
@@ -42,7 +42,7 @@ struct LookAlike {
   char32_t ch;
   std::uint8_t code;
 };
-constexpr LookAlike kLookAlikes[] = {
+constexpr LookAlike lookAlikes[] = {
     {0x03B2, 0xE1},  // β
     {0x03BC, 0xE6},  // μ
     {0x2211, 0xE4},  // ∑
@@ -55,14 +55,14 @@ constexpr LookAlike kLookAlikes[] = {
 
 }  // namespace
 
-char32_t cp437ToUnicode(std::uint8_t code) { return kTable[code]; }
+char32_t cp437ToUnicode(std::uint8_t code) { return unicodeOf[code]; }
 
 int unicodeToCp437(char32_t ch) {
   // Printable ASCII, and the control codes (tab, CR, LF, ...) as themselves.
   if (ch <= 0x7F) return static_cast<int>(ch);
   for (int code = 0; code < 256; ++code)
-    if (kTable[code] == ch && code != 0) return code;
-  for (const LookAlike& l : kLookAlikes)
+    if (unicodeOf[code] == ch && code != 0) return code;
+  for (const LookAlike& l : lookAlikes)
     if (l.ch == ch) return l.code;
   return -1;
 }
@@ -101,7 +101,7 @@ void appendUtf8(std::string& out, char32_t ch) {
 
 std::string cp437ToUtf8(std::string_view cp437) {
   std::string out;
-  for (char c : cp437) appendUtf8(out, kTable[static_cast<unsigned char>(c)]);
+  for (char c : cp437) appendUtf8(out, unicodeOf[static_cast<unsigned char>(c)]);
   return out;
 }
 

@@ -8,13 +8,13 @@
 #include <vector>
 
 #include "platform/cp437.h"
+#include "platform/display.h"
 #include "platform/print.h"
 
 namespace pc {
 namespace {
 
-constexpr std::size_t kLineWidth = 80;
-constexpr std::size_t kColumnWidth = 16;
+constexpr std::size_t columnWidth = 16;
 
 bool isDataFileName(const std::string& name) {
   return name.size() > 4 && name[0] != '.' && name.compare(name.size() - 4, 4, ".dmn") == 0;
@@ -63,8 +63,9 @@ void listDataFiles() {
   // than the line has one to itself, broken where the line ends.
   std::size_t longest = 0;
   for (const std::string& name : names) longest = std::max(longest, name.size());
-  const std::size_t width = std::max(kColumnWidth, longest + 1);
-  const std::size_t perLine = std::max<std::size_t>(1, kLineWidth / width);
+  const std::size_t width = std::max(columnWidth, longest + 1);
+  const std::size_t perLine =
+      std::max<std::size_t>(1, static_cast<std::size_t>(textColumns) / width);
   for (std::size_t i = 0; i < names.size(); ++i) {
     const bool lastOnLine = i % perLine == perLine - 1 || i + 1 == names.size();
     if (lastOnLine) {

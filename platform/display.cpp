@@ -11,7 +11,7 @@
 namespace pc {
 namespace {
 
-constexpr std::uint32_t kPalette[16] = {
+constexpr std::uint32_t palette[16] = {
     0x000000, 0x0000AA, 0x00AA00, 0x00AAAA, 0xAA0000, 0xAA00AA, 0xAA5500, 0xAAAAAA,
     0x555555, 0x5555FF, 0x55FF55, 0x55FFFF, 0xFF5555, 0xFF55FF, 0xFFFF55, 0xFFFFFF,
 };
@@ -66,10 +66,10 @@ void mapExact(float x, float y, long double& px, long double& py) {
 }
 
 // Coordinates this far out cannot touch the screen; they are clipped before rounding.
-constexpr long double kFar = 1.0e9L;
+constexpr long double farCoordinate = 1.0e9L;
 
 bool roundPixel(long double v, long long& out) {
-  if (!(std::fabs(v) < kFar)) return false;
+  if (!(std::fabs(v) < farCoordinate)) return false;
   out = std::llrint(v);  // nearest, halves to even
   return true;
 }
@@ -249,7 +249,7 @@ void point(float x, float y, int c) {
 
 const std::uint8_t* screenPixels() { return memory; }
 
-std::uint32_t displayColour(int a) { return a == 0 ? kPalette[background] : kPalette[a & 15]; }
+std::uint32_t displayColour(int a) { return a == 0 ? palette[background] : palette[a & 15]; }
 
 std::array<std::uint32_t, 16> displayPalette() {
   std::array<std::uint32_t, 16> colours;
@@ -280,8 +280,8 @@ void paintCell(int row, int column, std::uint8_t code) {
 
 void scrollTextRows() {
   constexpr int rowBytes = glyphHeight * screenWidth;
-  std::memmove(memory, memory + rowBytes, 23 * rowBytes);
-  std::memset(memory + 23 * rowBytes, 0, rowBytes);
+  std::memmove(memory, memory + rowBytes, (scrollingRows - 1) * rowBytes);
+  std::memset(memory + (scrollingRows - 1) * rowBytes, 0, rowBytes);
   changed();
 }
 

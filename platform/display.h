@@ -11,6 +11,14 @@ namespace pc {
 constexpr int screenWidth = 640;
 constexpr int screenHeight = 350;
 
+// The text grid over the picture, one 8 x 14 character a cell: rows 1 to
+// textRows, columns 1 to textColumns. Printing past the last scrolling row
+// moves rows 1 to scrollingRows up; the row below them is reached only by
+// locate.
+constexpr int textColumns = 80;
+constexpr int textRows = 25;
+constexpr int scrollingRows = 24;
+
 // Set the 640 x 350 mode: the screen cleared, no viewport, no world window,
 // colour 15 on 0, cursor at row 1, column 1. Once, at start-up.
 void setMode();

@@ -34,9 +34,9 @@ bool inEnded = false;
 HiddenFile outFile;
 std::string outPending;
 std::string finalName;
-constexpr std::size_t kOutBufferSize = 4096;
+constexpr std::size_t outBufferSize = 4096;
 
-constexpr int kEnd = -1;
+constexpr int endOfInput = -1;
 
 std::string folderOf(const std::string& name) {
   std::size_t slash = name.rfind('/');
@@ -55,10 +55,10 @@ bool folderExists(const std::string& name) {
 
 // --- reading ---
 
-// The next character of the file (0-255) without taking it, or kEnd.
+// The next character of the file (0-255) without taking it, or endOfInput.
 int peekChar() {
   if (inAt == inEnd) {
-    if (inEnded) return kEnd;
+    if (inEnded) return endOfInput;
     for (;;) {
       ssize_t n = ::read(inFd, inBuffer, sizeof inBuffer);
       if (n < 0 && errno == EINTR) continue;
@@ -67,7 +67,7 @@ int peekChar() {
       inEnd = static_cast<std::size_t>(n);
       if (n == 0) {
         inEnded = true;
-        return kEnd;
+        return endOfInput;
       }
       break;
     }
@@ -203,7 +203,7 @@ bool fileIsOpen() { return mode != Mode::closed; }
 void fileWrite(std::string_view bytes) {
   if (mode != Mode::writing) raiseError(err::badFileMode);
   outPending.append(bytes);
-  if (outPending.size() >= kOutBufferSize) flushPending();
+  if (outPending.size() >= outBufferSize) flushPending();
 }
 
 void closeFile() {
@@ -237,9 +237,10 @@ void closeFiles() {
 float fileInputNumber() {
   requireReading();
   skipBlanks();
-  if (peekChar() == kEnd) raiseError(err::inputPastEnd);
+  if (peekChar() == endOfInput) raiseError(err::inputPastEnd);
   std::string field;
-  for (int c = peekChar(); c != kEnd && c != ' ' && c != ',' && !endsLine(c); c = peekChar()) {
+  for (int c = peekChar(); c != endOfInput && c != ' ' && c != ',' && !endsLine(c);
+       c = peekChar()) {
     field += static_cast<char>(c);
     takeChar();
   }
@@ -258,19 +259,19 @@ std::string fileInputText() {
   requireReading();
   skipBlanks();
   int c = peekChar();
-  if (c == kEnd) raiseError(err::inputPastEnd);
+  if (c == endOfInput) raiseError(err::inputPastEnd);
   std::string text;
   if (c == '"') {
     takeChar();
     for (;;) {
       c = peekChar();
-      if (c == kEnd) raiseError(err::inputPastEnd);
+      if (c == endOfInput) raiseError(err::inputPastEnd);
       takeChar();
       if (c == '"') break;
       text += static_cast<char>(c);
     }
   } else {
-    for (; c != kEnd && c != ',' && !endsLine(c); c = peekChar()) {
+    for (; c != endOfInput && c != ',' && !endsLine(c); c = peekChar()) {
       text += static_cast<char>(c);
       takeChar();
     }

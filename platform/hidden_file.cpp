@@ -16,15 +16,15 @@ namespace pc {
 namespace {
 
 // ".ajuste-<process id>-<six characters>"
-constexpr char kPrefix[] = ".ajuste-";
+constexpr char hiddenPrefix[] = ".ajuste-";
 
 std::string tempPrefix(const std::string& folder) {
-  return folder + kPrefix + std::to_string(getpid()) + "-";
+  return folder + hiddenPrefix + std::to_string(getpid()) + "-";
 }
 
 // The process id in a temporary's name, 0 when the name is not one.
 pid_t ownerOf(const std::string& name) {
-  const std::string prefix = kPrefix;
+  const std::string prefix = hiddenPrefix;
   if (name.compare(0, prefix.size(), prefix) != 0) return 0;
   std::size_t at = prefix.size();
   long pid = 0;

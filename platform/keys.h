@@ -12,6 +12,24 @@ namespace pc {
 // Each poll first lets the host deliver what happened (host.h).
 std::string inkey();
 
+// Scan codes: the second character of an extended key, after code 0.
+namespace scan {
+constexpr std::uint8_t f1 = 59;
+constexpr std::uint8_t home = 71;
+constexpr std::uint8_t up = 72;
+constexpr std::uint8_t pageUp = 73;
+constexpr std::uint8_t left = 75;
+constexpr std::uint8_t right = 77;
+constexpr std::uint8_t end = 79;
+constexpr std::uint8_t down = 80;
+constexpr std::uint8_t pageDown = 81;
+constexpr std::uint8_t insert = 82;
+constexpr std::uint8_t del = 83;
+}  // namespace scan
+
+// The extended key with scan code `scan`: code 0, then the scan code.
+std::string extendedKey(std::uint8_t scan);
+
 // --- for hosts ---
 // clang-format off
 enum class NamedKey {

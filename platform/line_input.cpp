@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "platform/display.h"
 #include "platform/input_items.h"
 #include "platform/keys.h"
 #include "platform/number_text.h"
@@ -11,8 +12,7 @@
 namespace pc {
 namespace {
 
-constexpr std::size_t kMaxLength = 255;
-constexpr int kColumns = 80;
+constexpr std::size_t maxLength = 255;
 
 bool editing = false;
 bool insertMode = true;
@@ -22,16 +22,16 @@ std::size_t cursorIndex = 0;
 // The cell of the i-th character of the line.
 void cellOf(std::size_t i, int& row, int& column) {
   const std::size_t linear = static_cast<std::size_t>(startColumn - 1) + i;
-  row = startRow + static_cast<int>(linear / kColumns);
-  column = static_cast<int>(linear % kColumns) + 1;
+  row = startRow + static_cast<int>(linear / textColumns);
+  column = static_cast<int>(linear % textColumns) + 1;
 }
 
-// The cell of the i-th character, scrolling rows 1-24 up while a line that
+// The cell of the i-th character, scrolling the scrolling rows up while a line that
 // grows past the last row puts it below them.
 void cellOnScreen(std::size_t i, int& row, int& column) {
   cellOf(i, row, column);
-  while (row > 24 && startRow > 1) {
-    locate(24, 1);
+  while (row > scrollingRows && startRow > 1) {
+    locate(scrollingRows, 1);
     screenNewLine();
     --startRow;
     cellOf(i, row, column);
@@ -44,7 +44,7 @@ void repaint(const std::string& text, std::size_t from, std::size_t shownBefore)
   for (std::size_t i = from; i < end; ++i) {
     int row, column;
     cellOnScreen(i, row, column);
-    if (row > 25) break;
+    if (row > textRows) break;
     locate(row, column);
     putScreenCharacter(i < text.size() ? static_cast<unsigned char>(text[i]) : ' ');
   }
@@ -53,11 +53,11 @@ void repaint(const std::string& text, std::size_t from, std::size_t shownBefore)
 void placeCursor(std::size_t index) {
   int row, column;
   cellOnScreen(index, row, column);
-  locate(std::min(row, 25), column);
+  locate(std::min(row, textRows), column);
 }
 
 std::string editLine() {
-  if (cursorColumn() > kColumns) screenNewLine();
+  if (cursorColumn() > textColumns) screenNewLine();
   startRow = cursorRow();
   startColumn = cursorColumn();
   std::string text;
@@ -83,19 +83,19 @@ std::string editLine() {
       }
     } else if (key.size() == 1 && c >= 32 && c != 127) {
       if (insertMode || cursorIndex == text.size()) {
-        if (text.size() < kMaxLength) text.insert(cursorIndex++, 1, static_cast<char>(c));
+        if (text.size() < maxLength) text.insert(cursorIndex++, 1, static_cast<char>(c));
       } else {
         text[cursorIndex++] = static_cast<char>(c);
       }
       changedFrom = cursorIndex - 1;
     } else if (key.size() == 2 && c == 0) {
       switch (static_cast<unsigned char>(key[1])) {
-        case 75: cursorIndex = cursorIndex > 0 ? cursorIndex - 1 : 0; break;
-        case 77: cursorIndex = std::min(cursorIndex + 1, text.size()); break;
-        case 71: cursorIndex = 0; break;
-        case 79: cursorIndex = text.size(); break;
-        case 82: insertMode = !insertMode; break;
-        case 83:
+        case scan::left: cursorIndex = cursorIndex > 0 ? cursorIndex - 1 : 0; break;
+        case scan::right: cursorIndex = std::min(cursorIndex + 1, text.size()); break;
+        case scan::home: cursorIndex = 0; break;
+        case scan::end: cursorIndex = text.size(); break;
+        case scan::insert: insertMode = !insertMode; break;
+        case scan::del:
           if (cursorIndex < text.size()) {
             text.erase(cursorIndex, 1);
             changedFrom = cursorIndex;
@@ -109,7 +109,7 @@ std::string editLine() {
   }
   int row, column;
   cellOf(text.empty() ? 0 : text.size() - 1, row, column);
-  locate(std::min(row, 25), 1);
+  locate(std::min(row, textRows), 1);
   screenNewLine();
   return text;
 }

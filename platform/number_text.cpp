@@ -13,7 +13,7 @@ namespace pc {
 
 namespace {
 
-constexpr int kDigits = 7;  // significant digits of a single's text
+constexpr int significantDigits = 7;  // significant digits of a single's text
 
 bool isBlank(char c) { return c == ' ' || c == '\t'; }
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
@@ -27,12 +27,12 @@ std::string numberString(float value) {
   // The float widens to double exactly, and the C library prints the exact binary
   // value rounded once to 7 digits (ties to even): "d.ddddddE±XX".
   char buf[32];
-  std::snprintf(buf, sizeof buf, "%.*e", kDigits - 1, static_cast<double>(value));
+  std::snprintf(buf, sizeof buf, "%.*e", significantDigits - 1, static_cast<double>(value));
 
   const char* p = buf;
   const bool negative = (*p == '-');
   if (negative) ++p;
-  char digits[kDigits];
+  char digits[significantDigits];
   int n = 0;
   for (; *p != 'e'; ++p) {
     if (isDigit(*p)) digits[n++] = *p;
@@ -46,7 +46,7 @@ std::string numberString(float value) {
   std::string text(1, negative ? '-' : ' ');
   // The choice of form is made on the rounded digits, so 9.9999997E-05 becomes .0001.
   const int fixedDigits = exponent >= 0 ? std::max(exponent + 1, n) : -exponent - 1 + n;
-  if (fixedDigits <= kDigits) {
+  if (fixedDigits <= significantDigits) {
     if (exponent >= 0) {
       for (int i = 0; i <= exponent; ++i) text += i < n ? digits[i] : '0';
       if (n > exponent + 1) {

@@ -8,11 +8,11 @@ namespace pc {
 namespace {
 
 constexpr int W = screenWidth, H = screenHeight;
-constexpr std::uint32_t kPaper = 0xFFFFFF, kInk = 0x000000;
+constexpr std::uint32_t paperWhite = 0xFFFFFF, inkBlack = 0x000000;
 
 // A light area is one that holds a solid square of this side: text strokes,
 // frame lines and tick marks never do.
-constexpr int kAreaSquare = 12;
+constexpr int areaSquare = 12;
 
 bool light(std::uint8_t a) { return a == 15 || a == 7; }
 
@@ -38,7 +38,7 @@ struct Sums {
 std::vector<char> solidLight(const std::vector<char>& isLight) {
   const Sums lightSums(isLight);
   std::vector<char> corner(isLight.size());
-  constexpr int k = kAreaSquare;
+  constexpr int k = areaSquare;
   for (int y = 0; y + k <= H; ++y)
     for (int x = 0; x + k <= W; ++x)
       corner[y * W + x] = lightSums.count(x, y, x + k - 1, y + k - 1) == k * k;
@@ -156,8 +156,8 @@ std::vector<char> lightAreas(const std::uint8_t* attributes) {
 std::vector<std::uint32_t> paperPicture(const std::uint8_t* attributes) {
   std::uint32_t shown[16], printed[16];
   for (int a = 0; a < 16; ++a) {
-    shown[a] = a == 0 ? kInk : displayColour(a);
-    printed[a] = a == 0 ? kPaper : light(static_cast<std::uint8_t>(a)) ? kInk : shown[a];
+    shown[a] = a == 0 ? inkBlack : displayColour(a);
+    printed[a] = a == 0 ? paperWhite : light(static_cast<std::uint8_t>(a)) ? inkBlack : shown[a];
   }
   const std::vector<char> area = lightAreas(attributes);
   std::vector<std::uint32_t> out(static_cast<std::size_t>(W) * H);

@@ -10,12 +10,12 @@ namespace pc {
 namespace {
 
 // A4, in points.
-constexpr double kShortSide = 595.276;
-constexpr double kLongSide = 841.890;
-constexpr double kMargin = 36.0;
+constexpr double shortSide = 595.276;
+constexpr double longSide = 841.890;
+constexpr double margin = 36.0;
 // Six lines to the inch, as a printer feeds paper.
-constexpr double kLinePitch = 12.0;
-constexpr char kFace[] = "DejaVu Sans Mono";
+constexpr double linePitch = 12.0;
+constexpr char fontFace[] = "DejaVu Sans Mono";
 
 cairo_status_t appendTo(void* closure, const unsigned char* data, unsigned int length) {
   static_cast<std::string*>(closure)->append(reinterpret_cast<const char*>(data), length);
@@ -46,7 +46,7 @@ bool finish(cairo_t* cr, cairo_surface_t* surface) {
 // next; gives the width of a column and the drop from a line's top to its
 // baseline.
 void chooseFont(cairo_t* cr, double& advance, double& baselineDrop) {
-  cairo_select_font_face(cr, kFace, CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
+  cairo_select_font_face(cr, fontFace, CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
   cairo_font_options_t* options = cairo_font_options_create();
   cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
   cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_NONE);
@@ -67,10 +67,10 @@ void chooseFont(cairo_t* cr, double& advance, double& baselineDrop) {
     height = 116.4;
     top = 92.8;
   }
-  double size = 100.0 * kLinePitch / height;
+  double size = 100.0 * linePitch / height;
   double columnWidth = font.max_x_advance > 0 ? font.max_x_advance : 60.2;
   // 80 columns must fit between the margins.
-  const double widest = (kShortSide - 2 * kMargin) / printerColumns;
+  const double widest = (shortSide - 2 * margin) / printerColumns;
   if (columnWidth * size / 100.0 > widest) size = widest * 100.0 / columnWidth;
   cairo_set_font_size(cr, size);
   advance = columnWidth * size / 100.0;
@@ -130,20 +130,20 @@ std::vector<PrintedPage> layOutTextJob(std::string_view bytes) {
 bool textJobPdf(const std::vector<PrintedPage>& pages, const std::string& title, std::string& pdf) {
   pdf.clear();
   cairo_surface_t* surface =
-      cairo_pdf_surface_create_for_stream(appendTo, &pdf, kShortSide, kLongSide);
+      cairo_pdf_surface_create_for_stream(appendTo, &pdf, shortSide, longSide);
   describe(surface, title);
   cairo_t* cr = cairo_create(surface);
   double advance, baselineDrop;
   chooseFont(cr, advance, baselineDrop);
-  const double left = (kShortSide - advance * printerColumns) / 2;
-  const double top = (kLongSide - kLinePitch * printerLinesPerPage) / 2;
+  const double left = (shortSide - advance * printerColumns) / 2;
+  const double top = (longSide - linePitch * printerLinesPerPage) / 2;
   cairo_set_source_rgb(cr, 0, 0, 0);
   for (const PrintedPage& page : pages) {
     for (std::size_t i = 0; i < page.size(); ++i) {
       if (page[i].empty()) continue;
       std::string utf8;
       for (char32_t ch : page[i]) appendUtf8(utf8, ch);
-      cairo_move_to(cr, left, top + static_cast<double>(i) * kLinePitch + baselineDrop);
+      cairo_move_to(cr, left, top + static_cast<double>(i) * linePitch + baselineDrop);
       cairo_show_text(cr, utf8.c_str());
     }
     cairo_show_page(cr);
@@ -156,16 +156,16 @@ bool pictureJobPdf(const std::vector<ScreenPicture>& pictures, const std::string
   constexpr int width = 640, height = 350;
   pdf.clear();
   cairo_surface_t* surface =
-      cairo_pdf_surface_create_for_stream(appendTo, &pdf, kLongSide, kShortSide);
+      cairo_pdf_surface_create_for_stream(appendTo, &pdf, longSide, shortSide);
   describe(surface, title);
   cairo_t* cr = cairo_create(surface);
   // The screen's 4:3 shape, as large as the margins allow, in the middle.
-  double h = kShortSide - 2 * kMargin, w = h * 4 / 3;
-  if (w > kLongSide - 2 * kMargin) {
-    w = kLongSide - 2 * kMargin;
+  double h = shortSide - 2 * margin, w = h * 4 / 3;
+  if (w > longSide - 2 * margin) {
+    w = longSide - 2 * margin;
     h = w * 3 / 4;
   }
-  const double x0 = (kLongSide - w) / 2, y0 = (kShortSide - h) / 2;
+  const double x0 = (longSide - w) / 2, y0 = (shortSide - h) / 2;
   bool ok = true;
   for (const ScreenPicture& picture : pictures) {
     if (picture.rgb.size() != static_cast<std::size_t>(width) * height) {

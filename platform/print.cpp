@@ -6,13 +6,13 @@
 #include "platform/errors.h"
 #include "platform/files.h"
 #include "platform/number_text.h"
+#include "platform/pdf_pages.h"
 #include "platform/printer.h"
 
 namespace pc {
 namespace {
 
-constexpr int kLineWidth = 80;
-constexpr int kZoneWidth = 14;
+constexpr int zoneWidth = 14;
 
 int row = 1;
 int column = 1;
@@ -26,14 +26,14 @@ struct Device {
 };
 
 void screenPut(unsigned char c) {
-  if (column > kLineWidth) screenNewLine();
+  if (column > textColumns) screenNewLine();
   paintCell(row, column, c);
   ++column;
 }
 
 int printerColumn = 1;
 void printerPut(unsigned char c) {
-  if (printerColumn > kLineWidth) {
+  if (printerColumn > printerColumns) {
     printerWrite("\r\n");
     printerColumn = 1;
   }
@@ -55,8 +55,8 @@ void fileNewLine() {
   fileColumn = 1;
 }
 
-const Device screenDevice{kLineWidth, &column, screenPut, screenNewLine};
-const Device printerDevice{kLineWidth, &printerColumn, printerPut, printerNewLine};
+const Device screenDevice{textColumns, &column, screenPut, screenNewLine};
+const Device printerDevice{printerColumns, &printerColumn, printerPut, printerNewLine};
 const Device fileDevice{0, &fileColumn, filePut, fileNewLine};
 
 void printItem(const Device& d, std::string_view text, Then then) {
@@ -67,8 +67,8 @@ void printItem(const Device& d, std::string_view text, Then then) {
     case Then::nothing: break;
     case Then::newLine: d.newLine(); break;
     case Then::zone: {
-      const int next = ((col - 1) / kZoneWidth + 1) * kZoneWidth + 1;
-      if (d.width > 0 && next + kZoneWidth - 1 > d.width) {
+      const int next = ((col - 1) / zoneWidth + 1) * zoneWidth + 1;
+      if (d.width > 0 && next + zoneWidth - 1 > d.width) {
         d.newLine();
       } else {
         while (col < next) d.put(' ');
@@ -81,7 +81,7 @@ void printItem(const Device& d, std::string_view text, Then then) {
 }  // namespace
 
 void locate(int r, int c) {
-  if (r < 1 || r > 25 || c < 1 || c > kLineWidth) raiseError(err::illegalFunctionCall);
+  if (r < 1 || r > textRows || c < 1 || c > textColumns) raiseError(err::illegalFunctionCall);
   row = r;
   column = c;
 }
@@ -91,9 +91,9 @@ int cursorColumn() { return column; }
 
 void screenNewLine() {
   column = 1;
-  if (row >= 24) {
+  if (row >= scrollingRows) {
     scrollTextRows();
-    row = 24;
+    row = scrollingRows;
   } else {
     ++row;
   }
@@ -102,7 +102,7 @@ void screenNewLine() {
 void blankRows(int first, int last) {
   for (int r = first; r <= last; ++r) {
     locate(r, 1);
-    printText(std::string(kLineWidth, ' '), Then::nothing);
+    printText(std::string(textColumns, ' '), Then::nothing);
   }
 }
 

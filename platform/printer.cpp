@@ -41,24 +41,24 @@ Job job;
 std::string lastDocument;
 bool useQueue = true;
 
-constexpr char kPrefix[] = "impresion-";
-constexpr char kSuffix[] = ".pdf";
+constexpr char jobNamePrefix[] = "impresion-";
+constexpr char jobNameSuffix[] = ".pdf";
 // Documents are numbered with three digits, so that their names sort in the
 // order they were printed; past the last one the printer has run out.
-constexpr long kLastNumber = 999;
+constexpr long lastDocumentNumber = 999;
 // How long lpstat or lp may take before the program goes on without them.
-constexpr int kToolSeconds = 5;
+constexpr int toolSeconds = 5;
 
 // The highest number n of an "impresion-n.pdf" in the current folder, 0 if none.
 long highestDocumentNumber() {
   long highest = 0;
   DIR* dir = opendir(".");
   if (!dir) return 0;
-  const std::size_t prefix = std::strlen(kPrefix), suffix = std::strlen(kSuffix);
+  const std::size_t prefix = std::strlen(jobNamePrefix), suffix = std::strlen(jobNameSuffix);
   while (dirent* e = readdir(dir)) {
     const std::string_view name = e->d_name;
-    if (name.size() <= prefix + suffix || name.substr(0, prefix) != kPrefix ||
-        name.substr(name.size() - suffix) != kSuffix)
+    if (name.size() <= prefix + suffix || name.substr(0, prefix) != jobNamePrefix ||
+        name.substr(name.size() - suffix) != jobNameSuffix)
       continue;
     const std::string_view digits = name.substr(prefix, name.size() - prefix - suffix);
     if (digits.size() > 9) continue;
@@ -76,7 +76,7 @@ long highestDocumentNumber() {
 
 std::string documentName(long n) {
   char name[64];
-  std::snprintf(name, sizeof name, "%s%03ld%s", kPrefix, n, kSuffix);
+  std::snprintf(name, sizeof name, "%s%03ld%s", jobNamePrefix, n, jobNameSuffix);
   return name;
 }
 
@@ -86,7 +86,7 @@ std::string documentName(long n) {
 // that is not ready; a folder that already holds the last number has no name
 // left for it (out of paper).
 void beginJob(Kind kind) {
-  if (highestDocumentNumber() >= kLastNumber) raiseError(err::outOfPaper);
+  if (highestDocumentNumber() >= lastDocumentNumber) raiseError(err::outOfPaper);
   job = Job{};
   if (!createHiddenFile("./", job.document)) raiseError(err::deviceFault);
   job.kind = kind;
@@ -96,7 +96,7 @@ void beginJob(Kind kind) {
 // from number `n` on; link() never replaces a file, so a name that another
 // program took meanwhile is passed over. Empty when none is left.
 std::string nameDocument(const std::string& tempPath, long n) {
-  for (; n <= kLastNumber; ++n) {
+  for (; n <= lastDocumentNumber; ++n) {
     const std::string name = documentName(n);
     if (::link(tempPath.c_str(), name.c_str()) == 0) {
       ::unlink(tempPath.c_str());
@@ -125,7 +125,7 @@ std::vector<std::string> toolEnvironment() {
 
 // Runs a tool found on PATH with a fixed argument vector, no shell between;
 // its standard output goes to `out` when given, else nowhere. Waits at most
-// kToolSeconds, then stops it. True when it ran and exited with status 0.
+// toolSeconds, then stops it. True when it ran and exited with status 0.
 bool runTool(const std::vector<std::string>& args, std::string* out) {
   std::vector<char*> argv;
   for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
@@ -157,7 +157,7 @@ bool runTool(const std::vector<std::string>& args, std::string* out) {
     return false;
   }
 
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(kToolSeconds);
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(toolSeconds);
   auto msLeft = [&] {
     const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
         deadline - std::chrono::steady_clock::now());
@@ -197,10 +197,10 @@ bool runTool(const std::vector<std::string>& args, std::string* out) {
 void sendToPrintQueue(const std::string& path) {
   std::string answer;
   if (!runTool({"lpstat", "-d"}, &answer)) return;
-  constexpr std::string_view kDefault = "system default destination:";
-  const std::size_t at = answer.find(kDefault);
+  constexpr std::string_view defaultDestination = "system default destination:";
+  const std::size_t at = answer.find(defaultDestination);
   if (at == std::string::npos) return;
-  std::size_t from = at + kDefault.size();
+  std::size_t from = at + defaultDestination.size();
   while (from < answer.size() && (answer[from] == ' ' || answer[from] == '\t')) ++from;
   if (from >= answer.size() || answer[from] == '\n' || answer[from] == '\r') return;
   runTool({"lp", path}, nullptr);
@@ -232,7 +232,7 @@ void endPrintJob() {
   const bool made = job.kind == Kind::text ? textJobPdf(layOutTextJob(job.bytes), title, pdf)
                                            : pictureJobPdf(job.pictures, title, pdf);
   const int fd = job.document.fd;
-  const bool ok = made && n <= kLastNumber && writeFully(fd, pdf) &&
+  const bool ok = made && n <= lastDocumentNumber && writeFully(fd, pdf) &&
                   (fsync(fd) == 0 || errno == EINVAL) && finishHiddenFile(job.document);
   std::string name;
   if (ok) {
@@ -241,7 +241,7 @@ void endPrintJob() {
   }
   discardHiddenFile(job.document);  // what is left of one that failed
   job = Job{};
-  if (name.empty()) raiseError(n > kLastNumber ? err::outOfPaper : err::deviceIoError);
+  if (name.empty()) raiseError(n > lastDocumentNumber ? err::outOfPaper : err::deviceIoError);
   char cwd[4096];
   lastDocument = getcwd(cwd, sizeof cwd) ? std::string(cwd) + "/" + name : name;
   if (useQueue) sendToPrintQueue(lastDocument);

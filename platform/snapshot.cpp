@@ -65,8 +65,9 @@ char32_t cellCharacter(int row, int column) {
 
 std::string screenText() {
   std::string out;
-  for (int row = 1; row <= 25; ++row) {
-    for (int column = 1; column <= 80; ++column) appendUtf8(out, cellCharacter(row, column));
+  for (int row = 1; row <= textRows; ++row) {
+    for (int column = 1; column <= textColumns; ++column)
+      appendUtf8(out, cellCharacter(row, column));
     out += '\n';
   }
   return out;

@@ -14,23 +14,23 @@ namespace {
 using pc::Then;
 
 // Box-drawing characters of code page 437.
-constexpr char kTop[] =  // ╔═════════════╦ ... ╗
+constexpr char frameTop[] =  // ╔═════════════╦ ... ╗
     "\xC9\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCB"
     "\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCB"
     "\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCB"
     "\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xBB";
-constexpr char kMiddle[] =  // ╠═════════════╬ ... ╣
+constexpr char frameMiddle[] =  // ╠═════════════╬ ... ╣
     "\xCC\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCE"
     "\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCE"
     "\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCE"
     "\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xB9";
-constexpr char kBottom[] =  // ╚═════════════╩ ... ╝
+constexpr char frameBottom[] =  // ╚═════════════╩ ... ╝
     "\xC8\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCA"
     "\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCA"
     "\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCA"
     "\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xBC";
-constexpr char kBar[] = "\xBA";        // ║
-constexpr char kBarBlank[] = "\xBA ";  // "║ "
+constexpr char frameBar[] = "\xBA";        // ║
+constexpr char frameBarBlank[] = "\xBA ";  // "║ "
 
 // The first 12 characters of a title, as the header column holds them.
 std::string headerTitle(const std::string& title) { return title.substr(0, 12); }
@@ -49,31 +49,31 @@ Screen printedReport() {
   const std::string footnote = pc::inputText("Pie de Nota (no utilice las comas)");
 
   pc::printerText(dataSet.graphTitle);
-  pc::printerText(kTop);
+  pc::printerText(frameTop);
 
-  pc::printerText(kBar, Then::nothing);
+  pc::printerText(frameBar, Then::nothing);
   pc::printerText(headerTitle(dataSet.abscissaTitle), Then::zone);
   pc::printerText("\xBA   Error (X)", Then::zone);  // ║
-  pc::printerText(kBar, Then::nothing);
+  pc::printerText(frameBar, Then::nothing);
   pc::printerText(headerTitle(dataSet.ordinateTitle), Then::zone);
   pc::printerText("\xBA  Error (Y)", Then::zone);  // ║
-  pc::printerText(kBar);
+  pc::printerText(frameBar);
 
-  pc::printerText(kMiddle);
+  pc::printerText(frameMiddle);
   for (float i = 1; walksPoint(i, dataSet.N); ++i) {
     const int k = static_cast<int>(i);
-    pc::printerText(kBar, Then::nothing);
+    pc::printerText(frameBar, Then::nothing);
     pc::printerText(" ", Then::nothing);
     pc::printerText(pc::numberString(dataSet.X[k]), Then::zone);
-    pc::printerText(kBarBlank, Then::nothing);
+    pc::printerText(frameBarBlank, Then::nothing);
     pc::printerText(pc::numberString(dataSet.eX[k]), Then::zone);
-    pc::printerText(kBarBlank, Then::nothing);
+    pc::printerText(frameBarBlank, Then::nothing);
     pc::printerText(pc::numberString(dataSet.Y[k]), Then::zone);
-    pc::printerText(kBarBlank, Then::nothing);
+    pc::printerText(frameBarBlank, Then::nothing);
     pc::printerText(pc::numberString(dataSet.eY[k]), Then::zone);
-    pc::printerText(kBar);
+    pc::printerText(frameBar);
   }
-  pc::printerText(kBottom);
+  pc::printerText(frameBottom);
 
   pc::printerText("");
   pc::printerText(footnote);

@@ -32,11 +32,16 @@ struct DataSet {
   float listingThenFit;          // 1: the listing now shown leads straight to the fit
   float correctionIndex;         // the last number typed at "dato numero:"
   float saveOffered;             // 1 once the save dialogue has been entered
-  float saveCaller;              // 1 leaving the program, 2 from the printer menu
+  float saveCaller;              // who opened the save dialogue: saveCallerLeaving, ...
   float printLayout;             // 1 while the graph is drawn in its print layout
   std::string dataFileName;      // last name typed at the load or save dialogue
   float lastShownX, lastShownY;  // last pair shown by the coordinate read-out
 };
+
+// The values of saveCaller.
+constexpr float saveCallerNone = 0;
+constexpr float saveCallerLeaving = 1;      // the program ends after the dialogue
+constexpr float saveCallerPrinterMenu = 2;  // the graph comes back after it
 
 extern DataSet dataSet;
 

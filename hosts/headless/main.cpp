@@ -27,7 +27,7 @@
 
 namespace {
 
-constexpr const char* kUsage =
+constexpr const char* usageText =
     "usage: ajuste-headless [--dir DIR] [--out DIR] SCRIPT\n"
     "  --dir DIR   the program's current directory (default: the current directory)\n"
     "  --out DIR   where snapshots and logs go (default: the --dir directory)\n"
@@ -39,8 +39,8 @@ constexpr const char* kUsage =
     "  cannot be read; 4 an output file that could not be written whole\n";
 
 // Exit statuses of the runner's own troubles.
-constexpr int kBadUse = 2;
-constexpr int kOutputLost = 4;
+constexpr int badUseStatus = 2;
+constexpr int outputLostStatus = 4;
 
 std::vector<ScriptEvent> events;
 std::size_t nextEvent = 0;
@@ -51,7 +51,7 @@ bool printerLogOpened = false;
 std::string outPath(const std::string& name) { return outDir + "/" + name; }
 
 // Output files that could not be written whole, each told once on stderr; any
-// of them makes the run's exit status kOutputLost.
+// of them makes the run's exit status outputLostStatus.
 std::set<std::string> lostOutputs;
 
 void outputLost(const std::string& path, int errnoValue) {
@@ -169,7 +169,7 @@ int main(int argc, char** argv) {
   for (int i = 1; i < argc; ++i) {
     const std::string a = argv[i];
     if (a == "--help") {
-      std::cout << kUsage;
+      std::cout << usageText;
       return 0;
     }
     if (a == "--version") {
@@ -181,32 +181,32 @@ int main(int argc, char** argv) {
     } else if (scriptPath.empty() && (a == "-" || a.rfind("--", 0) != 0)) {
       scriptPath = a;
     } else {
-      std::cerr << "ajuste-headless: bad argument: " << a << "\n" << kUsage;
-      return kBadUse;
+      std::cerr << "ajuste-headless: bad argument: " << a << "\n" << usageText;
+      return badUseStatus;
     }
   }
   if (scriptPath.empty()) {
-    std::cerr << kUsage;
-    return kBadUse;
+    std::cerr << usageText;
+    return badUseStatus;
   }
   std::string text, error;
   if (!readScript(scriptPath, text, error)) {
     std::cerr << "ajuste-headless: cannot read script " << scriptPath << ": " << error << "\n";
-    return kBadUse;
+    return badUseStatus;
   }
   if (!parseScript(text, events, error)) {
     std::cerr << "ajuste-headless: " << error << "\n";
-    return kBadUse;
+    return badUseStatus;
   }
   outDir = absolute(out.empty() ? dir : out);
   if (chdir(dir.c_str()) != 0) {
     std::cerr << "ajuste-headless: cannot enter " << dir << ": " << std::strerror(errno) << "\n";
-    return kBadUse;
+    return badUseStatus;
   }
   struct stat st;
   if (stat(outDir.c_str(), &st) != 0 || !S_ISDIR(st.st_mode) || access(outDir.c_str(), W_OK) != 0) {
     std::cerr << "ajuste-headless: cannot write into " << outDir << "\n";
-    return kBadUse;
+    return badUseStatus;
   }
   // An output that outgrows the file-size limit is a lost output, told as such,
   // not the end of the process.
@@ -229,5 +229,5 @@ int main(int argc, char** argv) {
   // A run stopped by the end of the script took its final snapshot then.
   if (ended) writeSnapshot("final");
   closePrinterLog();
-  return lostOutputs.empty() ? status : kOutputLost;
+  return lostOutputs.empty() ? status : outputLostStatus;
 }

@@ -13,7 +13,7 @@ struct Name {
   const char* text;
   pc::NamedKey key;
 };
-constexpr Name kNames[] = {
+constexpr Name keyNames[] = {
     {"enter", pc::NamedKey::enter},
     {"esc", pc::NamedKey::esc},
     {"backspace", pc::NamedKey::backspace},
@@ -88,7 +88,7 @@ bool parseKey(const std::string& keyName, ScriptEvent& ev) {
   }
   if (singleCharacter(rest, ev.character)) return true;
   const std::string name = lower(rest);
-  for (const Name& n : kNames) {
+  for (const Name& n : keyNames) {
     if (name == n.text) {
       ev.named = true;
       ev.namedKey = n.key;

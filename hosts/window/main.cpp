@@ -12,6 +12,7 @@
 #include "platform/cp437.h"
 #include "platform/display.h"
 #include "platform/errors.h"
+#include "platform/font.h"
 #include "platform/host.h"
 #include "platform/keys.h"
 #include "platform/line_input.h"
@@ -20,8 +21,8 @@
 
 namespace {
 
-constexpr int kFrameMs = 16;
-constexpr Uint32 kBlinkMs = 270;
+constexpr int frameMs = 16;
+constexpr Uint32 blinkMs = 270;
 
 SDL_Window* window = nullptr;
 SDL_Renderer* renderer = nullptr;
@@ -86,16 +87,16 @@ void setColour(std::uint32_t rgb) {
 }
 
 // The arrow the mouse driver draws: its tip at the pointer position.
-constexpr const char* kArrow[] = {
+constexpr const char* arrowPicture[] = {
     "X",        "XX",       "X.X",       "X..X",       "X...X",       "X....X",
     "X.....X",  "X......X", "X.......X", "X........X", "X.....XXXXX", "X..X..X",
     "X.X X..X", "XX  X..X", "X    X..X", "     X..X",  "      XX",
 };
 
 void drawPointer(const pc::PointerView& p) {
-  for (int y = 0; y < static_cast<int>(sizeof kArrow / sizeof *kArrow); ++y) {
-    for (int x = 0; kArrow[y][x]; ++x) {
-      const char c = kArrow[y][x];
+  for (int y = 0; y < static_cast<int>(sizeof arrowPicture / sizeof *arrowPicture); ++y) {
+    for (int x = 0; arrowPicture[y][x]; ++x) {
+      const char c = arrowPicture[y][x];
       if (c == ' ') continue;
       setColour(c == 'X' ? 0x000000 : 0xFFFFFF);
       const SDL_Rect r = scaled(p.x + x, p.y + y, 1, 1);
@@ -105,10 +106,11 @@ void drawPointer(const pc::PointerView& p) {
 }
 
 void drawCursor(const pc::TextCursor& c) {
-  if (c.column > 80) return;
+  if (c.column > pc::textColumns) return;
   setColour(pc::displayColour(pc::textForeground()));
-  const int top = (c.row - 1) * 14, left = (c.column - 1) * 8;
-  const SDL_Rect r = c.insert ? scaled(left, top + 11, 8, 2) : scaled(left, top + 7, 8, 7);
+  const int top = (c.row - 1) * pc::glyphHeight, left = (c.column - 1) * pc::glyphWidth;
+  const SDL_Rect r = c.insert ? scaled(left, top + 11, pc::glyphWidth, 2)
+                              : scaled(left, top + 7, pc::glyphWidth, 7);
   SDL_RenderFillRect(renderer, &r);
 }
 
@@ -117,7 +119,7 @@ void present() {
   const pc::PointerView pointer = pc::pointerView();
   pc::TextCursor cursor = pc::textCursor();
   const Uint32 now = SDL_GetTicks();
-  if (cursor.visible && now - lastBlink >= kBlinkMs) {
+  if (cursor.visible && now - lastBlink >= blinkMs) {
     cursorOn = !cursorOn;
     lastBlink = now;
     forceRedraw = true;
@@ -259,7 +261,7 @@ void inputWanted(bool lineInput) {
   if (lineInput) {
     // The line input waits for a key; the cursor blinks meanwhile.
     while (!pc::keyWaiting()) {
-      if (SDL_WaitEventTimeout(&e, static_cast<int>(kBlinkMs))) {
+      if (SDL_WaitEventTimeout(&e, static_cast<int>(blinkMs))) {
         handle(e);
         while (SDL_PollEvent(&e)) handle(e);
       }
@@ -267,7 +269,7 @@ void inputWanted(bool lineInput) {
     }
     return;
   }
-  if (!got && SDL_WaitEventTimeout(&e, kFrameMs)) {
+  if (!got && SDL_WaitEventTimeout(&e, frameMs)) {
     handle(e);
     while (SDL_PollEvent(&e)) handle(e);
   }

@@ -73,16 +73,16 @@ class DataFileTest : public ::testing::Test {
 
 TEST_F(DataFileTest, TheTwoPointFileByteForByte) {
   const std::string bytes = written(twoPointSet());
-  EXPECT_EQ(bytes, kTwoPointFile);
+  EXPECT_EQ(bytes, twoPointFile);
   EXPECT_EQ(bytes.size(), 250u);
 }
 
 // The file as written, and the same file with bare LF line ends (as an editor
 // on Linux saves it), read the same.
 TEST_F(DataFileTest, TheTwoPointFileReadsBack) {
-  std::string lfOnly = kTwoPointFile;
+  std::string lfOnly = twoPointFile;
   for (std::size_t at; (at = lfOnly.find('\r')) != std::string::npos;) lfOnly.erase(at, 1);
-  for (const std::string& bytes : {std::string(kTwoPointFile), lfOnly}) {
+  for (const std::string& bytes : {std::string(twoPointFile), lfOnly}) {
     SCOPED_TRACE(bytes == lfOnly ? "LF" : "CR LF");
     DataSet d{};
     ASSERT_EQ(read(bytes, d), 0);
@@ -130,7 +130,7 @@ TEST_F(DataFileTest, TextFieldStartsAtTheNextZone) {
     d.yMax = c.value;
     const std::string bytes = written(d);
     const std::string want = c.field + std::string(c.textColumn - 1 - c.field.size(), ' ') +
-                             "Tension\r\n" + std::string(kTwoPointFile).substr(23);
+                             "Tension\r\n" + std::string(twoPointFile).substr(23);
     EXPECT_EQ(bytes, want);
     DataSet back{};
     ASSERT_EQ(read(bytes, back), 0);
@@ -219,7 +219,7 @@ TEST_F(DataFileTest, OddFiles) {
 
 TEST_F(DataFileTest, QuotedTitleKeepsItsComma) {
   DataSet d{};
-  ASSERT_EQ(read(" 10 \"Tension, V\"\r\n" + std::string(kTwoPointFile).substr(23), d), 0);
+  ASSERT_EQ(read(" 10 \"Tension, V\"\r\n" + std::string(twoPointFile).substr(23), d), 0);
   EXPECT_EQ(d.ordinateTitle, "Tension, V");
   EXPECT_EQ(d.graphTitle, "Resistencia");
   EXPECT_EQ(d.N, 2);
@@ -315,7 +315,7 @@ TEST_F(DataFileTest, EmptyDataSet) {
 TEST_F(DataFileTest, FractionalNWritesWholePoints) {
   DataSet d = twoPointSet();
   d.N = 1.75f;
-  const std::string full = kTwoPointFile;
+  const std::string full = twoPointFile;
   std::size_t eightLines = 0;
   for (int i = 0; i < 8; ++i) eightLines = full.find('\n', eightLines) + 1;
   EXPECT_EQ(written(d), full.substr(0, eightLines) + line(" 0", "*"));

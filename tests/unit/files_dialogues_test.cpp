@@ -27,7 +27,7 @@
 
 namespace {
 
-const char kOldFile[] =
+const char oldFile[] =
     " 1            Viejo\r\n"
     " 0            Viejo\r\n"
     " 1            Viejo\r\n"
@@ -56,8 +56,8 @@ class DialoguesTest : public ::testing::Test {
  protected:
   void SetUp() override {
     freshMachine();
-    std::ofstream("datos.dmn", std::ios::binary) << kTwoPointFile;
-    std::ofstream("viejo.dmn", std::ios::binary) << kOldFile;
+    std::ofstream("datos.dmn", std::ios::binary) << twoPointFile;
+    std::ofstream("viejo.dmn", std::ios::binary) << oldFile;
   }
   void TearDown() override {
     clearDataSet();
@@ -146,7 +146,7 @@ TEST_F(DialoguesTest, ANameWithTheExtensionGetsASecondOne) {
 }
 
 TEST_F(DialoguesTest, BadFilesGoToTheMainMenu) {
-  const std::string twoPoints = kTwoPointFile;
+  const std::string twoPoints = twoPointFile;
   std::ofstream("sinfin.dmn", std::ios::binary)
       << twoPoints.substr(0, twoPoints.rfind(" 0            *"));
   std::string many = twoPoints.substr(0, twoPoints.find(" 1            x"));
@@ -170,22 +170,25 @@ TEST_F(DialoguesTest, SaveQuestionAnswers) {
     float callerAfter;
     const char* written;  // the file that must now hold the data set
   };
+  // Who opened the dialogue, and who is said to have opened it after.
+  constexpr float byNobody = saveCallerNone, whenLeaving = saveCallerLeaving,
+                  fromPrinterMenu = saveCallerPrinterMenu;
   const Case cases[] = {
-      {1, {"n"}, nullptr, 1, nullptr},
-      {2, {"N"}, nullptr, 2, nullptr},
-      {1, {"si"}, nullptr, 1, nullptr},
-      {2, {"si"}, graphDrawing, 0, nullptr},
-      {2, {""}, graphDrawing, 0, nullptr},
-      {1, {""}, nullptr, 1, nullptr},
-      {1, {"s", ""}, graphDrawing, 1, nullptr},
-      {2, {"S", ""}, graphDrawing, 2, nullptr},
-      {1, {"s", "viejo"}, nullptr, 1, "viejo.dmn"},
-      {2, {"S", "nuevo"}, graphDrawing, 0, "nuevo.dmn"},
-      {2, {" s ", " viejo "}, graphDrawing, 0, "viejo.dmn"},
+      {whenLeaving, {"n"}, nullptr, whenLeaving, nullptr},
+      {fromPrinterMenu, {"N"}, nullptr, fromPrinterMenu, nullptr},
+      {whenLeaving, {"si"}, nullptr, whenLeaving, nullptr},
+      {fromPrinterMenu, {"si"}, graphDrawing, byNobody, nullptr},
+      {fromPrinterMenu, {""}, graphDrawing, byNobody, nullptr},
+      {whenLeaving, {""}, nullptr, whenLeaving, nullptr},
+      {whenLeaving, {"s", ""}, graphDrawing, whenLeaving, nullptr},
+      {fromPrinterMenu, {"S", ""}, graphDrawing, fromPrinterMenu, nullptr},
+      {whenLeaving, {"s", "viejo"}, nullptr, whenLeaving, "viejo.dmn"},
+      {fromPrinterMenu, {"S", "nuevo"}, graphDrawing, byNobody, "nuevo.dmn"},
+      {fromPrinterMenu, {" s ", " viejo "}, graphDrawing, byNobody, "viejo.dmn"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.lines[0] + "," + std::to_string(c.caller));
-    std::ofstream("viejo.dmn", std::ios::binary) << kOldFile;
+    std::ofstream("viejo.dmn", std::ios::binary) << oldFile;
     std::remove("nuevo.dmn");
     clearDataSet();
     dataSet = twoPointSet();
@@ -196,10 +199,10 @@ TEST_F(DialoguesTest, SaveQuestionAnswers) {
     EXPECT_EQ(dataSet.saveOffered, 1);
     EXPECT_EQ(dataSet.saveCaller, c.callerAfter);
     if (c.written) {
-      EXPECT_EQ(fileContents(c.written), kTwoPointFile);
+      EXPECT_EQ(fileContents(c.written), twoPointFile);
       EXPECT_EQ(cells(15, 20, 10), " GUARDADO ");
     } else {
-      EXPECT_EQ(fileContents("viejo.dmn"), kOldFile);
+      EXPECT_EQ(fileContents("viejo.dmn"), oldFile);
       EXPECT_EQ(fileContents("nuevo.dmn"), "");
       EXPECT_EQ(cells(15, 20, 10), "          ");
     }
@@ -208,7 +211,7 @@ TEST_F(DialoguesTest, SaveQuestionAnswers) {
 }
 
 TEST_F(DialoguesTest, SaveBoxAndPrompts) {
-  dataSet.saveCaller = 1;
+  dataSet.saveCaller = saveCallerLeaving;
   typeLines({"s"});
   ASSERT_TRUE(runUntilKeysRunOut({saveDialogue}));  // at the name prompt
   EXPECT_EQ(pixelAt(276, 20), 2);                   // the box, (1, 1)-(280, 40), beside the text
@@ -252,16 +255,17 @@ TEST_F(DialoguesTest, ASaveThatFailsKeepsTheData) {
     SCOPED_TRACE(c.name);
     clearDataSet();
     dataSet = twoPointSet();
-    dataSet.saveCaller = 2;
+    dataSet.saveCaller = saveCallerPrinterMenu;
     typeLines({"s", c.name});
     ASSERT_TRUE(runUntilKeysRunOut({saveDialogue}));  // waiting with the message
     EXPECT_EQ(cells(15, 20, std::string(c.message).size() + 1), c.message + std::string(" "));
-    EXPECT_EQ(cells(20, 1, 80), std::string(80, ' '));  // the name typed is gone
+    EXPECT_EQ(cells(20, 1, pc::textColumns),
+              std::string(pc::textColumns, ' '));  // the name typed is gone
     EXPECT_FALSE(pc::fileIsOpen());
     EXPECT_EQ(dataSet.N, 2);
     EXPECT_EQ(dataSet.Y[2], 6.5f);
     EXPECT_EQ(dataSet.ordinateTitle, "Tension");
-    EXPECT_EQ(fileContents("viejo.dmn"), kOldFile);
+    EXPECT_EQ(fileContents("viejo.dmn"), oldFile);
     EXPECT_EQ(leftBehind(), "");
     // The failure handler is ready for what comes next: not a save any more.
     EXPECT_EQ(handleFailure(pc::err::inputPastEnd).run, mainMenu);
@@ -270,14 +274,14 @@ TEST_F(DialoguesTest, ASaveThatFailsKeepsTheData) {
 
 TEST_F(DialoguesTest, AfterAFailedSaveTheNameIsAskedAgain) {
   dataSet = twoPointSet();
-  dataSet.saveCaller = 1;
+  dataSet.saveCaller = saveCallerLeaving;
   typeLines({"s", "sin/carpeta/x"});
   pc::pressKey(" ");
   typeLines({"a*b"});
   pc::pressKey(" ");
   typeLines({"viejo"});
   EXPECT_EQ(runDialogues({saveDialogue}).run, nullptr);  // saved, and out of the program
-  EXPECT_EQ(fileContents("viejo.dmn"), kTwoPointFile);
+  EXPECT_EQ(fileContents("viejo.dmn"), twoPointFile);
   EXPECT_EQ(cells(15, 1, 80), std::string(19, ' ') + " GUARDADO" + std::string(52, ' '));
   EXPECT_EQ(cells(20, 20, 23), "NOMBRE ARCHIVO:? viejo ");
   EXPECT_EQ(dataSet.dataFileName, "viejo");
@@ -285,12 +289,12 @@ TEST_F(DialoguesTest, AfterAFailedSaveTheNameIsAskedAgain) {
   // An empty name after a failure goes on to the graph, as it always does.
   clearDataSet();
   dataSet = twoPointSet();
-  dataSet.saveCaller = 2;
+  dataSet.saveCaller = saveCallerPrinterMenu;
   typeLines({"s", "a|b"});
   pc::pressKey(" ");
   typeLines({""});
   EXPECT_EQ(runDialogues({saveDialogue}).run, graphDrawing);
-  EXPECT_EQ(dataSet.saveCaller, 2);
+  EXPECT_EQ(dataSet.saveCaller, saveCallerPrinterMenu);
   EXPECT_EQ(dataSet.N, 2);
 }
 
@@ -325,7 +329,7 @@ TEST_F(DialoguesTest, ASaveThatFailsHalfWay) {
     dataSet.N = 100;
     for (int i = 1; i <= 100; ++i) dataSet.X[i] = dataSet.Y[i] = static_cast<float>(i) + .5f;
     dataSet.ordinateTitle = dataSet.graphTitle = dataSet.abscissaTitle = "T";
-    dataSet.saveCaller = 2;
+    dataSet.saveCaller = saveCallerPrinterMenu;
     typeLines({"s", "viejo"});
     if (!runUntilKeysRunOut({saveDialogue})) return 11;
     if (cells(15, 20, 10) != "Disk full ") return 12;
@@ -333,7 +337,7 @@ TEST_F(DialoguesTest, ASaveThatFailsHalfWay) {
     return 0;
   });
   EXPECT_EQ(status, 0);
-  EXPECT_EQ(fileContents("viejo.dmn"), kOldFile);
+  EXPECT_EQ(fileContents("viejo.dmn"), oldFile);
   EXPECT_EQ(leftBehind(), "");
 }
 

@@ -22,7 +22,7 @@ class FilesTest : public ::testing::Test {
  protected:
   void SetUp() override {
     pc::closeFiles();
-    std::ofstream("datos.dmn", std::ios::binary) << kOld;
+    std::ofstream("datos.dmn", std::ios::binary) << oldContents;
   }
   void TearDown() override { pc::closeFiles(); }
 
@@ -39,7 +39,7 @@ class FilesTest : public ::testing::Test {
     return names;
   }
 
-  static constexpr const char* kOld = " 10           Tension\r\n";
+  static constexpr const char* oldContents = " 10           Tension\r\n";
   TempFolder folder_{"files"};
 };
 
@@ -102,20 +102,20 @@ TEST_F(FilesTest, AFileThatMayNotBeWrittenIsRefused) {
   if (geteuid() == 0) GTEST_SKIP() << "the superuser may write any file";
   ASSERT_EQ(chmod("datos.dmn", 0444), 0);
   EXPECT_EQ(failureNumber([] { pc::openForWriting("datos.dmn"); }), pc::err::permissionDenied);
-  EXPECT_EQ(fileContents("datos.dmn"), kOld);
+  EXPECT_EQ(fileContents("datos.dmn"), oldContents);
 }
 
 TEST_F(FilesTest, TheOldFileStaysUntilTheNewOneIsComplete) {
   pc::openForWriting("datos.dmn");
   pc::fileWrite(std::string(10000, 'n'));  // more than is kept in memory
-  EXPECT_EQ(fileContents("datos.dmn"), kOld);
+  EXPECT_EQ(fileContents("datos.dmn"), oldContents);
   pc::closeFiles();  // abandoned
-  EXPECT_EQ(fileContents("datos.dmn"), kOld);
+  EXPECT_EQ(fileContents("datos.dmn"), oldContents);
   EXPECT_EQ(others(), "");
 
   pc::openForWriting("datos.dmn");
   pc::fileWrite("nuevo\r\n");
-  EXPECT_EQ(fileContents("datos.dmn"), kOld);
+  EXPECT_EQ(fileContents("datos.dmn"), oldContents);
   pc::closeFile();
   EXPECT_FALSE(pc::fileIsOpen());
   EXPECT_EQ(fileContents("datos.dmn"), "nuevo\r\n");
@@ -135,7 +135,7 @@ TEST_F(FilesTest, AWriteThatFailsHalfWay) {
     return pc::fileIsOpen() ? 101 : number;
   });
   EXPECT_EQ(status, pc::err::diskFull);
-  EXPECT_EQ(fileContents("datos.dmn"), kOld);
+  EXPECT_EQ(fileContents("datos.dmn"), oldContents);
   EXPECT_EQ(others(), "");
 }
 
@@ -172,7 +172,7 @@ TEST_F(FilesTest, NoTemporaryOutlivesItsProcess) {
   int status = 0;
   ASSERT_EQ(waitpid(child, &status, 0), child);
   ASSERT_TRUE(WIFSIGNALED(status));
-  EXPECT_EQ(fileContents("datos.dmn"), kOld);
+  EXPECT_EQ(fileContents("datos.dmn"), oldContents);
   EXPECT_EQ(others(), "");
 
   const std::string dead = ".ajuste-" + std::to_string(child) + "-Ab12Cd";

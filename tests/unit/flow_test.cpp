@@ -3,6 +3,7 @@
 
 #include "flow/screens.h"
 #include "platform/display.h"
+#include "platform/keys.h"
 #include "platform/print.h"
 #include "platform/snapshot.h"
 #include "table/data_set.h"
@@ -11,7 +12,7 @@
 
 namespace {
 
-const std::string kF1{'\0', 59};
+const std::string f1Key = pc::extendedKey(pc::scan::f1);
 
 class FlowTest : public ::testing::Test {
  protected:
@@ -26,17 +27,17 @@ TEST_F(FlowTest, KeysOfTheScreensBeforeTheMenu) {
     Screen (*want)();
   };
   const Case cases[] = {
-      {"title pages take any key", titleScreen, {kF1, "\x1b"}, informationQuestion},
-      {"s shows the information", informationQuestion, {"x", kF1, "s"}, informationScreen},
+      {"title pages take any key", titleScreen, {f1Key, "\x1b"}, informationQuestion},
+      {"s shows the information", informationQuestion, {"x", f1Key, "s"}, informationScreen},
       {"S shows the information", informationQuestion, {"S"}, informationScreen},
       {"Enter means no", informationQuestion, {"\r"}, mainMenu},
       {"N means no", informationQuestion, {"N"}, mainMenu},
       {"Esc is leaving", informationQuestion, {"\x1b"}, leaving},
-      {"information screen: any key", informationScreen, {kF1}, formulaScreen},
+      {"information screen: any key", informationScreen, {f1Key}, formulaScreen},
       {"formula screen: any key, then the menu", formulaScreen, {"\x1b"}, mainMenu},
       {"menu: Enter and others dropped, Esc to the question",
        mainMenu,
-       {"\r", "x", kF1, "\x1b"},
+       {"\r", "x", f1Key, "\x1b"},
        informationQuestion},
       {"menu: N", mainMenu, {"N"}, dataEntry},
       {"menu: n", mainMenu, {"n"}, dataEntry},
@@ -89,13 +90,13 @@ TEST_F(FlowTest, MainMenuEmptiesTheDataSet) {
 TEST_F(FlowTest, LeavingOffersTheSaveOnceThenTheFarewell) {
   pc::viewport(0, 0, 639, 349, 4);
   EXPECT_EQ(leaving().run, saveDialogue);
-  EXPECT_EQ(dataSet.saveCaller, 1);
+  EXPECT_EQ(dataSet.saveCaller, saveCallerLeaving);
   EXPECT_EQ(pixelAt(639, 329), 0);  // painted black and cleared
   EXPECT_EQ(pixelAt(639, 331), 4);
   dataSet.saveOffered = 1;
-  dataSet.saveCaller = 2;
+  dataSet.saveCaller = saveCallerPrinterMenu;
   EXPECT_EQ(leaving().run, farewell);
-  EXPECT_EQ(dataSet.saveCaller, 2);
+  EXPECT_EQ(dataSet.saveCaller, saveCallerPrinterMenu);
   pc::colour(15, 0);
   pc::pressKey("x");
   EXPECT_EQ(farewell().run, endOfProgram.run);

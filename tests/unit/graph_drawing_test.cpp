@@ -606,7 +606,7 @@ TEST_F(MenuTest, GraphMenuKeys) {
       {{"\x1b"}, fit},
       {{"t"}, titlesEntry},
       {{"T"}, titlesEntry},
-      {{"I", "O", "E", "C", "D", "s", std::string("\0;", 2), "\r", "i"}, printerMenu},
+      {{"I", "O", "E", "C", "D", "s", pc::extendedKey(pc::scan::f1), "\r", "i"}, printerMenu},
       {{"o"}, showResultsMenu},
       {{"e"}, mainMenu},
       {{"c"}, capture},
@@ -662,16 +662,16 @@ TEST_F(MenuTest, PrinterMenuKeys) {
     float saveCaller, printLayout;
   };
   const Case cases[] = {
-      {{"\x1b"}, graphDrawing, 0, 0},
-      {{"D", "I", "x", "d"}, saveDialogue, 2, 0},
-      {{"i", "\x1b", "x", "i", "d", "t"}, printedReport, 0, 0},
-      {{"i", "T"}, printedReport, 0, 0},
-      {{"i", "\x1b", "g"}, screenPrint, 0, 1},
-      {{"i", "G"}, screenPrint, 0, 1},
+      {{"\x1b"}, graphDrawing, saveCallerNone, 0},
+      {{"D", "I", "x", "d"}, saveDialogue, saveCallerPrinterMenu, 0},
+      {{"i", "\x1b", "x", "i", "d", "t"}, printedReport, saveCallerNone, 0},
+      {{"i", "T"}, printedReport, saveCallerNone, 0},
+      {{"i", "\x1b", "g"}, screenPrint, saveCallerNone, 1},
+      {{"i", "G"}, screenPrint, saveCallerNone, 1},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.keys.back());
-    dataSet.saveCaller = 0;
+    dataSet.saveCaller = saveCallerNone;
     dataSet.printLayout = 0;
     for (const std::string& k : c.keys) pc::pressKey(k);
     EXPECT_EQ(printerMenu().run, c.want);

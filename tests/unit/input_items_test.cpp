@@ -17,7 +17,7 @@ struct SplitCase {
 const pc::InputItem plain(const char* text) { return {text, false}; }
 const pc::InputItem quoted(const char* text) { return {text, true}; }
 
-const std::vector<SplitCase> kSplitCases = {
+const std::vector<SplitCase> splitCases = {
     {"", true, {plain("")}},
     {"   ", true, {plain("")}},
     {"  12  ", true, {plain("12")}},
@@ -52,7 +52,7 @@ const std::vector<SplitCase> kSplitCases = {
 };
 
 TEST(SplitInputItems, Table) {
-  for (const SplitCase& c : kSplitCases) {
+  for (const SplitCase& c : splitCases) {
     SCOPED_TRACE("line [" + c.line + "]");
     std::vector<pc::InputItem> items = {quoted("left over")};
     ASSERT_EQ(pc::splitInputItems(c.line, items), c.ok);

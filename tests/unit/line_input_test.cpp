@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/display.h"
+#include "platform/keys.h"
 #include "platform/print.h"
 #include "platform/snapshot.h"
 #include "tests/unit/screen_reading.h"
@@ -11,8 +12,12 @@
 
 namespace {
 
-const std::string kLeft{'\0', 75}, kRight{'\0', 77}, kHome{'\0', 71}, kEnd{'\0', 79},
-    kIns{'\0', 82}, kDel{'\0', 83}, kF1{'\0', 59};
+using pc::extendedKey;
+namespace scan = pc::scan;
+const std::string leftKey = extendedKey(scan::left), rightKey = extendedKey(scan::right),
+                  homeKey = extendedKey(scan::home), endKey = extendedKey(scan::end),
+                  insertKey = extendedKey(scan::insert), deleteKey = extendedKey(scan::del),
+                  f1Key = extendedKey(scan::f1);
 
 class LineInputTest : public ::testing::Test {
  protected:
@@ -33,13 +38,15 @@ TEST_F(LineInputTest, EditingKeys) {
       {"plain", {"a", "b", "c"}, "abc"},
       {"backspace", {"a", "b", "\b", "c"}, "ac"},
       {"backspace at the start", {"\b", "a"}, "a"},
-      {"insert at the cursor", {"a", "c", kLeft, "b"}, "abc"},
-      {"home and end", {"b", kHome, "a", kEnd, "c"}, "abc"},
-      {"delete under the cursor", {"a", "x", "b", kLeft, kLeft, kDel}, "ab"},
-      {"overtype, then insert again", {"a", "b", "c", kHome, kIns, "x", kIns, "y"}, "xybc"},
+      {"insert at the cursor", {"a", "c", leftKey, "b"}, "abc"},
+      {"home and end", {"b", homeKey, "a", endKey, "c"}, "abc"},
+      {"delete under the cursor", {"a", "x", "b", leftKey, leftKey, deleteKey}, "ab"},
+      {"overtype, then insert again",
+       {"a", "b", "c", homeKey, insertKey, "x", insertKey, "y"},
+       "xybc"},
       {"esc erases", {"a", "b", "\x1b", "c"}, "c"},
-      {"other keys ignored", {"a", kF1, "\t", "b"}, "ab"},
-      {"right stops at the end", {"a", kRight, kRight, "b"}, "ab"},
+      {"other keys ignored", {"a", f1Key, "\t", "b"}, "ab"},
+      {"right stops at the end", {"a", rightKey, rightKey, "b"}, "ab"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

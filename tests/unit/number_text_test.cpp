@@ -22,7 +22,7 @@ struct TextCase {
   const char* text;
 };
 
-const TextCase kTextCases[] = {
+const TextCase textCases[] = {
     // Fixed form, no 0 before the point, no trailing zeros or point.
     {0.0f, " 0"},
     {-0.0f, " 0"},
@@ -91,7 +91,7 @@ const TextCase kTextCases[] = {
 };
 
 TEST(NumberString, Table) {
-  for (const TextCase& c : kTextCases) {
+  for (const TextCase& c : textCases) {
     EXPECT_EQ(pc::numberString(c.value), c.text) << "value " << std::hexfloat << c.value;
   }
 }
@@ -293,9 +293,9 @@ struct ParseCase {
 
 std::string repeat(char c, size_t n) { return std::string(n, c); }
 
-const float kAfterOne = std::nextafter(1.0f, 2.0f);
+const float afterOne = std::nextafter(1.0f, 2.0f);
 
-const std::vector<ParseCase> kParseCases = {
+const std::vector<ParseCase> parseCases = {
     // Empty and blank items are 0.
     {"", true, 0.0f},
     {"   ", true, 0.0f},
@@ -334,7 +334,7 @@ const std::vector<ParseCase> kParseCases = {
     {"0e99999999999999999999", true, 0.0f},
     // Rounded once to single: through double these two would both be the
     // midpoint 1 + 2^-24 and then go to 1.
-    {"1.00000005960464477550", true, kAfterOne},
+    {"1.00000005960464477550", true, afterOne},
     {"1.00000005960464477530", true, 1.0f},
     // Long digit strings.
     {"1." + repeat('0', 5000) + "e0", true, 1.0f},
@@ -342,7 +342,7 @@ const std::vector<ParseCase> kParseCases = {
     {"." + repeat('0', 5000) + "1e5000", true, 0.1f},
     {"1" + repeat('0', 5000), false, 0.0f},
     {"." + repeat('0', 5000) + "1", true, 0.0f},
-    {"1.000000059604644775390625" + repeat('0', 4000) + "1", true, kAfterOne},
+    {"1.000000059604644775390625" + repeat('0', 4000) + "1", true, afterOne},
     {"1.000000059604644775390625" + repeat('0', 4000), true, 1.0f},  // tie: to even
     {repeat('9', 20000) + "e-20000", true, 1.0f},
     // Refused items.
@@ -380,7 +380,7 @@ const std::vector<ParseCase> kParseCases = {
 };
 
 TEST(ParseNumberItem, Table) {
-  for (const ParseCase& c : kParseCases) {
+  for (const ParseCase& c : parseCases) {
     const std::string shown = c.item.size() > 60 ? c.item.substr(0, 60) + "..." : c.item;
     SCOPED_TRACE("item \"" + shown + "\"");
     const float sentinel = 12345.0f;

@@ -267,7 +267,7 @@ TEST_F(ResultsScreenTest, MenuKeys) {
     EXPECT_FALSE(pc::keyWaiting());
     EXPECT_EQ(dataSet.skipRangeEntry, c.backToTable ? 1 : 0);
     EXPECT_EQ(dataSet.listingThenFit, c.backToTable ? 0 : 1);
-    EXPECT_EQ(dataSet.saveCaller, 0);  // set by leaving, not here
+    EXPECT_EQ(dataSet.saveCaller, saveCallerNone);  // set by leaving, not here
   }
 }
 

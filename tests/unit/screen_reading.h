@@ -18,11 +18,11 @@ inline int cellColour(int row, int column) {
   return found;
 }
 
-// `count` cells of a row from `column` on (up to column 80) as CP437 text; '?'
+// `count` cells of a row from `column` on (up to the last column) as CP437 text; '?'
 // for a cell that shows no character.
 inline std::string cells(int row, int column, int count) {
   std::string out;
-  for (int c = column; c < column + count && c <= 80; ++c) {
+  for (int c = column; c < column + count && c <= pc::textColumns; ++c) {
     const int code = pc::cellCode(row, c);
     out += code < 0 ? '?' : code == 0 || code == 255 ? ' ' : static_cast<char>(code);
   }
@@ -33,7 +33,7 @@ inline std::string cells(int row, int column, int count) {
 // beyond ASCII such as the infinity sign.
 inline std::string cellsUtf8(int row, int column, int count) {
   std::string out;
-  for (int c = column; c < column + count && c <= 80; ++c)
+  for (int c = column; c < column + count && c <= pc::textColumns; ++c)
     pc::appendUtf8(out, pc::cellCharacter(row, c));
   return out;
 }

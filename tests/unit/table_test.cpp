@@ -285,7 +285,7 @@ TEST_F(TableTest, WrongXPairAsksOnlyTheXPairAgain) {
   EXPECT_EQ(dataSet.xMin, -4);
   EXPECT_FALSE(pc::keyWaiting());
   // The whole screen is cleared on the way out.
-  for (int row = 1; row <= 25; ++row) EXPECT_EQ(screenRow(row), "") << row;
+  for (int row = 1; row <= pc::textRows; ++row) EXPECT_EQ(screenRow(row), "") << row;
 }
 
 TEST_F(TableTest, WrongXPairShowsItsMessage) {

@@ -4,7 +4,7 @@
 #pragma once
 #include "table/data_set.h"
 
-inline constexpr const char kTwoPointFile[] =
+inline constexpr const char twoPointFile[] =
     " 10           Tension\r\n"
     " 0            Resistencia\r\n"
     " 5            Intensidad\r\n"

@@ -29,7 +29,7 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr int W = 640, H = 350;
-constexpr std::uint32_t kPalette[16] = {
+constexpr std::uint32_t testPalette[16] = {
     0x000000, 0x0000AA, 0x00AA00, 0x00AAAA, 0xAA0000, 0xAA00AA, 0xAA5500, 0xAAAAAA,
     0x555555, 0x5555FF, 0x55FF55, 0x55FFFF, 0xFF5555, 0xFF55FF, 0xFFFF55, 0xFFFFFF,
 };
@@ -208,7 +208,7 @@ TEST(WpgPicture, RecordsAndDataAreWhatTheReadersExpect) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     const Attributes picture = testPicture(c.kind);
-    const Bytes file = pc::wpgPicture(picture.data(), kPalette);
+    const Bytes file = pc::wpgPicture(picture.data(), testPalette);
     Attributes back;
     std::uint32_t palette[16];
     std::vector<Record> recs;
@@ -217,7 +217,7 @@ TEST(WpgPicture, RecordsAndDataAreWhatTheReadersExpect) {
     EXPECT_EQ(recs[2].lengthForm, c.bitmapLengthForm);
     EXPECT_EQ(recs[1].lengthForm, 1);
     EXPECT_EQ(back, picture);
-    EXPECT_TRUE(std::equal(palette, palette + 16, kPalette));
+    EXPECT_TRUE(std::equal(palette, palette + 16, testPalette));
   }
 }
 
@@ -253,12 +253,12 @@ TEST_F(WpgFiles, ImageMagickAndLibwpgReadEveryPixel) {
   for (int kind : {0, 1, 2, 3}) {
     SCOPED_TRACE(kind);
     const Attributes picture = testPicture(kind);
-    const Bytes file = pc::wpgPicture(picture.data(), kPalette);
+    const Bytes file = pc::wpgPicture(picture.data(), testPalette);
     std::ofstream("p.wpg", std::ios::binary)
         .write(reinterpret_cast<const char*>(file.data()),
                static_cast<std::streamsize>(file.size()));
     std::vector<std::uint32_t> want(picture.size());
-    for (std::size_t i = 0; i < picture.size(); ++i) want[i] = kPalette[picture[i]];
+    for (std::size_t i = 0; i < picture.size(); ++i) want[i] = testPalette[picture[i]];
 
     if (!haveTool("convert")) GTEST_SKIP() << "ImageMagick's convert is not installed";
     fs::remove("magick.ppm");
