@@ -7,6 +7,7 @@
 #include "platform/errors.h"
 #include "platform/print.h"
 #include "printing/capture.h"
+#include "printing/print_job.h"
 
 Screen handleFailure(int errorNumber) {
   // A capture whose rename fails stays with the graph (printing/capture.cpp).
@@ -14,6 +15,9 @@ Screen handleFailure(int errorNumber) {
   // A save that fails keeps the data set: the save dialogue asks for the name
   // again instead of the main menu emptying it.
   if (saveInProgress()) return saveFailed(errorNumber);
+  // So does a print job that fails: its error is shown and the graph comes
+  // back.
+  if (printInProgress()) return printFailed(errorNumber);
   if (errorNumber == pc::err::fileNotFound) {
     // The screen is left as it is: the listing and the last answer stay.
     pc::locate(15, 20);

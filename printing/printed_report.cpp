@@ -7,6 +7,7 @@
 #include "platform/line_input.h"
 #include "platform/number_text.h"
 #include "platform/print.h"
+#include "printing/print_job.h"
 #include "table/data_set.h"
 
 namespace {
@@ -48,6 +49,7 @@ Screen printedReport() {
   // A comma would start a second item: the line input refuses it itself.
   const std::string footnote = pc::inputText("Pie de Nota (no utilice las comas)");
 
+  beginPrinting();
   pc::printerText(dataSet.graphTitle);
   pc::printerText(frameTop);
 
@@ -90,5 +92,6 @@ Screen printedReport() {
   labelledNumber("Error de la pendiente: ", dataSet.slopeError);
   labelledNumber("Error de la Ordenada en el origen: ", dataSet.interceptError);
   labelledNumber("Coeficiente de correlaci\xA2n: ", dataSet.r);  // ó
+  endPrinting();
   return {graphDrawing};
 }

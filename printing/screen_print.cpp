@@ -8,6 +8,7 @@
 #include "platform/commands.h"
 #include "platform/display.h"
 #include "platform/print.h"
+#include "printing/print_job.h"
 #include "table/data_set.h"
 
 Screen screenPrint() {
@@ -31,7 +32,9 @@ Screen screenPrint() {
   pc::locate(23, 45);
   printAxisCrossing("Y=0, X=");  // −n/m; a horizontal line stops the layout here
 
+  beginPrinting();
   pc::runCommand("prinpant");
+  endPrinting();
   dataSet.printLayout = 0;
   pc::resetViewport();
   return {graphDrawing};

@@ -14,6 +14,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <deque>
 #include <filesystem>
 #include <fstream>
@@ -324,11 +325,9 @@ TEST_F(PrintingTest, ReportOfTwoPointsByteForByte) {
   EXPECT_EQ(cellsUtf8(1, 1, 36), "Pie de Nota (no utilice las comas)? ");
   EXPECT_EQ(cellsUtf8(1, 37, 18), "Medidas del martes");
   EXPECT_EQ(cellsUtf8(3, 1, 40), std::string(40, ' '));
-  // The job's document appears, whole, when the program waits again; until
-  // then there is no file of it in the folder at all.
-  EXPECT_TRUE(documents().empty());
-  EXPECT_EQ(std::distance(fs::directory_iterator(work), fs::directory_iterator()), 0);
-  pc::endPrintJob();
+  // The report ends its job: the document is there, whole, when the graph
+  // comes back, and nothing else is.
+  EXPECT_EQ(std::distance(fs::directory_iterator(work), fs::directory_iterator()), 1);
   EXPECT_EQ(documents(), std::vector<std::string>{"impresion-001.pdf"});
   EXPECT_EQ(fileContents("impresion-001.pdf").substr(0, 5), "%PDF-");
   EXPECT_EQ(pc::lastPrintedDocument(), work + "/impresion-001.pdf");
@@ -787,6 +786,61 @@ TEST_F(PrintingTest, ScreenPrintIsThePrintLayoutAsOnePicture) {
     EXPECT_NE(info.find("841.89 x 595.276"), std::string::npos) << info;  // A4, landscape
     EXPECT_EQ(pageCount(info), 1) << info;
   }
+}
+
+// A print job that fails, the report as the screen print, shows its error and
+// goes back to the graph with the data set kept; no document is left of it.
+TEST_F(PrintingTest, APrintJobThatFailsKeepsTheData) {
+  struct Case {
+    const char* what;
+    std::function<void()> spoil;  // what goes wrong with the folder
+    const char* message;
+  };
+  const Case cases[] = {
+      {"no name left", [] { writeFile("impresion-999.pdf", "mine"); }, "Out of paper"},
+      {"a folder that is gone",
+       [] {
+         fs::create_directories("gone");
+         ASSERT_EQ(chdir("gone"), 0);
+         fs::remove("../gone");
+       },
+       "Device fault"},
+      {"a document that does not fit",
+       [] {
+         struct rlimit tiny;
+         getrlimit(RLIMIT_FSIZE, &tiny);
+         tiny.rlim_cur = 200;
+         setrlimit(RLIMIT_FSIZE, &tiny);
+       },
+       "Device I/O error"},
+  };
+  struct rlimit old;
+  getrlimit(RLIMIT_FSIZE, &old);
+  auto* oldHandler = signal(SIGXFSZ, SIG_IGN);
+  for (Screen job : {Screen{printedReport}, Screen{screenPrint}}) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(c.what) +
+                   (job.run == printedReport ? ", report" : ", screen print"));
+      for (const auto& e : fs::directory_iterator(work)) fs::remove_all(e.path());
+      drawnGraph();
+      c.spoil();
+      if (job.run == printedReport) typeLine("nota");
+      pc::pressKey(" ");  // the key that the error waits for
+      const Screen next = runScreenWithHandler(job);
+      setrlimit(RLIMIT_FSIZE, &old);
+      ASSERT_EQ(chdir(work.c_str()), 0);
+      EXPECT_EQ(next.run, graphDrawing);
+      EXPECT_FALSE(pc::keyWaiting());
+      EXPECT_EQ(cellsUtf8(15, 20, std::strlen(c.message)), c.message);
+      EXPECT_EQ(dataSet.N, 2);
+      EXPECT_EQ(dataSet.printLayout, 0);
+      EXPECT_EQ(dataSet.ordinateTitle, "Tension");
+      const std::vector<std::string> left = documents();
+      EXPECT_TRUE(left.empty() || left == std::vector<std::string>{"impresion-999.pdf"});
+      EXPECT_EQ(handleFailure(pc::err::deviceFault).run, mainMenu);  // nothing in progress now
+    }
+  }
+  signal(SIGXFSZ, oldHandler);
 }
 
 TEST_F(PrintingTest, PrintLayoutOfAHorizontalLineIsPrinted) {
