@@ -6,7 +6,7 @@
 #include "platform/errors.h"
 #include "platform/files.h"
 #include "platform/number_text.h"
-#include "platform/pdf_pages.h"
+#include "platform/printed_page.h"
 #include "platform/printer.h"
 
 namespace pc {

@@ -21,7 +21,8 @@
 #include "platform/host.h"
 #include "platform/host_io.h"
 #include "platform/paper_picture.h"
-#include "platform/pdf_pages.h"
+#include "platform/print_backend.h"
+#include "platform/printed_page.h"
 
 extern char** environ;
 
@@ -86,6 +87,9 @@ std::string documentName(long n) {
 // that is not ready; a folder that already holds the last number has no name
 // left for it (out of paper).
 void beginJob(Kind kind) {
+  // What makes the document is loaded with the first job; a printer without it
+  // is not ready either.
+  if (!printBackend()) raiseError(err::deviceFault);
   if (highestDocumentNumber() >= lastDocumentNumber) raiseError(err::outOfPaper);
   job = Job{};
   if (!createHiddenFile("./", job.document)) raiseError(err::deviceFault);
@@ -229,8 +233,10 @@ void endPrintJob() {
   const long n = highestDocumentNumber() + 1;
   const std::string title = documentName(n);
   std::string pdf;
-  const bool made = job.kind == Kind::text ? textJobPdf(layOutTextJob(job.bytes), title, pdf)
-                                           : pictureJobPdf(job.pictures, title, pdf);
+  const PrintBackend& backend = *printBackend();  // loaded when the job began
+  const bool made = job.kind == Kind::text
+                        ? backend.textDocument(layOutTextJob(job.bytes), title, pdf)
+                        : backend.pictureDocument(job.pictures, title, pdf);
   const int fd = job.document.fd;
   const bool ok = made && n <= lastDocumentNumber && writeFully(fd, pdf) &&
                   (fsync(fd) == 0 || errno == EINVAL) && finishHiddenFile(job.document);

@@ -7,9 +7,10 @@
 // is written without a name and named once complete, so it is there whole or
 // not at all. A text job is laid out as the printed page; a screen print is the
 // screen's picture as it prints on paper (paper_picture.h) on a landscape page.
-// When the machine has a default print queue (`lpstat -d` names one), the
-// document is also handed to it with `lp`; whatever those two tools do, the
-// program goes on.
+// The document itself is made by the print backend (print_backend.h). When
+// the machine has a default print queue (`lpstat -d` names one), the document
+// is also handed to it with `lp`; whatever those two tools do, the program
+// goes on.
 #pragma once
 #include <string>
 #include <string_view>
@@ -17,9 +18,10 @@
 namespace pc {
 
 // Bytes sent to the printer, in the job now being printed. The first bytes of
-// a job find the printer not ready when its document cannot be created: error
-// 25 (device fault), and the bytes are not printed; when the folder holds
-// "impresion-999.pdf" already, no name is left: error 27 (out of paper).
+// a job find the printer not ready when its document cannot be created, or
+// when the print backend cannot be loaded: error 25 (device fault), and the
+// bytes are not printed; when the folder holds "impresion-999.pdf" already, no
+// name is left: error 27 (out of paper).
 void printerWrite(std::string_view bytes);
 
 // The screen as it stands goes to the printer as a picture (what "prinpant"

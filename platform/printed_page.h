@@ -1,8 +1,6 @@
-// The pages of a print job as a PDF document. A text job is laid out as the
-// printer puts it on paper (80 columns of a monospace face that has the
-// box-drawing characters, the CP437 text kept as Unicode so it can be searched
-// and copied); a screen print is the 640 x 350 picture itself, one picture a
-// landscape page, shown at the screen's 4:3 shape with sharp pixels.
+// What a print job puts on paper, whatever makes the document of it: the text
+// of a job laid out in pages as the printer feeds them, and the pictures of a
+// screen print.
 #pragma once
 #include <cstdint>
 #include <string>
@@ -26,16 +24,9 @@ using PrintedPage = std::vector<std::u32string>;
 // character printed where one already stands replaces it.
 std::vector<PrintedPage> layOutTextJob(std::string_view cp437);
 
-// The PDF of a text job; false (and `pdf` unspecified) when it cannot be made.
-bool textJobPdf(const std::vector<PrintedPage>& pages, const std::string& title, std::string& pdf);
-
 // One screen print: 640 x 350 colours 0xRRGGBB, top row first.
 struct ScreenPicture {
   std::vector<std::uint32_t> rgb;
 };
-
-// The PDF of a picture job, one landscape page a picture.
-bool pictureJobPdf(const std::vector<ScreenPicture>& pictures, const std::string& title,
-                   std::string& pdf);
 
 }  // namespace pc

@@ -1,0 +1,14 @@
+// The entry of the cairo print backend module: the table the printer loads.
+#include "platform/cairo_printing/pdf_pages.h"
+#include "platform/print_backend.h"
+
+namespace {
+
+constexpr pc::PrintBackend kCairoBackend{pc::printBackendVersion, pc::textJobPdf,
+                                         pc::pictureJobPdf};
+
+}  // namespace
+
+extern "C" __attribute__((visibility("default"))) const pc::PrintBackend* ajustePrintBackend() {
+  return &kCairoBackend;
+}

@@ -1,0 +1,54 @@
+// The seam between the printer and what turns a finished print job into a
+// document a person can print.
+//
+// A backend implements the two functions of PrintBackend below. Each is given
+// the whole job once it has ended and puts the complete document into
+// `document` (replacing what was there), returning true; it returns false when
+// it cannot make it, and the printer then reports a device I/O error. A backend
+// neither raises errors nor keeps anything of a job once it has returned, and
+// needs nothing of the platform but the job itself; it is called on the
+// program's one thread. The document goes into a file named by the printer
+// ("impresion-001.pdf" and so on), so a backend makes PDF.
+//
+// Natively the backend is the cairo one, kept out of the start-up of every
+// host: it lives in a shared module, "ajuste-print.so", built beside the
+// executables (and installed in the library folder), and is loaded when the
+// first print job begins. A host without shared modules (the browser) installs
+// its own backend instead, before the program starts.
+#pragma once
+#include <string>
+#include <vector>
+
+#include "platform/printed_page.h"
+
+namespace pc {
+
+struct PrintBackend {
+  // The layout of this table; a module built for another layout is refused.
+  int version;
+  // The document of a text job, given as the printer laid it out.
+  bool (*textDocument)(const std::vector<PrintedPage>& pages, const std::string& title,
+                       std::string& document);
+  // The document of a screen print, one page a picture.
+  bool (*pictureDocument)(const std::vector<ScreenPicture>& pictures, const std::string& title,
+                          std::string& document);
+};
+
+constexpr int printBackendVersion = 1;
+
+// The symbol a backend module exports: extern "C" const PrintBackend* ajustePrintBackend().
+constexpr char printBackendEntry[] = "ajustePrintBackend";
+using PrintBackendEntry = const PrintBackend* (*)();
+
+// Makes `backend` the one every later print job uses (it must outlive the run);
+// nullptr goes back to loading the module at the next job.
+void installPrintBackend(const PrintBackend* backend);
+
+// The backend in force, loading the module if none is yet; nullptr when the
+// module cannot be found or loaded, or is not a backend of this layout.
+const PrintBackend* printBackend();
+
+// Loads the backend module at `hostPath`; nullptr when that is not possible.
+const PrintBackend* loadPrintModule(const std::string& hostPath);
+
+}  // namespace pc

@@ -1,0 +1,118 @@
+// The printer hands every finished job to the print backend in force: what a
+// backend gets, what becomes of what it returns, and the loading of the module.
+#include "platform/print_backend.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <climits>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "platform/display.h"
+#include "platform/errors.h"
+#include "platform/printer.h"
+#include "tests/unit/temp_folder.h"
+#include "tests/unit/test_files.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// What the recording backend was given, and what it answers.
+struct Recorded {
+  std::vector<pc::PrintedPage> pages;
+  std::vector<pc::ScreenPicture> pictures;
+  std::string title;
+  bool succeed = true;
+} recorded;
+
+bool recordText(const std::vector<pc::PrintedPage>& pages, const std::string& title,
+                std::string& document) {
+  recorded.pages = pages;
+  recorded.title = title;
+  document = "text document";
+  return recorded.succeed;
+}
+
+bool recordPictures(const std::vector<pc::ScreenPicture>& pictures, const std::string& title,
+                    std::string& document) {
+  recorded.pictures = pictures;
+  recorded.title = title;
+  document = "picture document";
+  return recorded.succeed;
+}
+
+constexpr pc::PrintBackend kRecording{pc::printBackendVersion, recordText, recordPictures};
+
+std::string besideTheTests(const std::string& name) {
+  char path[PATH_MAX];
+  const ssize_t n = readlink("/proc/self/exe", path, sizeof path - 1);
+  return fs::path(std::string(path, n > 0 ? n : 0)).parent_path() / name;
+}
+
+class PrintBackendTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    recorded = Recorded{};
+    pc::setPrintQueueUse(false);
+    pc::setMode();
+    pc::installPrintBackend(&kRecording);
+  }
+  void TearDown() override {
+    pc::installPrintBackend(nullptr);
+    pc::setPrintQueueUse(true);
+  }
+  TempFolder folder_{"print-backend"};
+};
+
+TEST_F(PrintBackendTest, TheBackendGetsTheWholeJobAndItsDocumentIsWritten) {
+  pc::printerWrite("uno\r\ndos\r\n\fcorrelaci\xA2n");
+  EXPECT_TRUE(recorded.pages.empty());  // nothing before the job ends
+  pc::endPrintJob();
+  EXPECT_EQ(recorded.pages, pc::layOutTextJob("uno\r\ndos\r\n\fcorrelaci\xA2n"));
+  EXPECT_EQ(recorded.title, "impresion-001.pdf");
+  EXPECT_EQ(fileContents("impresion-001.pdf"), "text document");
+
+  pc::printScreen();
+  pc::printScreen();
+  pc::endPrintJob();
+  ASSERT_EQ(recorded.pictures.size(), 2u);
+  EXPECT_EQ(recorded.pictures[0].rgb.size(), std::size_t{640} * 350);
+  EXPECT_EQ(recorded.title, "impresion-002.pdf");
+  EXPECT_EQ(fileContents("impresion-002.pdf"), "picture document");
+}
+
+TEST_F(PrintBackendTest, ADocumentTheBackendCannotMakeIsADeviceError) {
+  recorded.succeed = false;
+  pc::printerWrite("uno");
+  EXPECT_EQ(failureNumber(pc::endPrintJob), pc::err::deviceIoError);
+  EXPECT_FALSE(fs::exists("impresion-001.pdf"));
+}
+
+TEST_F(PrintBackendTest, OnlyABackendModuleOfThisLayoutIsLoaded) {
+  std::ofstream("not-a-module.so") << "text";
+  struct Case {
+    const char* what;
+    std::string path;
+  } cases[] = {
+      {"a bare name, which would be searched for", "ajuste-print.so"},
+      {"a file that is not there", "./missing.so"},
+      {"a file that is no shared object", "./not-a-module.so"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    EXPECT_EQ(pc::loadPrintModule(c.path), nullptr);
+  }
+
+  // The module built beside the tests makes PDF documents.
+  const pc::PrintBackend* cairo = pc::loadPrintModule(besideTheTests("ajuste-print.so"));
+  ASSERT_NE(cairo, nullptr);
+  std::string pdf;
+  ASSERT_TRUE(cairo->textDocument(pc::layOutTextJob("uno\r\n"), "impresion-001.pdf", pdf));
+  EXPECT_EQ(pdf.substr(0, 5), "%PDF-");
+}
+
+}  // namespace
