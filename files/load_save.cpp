@@ -50,6 +50,7 @@ Screen saveWriting() {
   pc::openForWriting(fullName());  // a file of that name is replaced
   writeDataFile(dataSet);
   writingDataFile = false;
+  dataSet.pointsUnsaved = 0;
   pc::locate(15, 20);
   pc::printText(" GUARDADO");
   return saveDialogueEnd();
@@ -86,6 +87,7 @@ Screen loadNamePrompt() {
   if (dataSet.dataFileName.empty()) return {mainMenu};
   pc::openForReading(fullName());  // a missing file: error 53, the failure handler
   readDataFile(dataSet);
+  dataSet.pointsUnsaved = 0;
   pc::printText("oK");  // at row 23, column 1, where the name input left the cursor
   dataSet.skipRangeEntry = 1;
   return {tableStep};

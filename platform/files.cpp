@@ -34,6 +34,7 @@ bool inEnded = false;
 HiddenFile outFile;
 std::string outPending;
 std::string finalName;
+bool replacesNothing = false;  // the name must still be free when the file is complete
 constexpr std::size_t outBufferSize = 4096;
 
 constexpr int endOfInput = -1;
@@ -109,6 +110,7 @@ void requireReading() {
 void forgetWriting() {
   outFile = HiddenFile{};
   finalName.clear();
+  replacesNothing = false;
   outPending.clear();
   mode = Mode::closed;
 }
@@ -129,6 +131,18 @@ void abandonWriting() {
 void flushPending() {
   if (!writeFully(outFile.fd, outPending)) failWriting(errno);
   outPending.clear();
+}
+
+// The complete file takes its name; without replacing a file that has it when
+// `replace` is false (renameat2 where the file system knows it, else a second
+// link and the temporary name removed).
+bool putInPlace(const std::string& from, const std::string& to, bool replace) {
+  if (replace) return std::rename(from.c_str(), to.c_str()) == 0;
+  if (renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return true;
+  if (errno != EINVAL && errno != ENOSYS) return false;
+  if (::link(from.c_str(), to.c_str()) != 0) return false;
+  ::unlink(from.c_str());
+  return true;
 }
 
 // The folder's own entry for the renamed file reaches the disk too.
@@ -198,6 +212,13 @@ void openForWriting(std::string_view cp437Name) {
   resetFileColumn();
 }
 
+void openNewForWriting(std::string_view cp437Name) {
+  struct stat st;
+  if (lstat(hostFileName(cp437Name).c_str(), &st) == 0) raiseError(err::fileAlreadyExists);
+  openForWriting(cp437Name);
+  replacesNothing = true;
+}
+
 bool fileIsOpen() { return mode != Mode::closed; }
 
 void fileWrite(std::string_view bytes) {
@@ -216,7 +237,7 @@ void closeFile() {
   if (fsync(outFile.fd) != 0) failWriting(errno);
   if (!finishHiddenFile(outFile)) failWriting(errno);
   // Only now, complete and on the disk, does it take the place of the old file.
-  if (std::rename(outFile.tempPath.c_str(), finalName.c_str()) != 0) failWriting(errno);
+  if (!putInPlace(outFile.tempPath, finalName, !replacesNothing)) failWriting(errno);
   syncFolder(finalName);
   forgetWriting();
 }

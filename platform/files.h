@@ -17,6 +17,10 @@ void openForReading(std::string_view cp437Name);
 // complete and flushed: a failed write never damages the file of that name.
 // A file that exists but may not be written raises 70.
 void openForWriting(std::string_view cp437Name);
+// The same for a file that must not replace one: 58 (file already exists)
+// when a file of that name exists, now or when the new one is complete (then
+// closeFile() raises it and the new one is abandoned).
+void openNewForWriting(std::string_view cp437Name);
 // Closes the open file; a written one is flushed, synced and put in place. Its
 // errors are raised, and the write is then abandoned as by closeFiles().
 void closeFile();

@@ -58,6 +58,7 @@ Screen dataEntry() {
     const int row = static_cast<int>(ld(i) - ld(pageOffset) + 6);
     const int slot = static_cast<int>(i);
     dataSet.X[slot] = askField(row, 1, "X(", i);
+    dataSet.pointsUnsaved = 1;
     dataSet.eX[slot] = askField(row, 20, "eX(", i);
     dataSet.Y[slot] = askField(row, 40, "Y(", i);
     dataSet.eY[slot] = askField(row, 59, "eY(", i);

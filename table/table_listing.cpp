@@ -128,6 +128,7 @@ Screen correctionDialogue() {
         continue;
       }
       dataSet.X[k] = askCorrectedValue(1, 19, "X(");
+      dataSet.pointsUnsaved = 1;
       dataSet.eX[k] = askCorrectedValue(20, 19, "eX(");
       dataSet.Y[k] = askCorrectedValue(40, 18, "Y(");
       dataSet.eY[k] = askCorrectedValue(59, 19, "eY(");

@@ -1,0 +1,43 @@
+#include "files/recovery.h"
+
+#include <string>
+
+#include "files/data_file.h"
+#include "platform/errors.h"
+#include "platform/files.h"
+#include "table/data_set.h"
+
+namespace {
+
+// Names tried before giving up: more than any folder of data files holds.
+constexpr int namesTried = 999;
+
+std::string recoveryName(int k) {
+  return k == 1 ? "recuperado.dmn" : "recuperado-" + std::to_string(k) + ".dmn";
+}
+
+}  // namespace
+
+std::string saveUnsavedPoints(int& errorNumber) {
+  errorNumber = 0;
+  if (!isSet(dataSet.pointsUnsaved)) return {};
+  // A file left open by the step that was stopped is given up: a save begun is
+  // abandoned, and the old file of its name stays as it was.
+  pc::closeFiles();
+  for (int k = 1; k <= namesTried; ++k) {
+    const std::string name = recoveryName(k);
+    try {
+      pc::openNewForWriting(name);
+      writeDataFile(dataSet);
+      dataSet.pointsUnsaved = 0;
+      return name;
+    } catch (const pc::Failure& failure) {
+      pc::closeFiles();
+      if (failure.number == pc::err::fileAlreadyExists) continue;
+      errorNumber = failure.number;
+      return {};
+    }
+  }
+  errorNumber = pc::err::fileAlreadyExists;
+  return {};
+}

@@ -1,0 +1,12 @@
+// The points of a run that is stopped from outside (the window closed, the
+// process told to end) before they were saved.
+#pragma once
+#include <string>
+
+// When the data set holds points typed or corrected since they were last saved
+// or loaded, writes it as a data file under a new name in the current folder,
+// "recuperado.dmn", else "recuperado-2.dmn", "recuperado-3.dmn" and so on,
+// never replacing a file; the file appears whole or not at all. Gives the
+// file's name; empty when nothing was unsaved. Sets `errorNumber` to the
+// run-time's error number when the file could not be written (0 otherwise).
+std::string saveUnsavedPoints(int& errorNumber);
