@@ -311,7 +311,7 @@ int main(int, char**) {
   pc::installHost(hooks);
 
   bool ended;
-  const int status = runHostedProgram("ajuste", ended);
+  const int status = runHostedProgram("ajuste", ended, OnStop::savePoints);
   SDL_DestroyTexture(texture);
   SDL_DestroyRenderer(renderer);
   SDL_DestroyWindow(window);
