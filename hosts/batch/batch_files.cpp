@@ -1,0 +1,129 @@
+#include "hosts/batch/batch_files.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+
+#include "files/data_file.h"
+#include "platform/cp437.h"
+#include "platform/errors.h"
+#include "platform/files.h"
+#include "platform/host_io.h"
+#include "table/data_set.h"
+
+namespace {
+
+std::string folderOf(const std::string& path) {
+  const std::size_t slash = path.rfind('/');
+  return slash == std::string::npos ? std::string(".") : path.substr(0, slash == 0 ? 1 : slash);
+}
+
+std::string baseNameWithoutExtension(const std::string& path) {
+  std::string name = path.substr(path.rfind('/') == std::string::npos ? 0 : path.rfind('/') + 1);
+  if (name.size() > 4) {
+    std::string extension = name.substr(name.size() - 4);
+    for (char& c : extension) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    if (extension == ".dmn") name.erase(name.size() - 4);
+  }
+  return name;
+}
+
+bool exists(const std::string& path) {
+  struct stat st;
+  return lstat(path.c_str(), &st) == 0;
+}
+
+}  // namespace
+
+bool pcNameOf(const std::string& hostPath, std::string& cp437) {
+  cp437 = pc::utf8ToCp437(hostPath);
+  return pc::cp437ToUtf8(cp437) == hostPath;
+}
+
+bool loadDataFile(const std::string& hostPath, std::string& why) {
+  clearDataSet();
+  std::string name;
+  if (!pcNameOf(hostPath, name)) {
+    why = pc::errorText(pc::err::badFileName);
+    return false;
+  }
+  try {
+    pc::openForReading(name);
+    readDataFile(dataSet);
+  } catch (const pc::Failure& failure) {
+    pc::closeFiles();
+    clearDataSet();
+    why = pc::errorText(failure.number);
+    return false;
+  }
+  pcNameOf(baseNameWithoutExtension(hostPath), dataSet.dataFileName);
+  return true;
+}
+
+bool makeNewFile(const std::string& out, bool force,
+                 const std::function<bool(const std::string& tempPath, std::string& why)>& write,
+                 std::string& why) {
+  if (!force && exists(out)) {
+    why = out + " exists already (--force replaces it)";
+    return false;
+  }
+  std::string temp = folderOf(out) + "/.ajuste-batch-XXXXXX";
+  const int fd = mkostemp(temp.data(), O_CLOEXEC);
+  if (fd < 0) {
+    why = "cannot write into " + folderOf(out) + ": " + std::strerror(errno);
+    return false;
+  }
+  pc::giveNewFileMode(fd);
+  ::close(fd);
+  if (!write(temp, why)) {
+    ::unlink(temp.c_str());
+    return false;
+  }
+  if (force) {
+    if (std::rename(temp.c_str(), out.c_str()) != 0) {
+      why = "cannot write " + out + ": " + std::strerror(errno);
+      ::unlink(temp.c_str());
+      return false;
+    }
+    return true;
+  }
+  // link() never replaces a name, so a file made meanwhile is not lost either.
+  if (::link(temp.c_str(), out.c_str()) != 0) {
+    const int e = errno;
+    ::unlink(temp.c_str());
+    why = e == EEXIST ? out + " exists already (--force replaces it)"
+                      : "cannot write " + out + ": " + std::strerror(e);
+    return false;
+  }
+  ::unlink(temp.c_str());
+  return true;
+}
+
+bool writeBytes(const std::string& hostPath, const std::string& bytes, std::string& why) {
+  const int fd = ::open(hostPath.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC);
+  bool ok = fd >= 0 && pc::writeFully(fd, bytes) && fsync(fd) == 0;
+  const int e = errno;
+  if (fd >= 0) ok = ::close(fd) == 0 && ok;
+  if (!ok) why = "cannot write: " + std::string(std::strerror(e));
+  return ok;
+}
+
+bool readWholeFile(const std::string& hostPath, std::string& bytes, std::string& why) {
+  std::ifstream in(hostPath, std::ios::binary);
+  if (!in) {
+    why = "cannot read " + hostPath + ": " + std::strerror(errno);
+    return false;
+  }
+  bytes.assign(std::istreambuf_iterator<char>(in), {});
+  if (in.bad()) {
+    why = "cannot read " + hostPath;
+    return false;
+  }
+  return true;
+}

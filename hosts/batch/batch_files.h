@@ -1,0 +1,28 @@
+// The batch tool's files: data files read with the program's own reader, and
+// new files that appear whole under their name or not at all.
+#pragma once
+#include <functional>
+#include <string>
+
+// The name the PC's file services take for a path given on the command line
+// (UTF-8): its CP437 form. False when a character of it has no CP437 code.
+bool pcNameOf(const std::string& hostPath, std::string& cp437);
+
+// Empties the data set and reads the data file at `hostPath` into it, as the
+// load dialogue does; its name without folder and ".dmn" becomes dataFileName.
+// False, with the run-time's error text in `why`, when it cannot be read.
+bool loadDataFile(const std::string& hostPath, std::string& why);
+
+// Makes the file `out`: `write` fills a new temporary file beside it (given its
+// host path; false, with `why`, when it fails), which then takes the name
+// `out`. An existing `out` is never replaced unless `force`; a failure leaves
+// nothing behind. False, with `why` saying what went wrong, otherwise true.
+bool makeNewFile(const std::string& out, bool force,
+                 const std::function<bool(const std::string& tempPath, std::string& why)>& write,
+                 std::string& why);
+
+// `bytes` into the file at `hostPath`, flushed to the disk.
+bool writeBytes(const std::string& hostPath, const std::string& bytes, std::string& why);
+
+// The whole of a file; false with the reason when it cannot be read.
+bool readWholeFile(const std::string& hostPath, std::string& bytes, std::string& why);

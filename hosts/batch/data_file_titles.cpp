@@ -1,0 +1,35 @@
+#include "hosts/batch/data_file_titles.h"
+
+#include "platform/cp437.h"
+
+bool dataFileTitle(const std::string& utf8, std::string& cp437, std::string& problem) {
+  std::size_t from = utf8.find_first_not_of(' ');
+  std::size_t to = utf8.find_last_not_of(' ');
+  const std::string title = from == std::string::npos ? "" : utf8.substr(from, to - from + 1);
+  cp437.clear();
+  for (std::size_t pos = 0; pos < title.size();) {
+    const std::size_t at = pos;
+    const char32_t ch = pc::decodeUtf8(title, pos);
+    const int code = pc::unicodeToCp437(ch);
+    if (ch == U'\uFFFD' || code < 0) {
+      problem = "\"" + title + "\" has a character the PC's character set lacks (" +
+                title.substr(at, pos - at) + ")";
+      return false;
+    }
+    if (code < 32 || code == 127) {
+      problem = "\"" + title + "\" holds a line break or a control character";
+      return false;
+    }
+    cp437 += static_cast<char>(code);
+  }
+  if (cp437.find(',') != std::string::npos) {
+    problem = "\"" + title + "\" holds a comma, which a data file cannot carry";
+    return false;
+  }
+  if (!cp437.empty() && cp437[0] == '"') {
+    problem = "\"" + title + "\" begins with a double quote, which a data file cannot carry";
+    return false;
+  }
+  if (cp437.empty()) cp437 = ".";
+  return true;
+}

@@ -1,0 +1,148 @@
+// ajuste-batch: the program's reader, writer, fit, number text and drawing for
+// a folder of files at once, without a screen or keys.
+#include <cstdio>
+#include <cstring>
+#include <iostream>
+#include <set>
+#include <string>
+
+#include "hosts/batch/commands.h"
+#include "platform/number_text.h"
+
+namespace {
+
+constexpr const char* kUsage =
+    "usage: ajuste-batch COMMAND ARGUMENTS [OPTIONS]\n"
+    "\n"
+    "  import IN.csv OUT.dmn [--titles Y,X,G] [--sep ,|;|tab] [--decimal-comma]\n"
+    "                        [--ranges YMIN,YMAX,XMIN,XMAX] [--force]\n"
+    "      A table of 2 columns (X, Y) or 4 (X, eX, Y, eY) as a data file that the\n"
+    "      program loads. The separator (comma, semicolon or tab) and decimal\n"
+    "      commas are found from the file unless given; a first row of names\n"
+    "      gives the titles of the X and Y axes unless --titles gives them (an\n"
+    "      empty one stays as the file or \".\" has it). The ranges take in every\n"
+    "      point with its error rectangle and 0, the upper ends rounded up to\n"
+    "      1, 2 or 5 times a power of ten.\n"
+    "  export IN.dmn OUT.csv [--decimal-comma] [--force]\n"
+    "      The table as CSV under the header X,eX,Y,eY, in the program's number\n"
+    "      text; --decimal-comma writes semicolons and decimal commas.\n"
+    "  fit FILE.dmn... [--stats]\n"
+    "      One CSV row a file on standard output: file,N,m,n,m_error,n_error,r,status\n"
+    "      as the results screen shows them. --stats adds the least-squares fit\n"
+    "      weighted by 1/eY^2 (wm,wn,wm_sigma,wn_sigma,chi2,ndf,p_value) and the\n"
+    "      effective-variance fit that also weighs eX (ev_m,ev_n,ev_m_sigma,\n"
+    "      ev_n_sigma), in double precision; sigma from the covariance, not\n"
+    "      scaled by chi2.\n"
+    "  graph IN.dmn OUT.png|OUT.pdf [--ranges YMIN,YMAX,XMIN,XMAX] [--force]\n"
+    "      The graph screen for that file (PNG), or its screen print (PDF).\n"
+    "  report IN.dmn OUT.pdf [--footnote TEXT] [--force]\n"
+    "      The printed report, the graph, and a page of further fits.\n"
+    "\n"
+    "  Files are never replaced unless --force is given; each appears whole or\n"
+    "  not at all.\n"
+    "  --help     prints this usage\n"
+    "  --version  prints the version\n"
+    "\n"
+    "Exit status: 0 done; 1 refused (the reason, with its line, on standard\n"
+    "error) or a fit row that is not ok; 2 a bad command line.\n";
+
+struct CommandShape {
+  const char* name;
+  int (*run)(const CommandLine&);
+  std::size_t leastFiles, mostFiles;
+  std::set<std::string> flags;         // options without a value
+  std::set<std::string> valueOptions;  // options with one
+};
+
+const CommandShape kCommands[] = {
+    {"import",
+     importCommand,
+     2,
+     2,
+     {"--decimal-comma", "--force"},
+     {"--titles", "--sep", "--ranges"}},
+    {"export", exportCommand, 2, 2, {"--decimal-comma", "--force"}, {}},
+    {"fit", fitCommand, 1, SIZE_MAX, {"--stats"}, {}},
+    {"graph", graphCommand, 2, 2, {"--force"}, {"--ranges"}},
+    {"report", reportCommand, 2, 2, {"--force"}, {"--footnote"}},
+};
+
+}  // namespace
+
+int refuse(const std::string& message) {
+  std::cerr << "ajuste-batch: " << message << "\n";
+  return 1;
+}
+
+int badUsage(const std::string& message) {
+  std::cerr << "ajuste-batch: " << message << "\n"
+            << "(ajuste-batch --help tells the commands)\n";
+  return 2;
+}
+
+std::optional<AxisRanges> parseRanges(const std::string& text, std::string& why) {
+  float values[4];
+  std::size_t from = 0;
+  for (int i = 0; i < 4; ++i) {
+    const std::size_t comma = text.find(',', from);
+    if ((comma == std::string::npos) != (i == 3)) {
+      why = "--ranges wants four numbers YMIN,YMAX,XMIN,XMAX";
+      return std::nullopt;
+    }
+    const std::string item =
+        text.substr(from, comma == std::string::npos ? std::string::npos : comma - from);
+    if (item.find_first_not_of(" \t") == std::string::npos ||
+        !pc::parseNumberItem(item, values[i])) {
+      why = "--ranges: \"" + item + "\" is not a number of single precision";
+      return std::nullopt;
+    }
+    from = comma + 1;
+  }
+  const AxisRanges ranges{values[0], values[1], values[2], values[3]};
+  if (!(ranges.yMin < ranges.yMax) || !(ranges.xMin < ranges.xMax)) {
+    why = "--ranges: each lower end must lie below its upper end (YMIN,YMAX,XMIN,XMAX)";
+    return std::nullopt;
+  }
+  return ranges;
+}
+
+int main(int argc, char** argv) {
+  if (argc < 2) return badUsage("no command");
+  const std::string name = argv[1];
+  if (name == "--help" || name == "-h") {
+    std::cout << kUsage;
+    return 0;
+  }
+  if (name == "--version") {
+    std::cout << "ajuste-batch 4.0\n";
+    return 0;
+  }
+  const CommandShape* shape = nullptr;
+  for (const CommandShape& c : kCommands)
+    if (name == c.name) shape = &c;
+  if (!shape) return badUsage("unknown command: " + name);
+
+  CommandLine line;
+  for (int i = 2; i < argc; ++i) {
+    const std::string a = argv[i];
+    if (a == "--help") {
+      std::cout << kUsage;
+      return 0;
+    }
+    if (a.size() > 2 && a.starts_with("--")) {
+      if (shape->flags.count(a)) {
+        line.options[a] = "";
+      } else if (shape->valueOptions.count(a)) {
+        if (i + 1 >= argc) return badUsage(a + " wants a value");
+        line.options[a] = argv[++i];
+      } else {
+        return badUsage(name + " takes no option " + a);
+      }
+    } else {
+      line.files.push_back(a);
+    }
+  }
+  if (line.files.size() < shape->leastFiles || line.files.size() > shape->mostFiles)
+    return badUsage(name + ": wrong number of files");
+  return shape->run(line);
+}

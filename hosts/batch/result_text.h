@@ -1,0 +1,19 @@
+// How the batch tool writes results in double precision: seven significant
+// digits for tables, and value ± uncertainty rounded as lab reports round them.
+#pragma once
+#include <string>
+
+// Seven significant digits, no trailing zeros ("0.3107143", "1.5e-08").
+std::string sevenDigits(double value);
+
+struct RoundedResult {
+  std::string value;
+  std::string uncertainty;
+};
+
+// The uncertainty to one significant figure, or two when its first figure is a
+// 1 (0.14, 0.19; 0.23 -> 0.2; 0.96 -> 1.0; 9.6 -> 10), and the value to the
+// same decimal place (1.7532 ± 0.14 -> 1.75 ± 0.14; 1234.5 ± 260 -> 1200 ± 300).
+// An uncertainty of 0, or one or a value that is not finite, leaves both as
+// sevenDigits gives them.
+RoundedResult roundedByUsualRule(double value, double uncertainty);
