@@ -30,6 +30,10 @@ std::string trimmed(std::string_view s, char separator) {
 
 std::string lineText(int line) { return "line " + std::to_string(line); }
 
+std::string valuesText(std::size_t count) {
+  return std::to_string(count) + (count == 1 ? " value" : " values");
+}
+
 // The separator of the first non-blank row: tab, then semicolon, then comma,
 // counted outside quotes.
 char findSeparator(std::string_view text) {
@@ -231,14 +235,14 @@ bool readCsvTable(std::string_view text, const CsvReading& how, CsvTable& table,
 
   const std::size_t columns = rows[first].fields.size();
   if (columns != 2 && columns != 4) {
-    problem = lineText(rows[first].line) + ": " + std::to_string(columns) +
-              " values; a row holds 2 (X, Y) or 4 (X, eX, Y, eY)";
+    problem = lineText(rows[first].line) + ": " + valuesText(columns) +
+              "; a row holds 2 (X, Y) or 4 (X, eX, Y, eY)";
     return false;
   }
   table.columns = static_cast<int>(columns);
   if (first == 1 && table.names.size() != columns) {
     problem = lineText(rows[0].line) + ": the header has " + std::to_string(table.names.size()) +
-              " names, the rows " + std::to_string(columns) + " values";
+              " names, the rows " + valuesText(columns);
     return false;
   }
 
@@ -256,8 +260,8 @@ bool readCsvTable(std::string_view text, const CsvReading& how, CsvTable& table,
   for (std::size_t r = first; r < rows.size(); ++r) {
     const Row& row = rows[r];
     if (row.fields.size() != columns) {
-      problem = lineText(row.line) + ": " + std::to_string(row.fields.size()) +
-                " values where the first row has " + std::to_string(columns);
+      problem = lineText(row.line) + ": " + valuesText(row.fields.size()) +
+                " where the first row has " + std::to_string(columns);
       return false;
     }
     float values[4] = {0, 0, 0, 0};

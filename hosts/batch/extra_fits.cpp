@@ -118,8 +118,8 @@ std::optional<SlopeBounds> slopeBounds(const std::vector<Measurement>& points) {
         bounds = SlopeBounds{line, line};
         continue;
       }
-      if (line.m > bounds->steepest.m) bounds->steepest = line;
-      if (line.m < bounds->shallowest.m) bounds->shallowest = line;
+      if (line.m > bounds->greatest.m) bounds->greatest = line;
+      if (line.m < bounds->least.m) bounds->least = line;
     }
   }
   return bounds;
