@@ -9,9 +9,10 @@
 #include "platform/display.h"
 #include "platform/print.h"
 #include "printing/print_job.h"
+#include "printing/print_layout.h"
 #include "table/data_set.h"
 
-Screen screenPrint() {
+void drawPrintLayout() {
   pc::resetViewport();
   pc::clearScreen();
   // The world window of the last drawing stays in force, mapped onto this area.
@@ -31,7 +32,10 @@ Screen screenPrint() {
   pc::printNumber(dataSet.n);
   pc::locate(23, 45);
   printAxisCrossing("Y=0, X=");  // −n/m; a horizontal line stops the layout here
+}
 
+Screen screenPrint() {
+  drawPrintLayout();
   beginPrinting();
   pc::runCommand("prinpant");
   endPrinting();

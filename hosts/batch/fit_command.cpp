@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "fit/compute_fit.h"
-#include "fit/fit_screens.h"
 #include "hosts/batch/batch_files.h"
 #include "hosts/batch/commands.h"
 #include "hosts/batch/csv_text.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "fit/fit_screens.h"
+#include "fit/compute_fit.h"
 #include "hosts/batch/extra_fits.h"
 
 struct FitFigures {

@@ -2,13 +2,13 @@
 #include <cctype>
 #include <string>
 
-#include "fit/fit_screens.h"
-#include "graph/graph_screens.h"
+#include "fit/compute_fit.h"
+#include "flow/screens.h"
 #include "hosts/batch/batch_files.h"
 #include "hosts/batch/commands.h"
 #include "hosts/batch/graph_picture.h"
+#include "platform/display.h"
 #include "platform/errors.h"
-#include "platform/screen.h"
 #include "platform/snapshot.h"
 #include "table/data_set.h"
 

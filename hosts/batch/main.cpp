@@ -35,8 +35,6 @@ constexpr const char* kUsage =
     "      scaled by chi2.\n"
     "  graph IN.dmn OUT.png|OUT.pdf [--ranges YMIN,YMAX,XMIN,XMAX] [--force]\n"
     "      The graph screen for that file (PNG), or its screen print (PDF).\n"
-    "  report IN.dmn OUT.pdf [--footnote TEXT] [--force]\n"
-    "      The printed report, the graph, and a page of further fits.\n"
     "\n"
     "  Files are never replaced unless --force is given; each appears whole or\n"
     "  not at all.\n"
@@ -64,7 +62,6 @@ const CommandShape kCommands[] = {
     {"export", exportCommand, 2, 2, {"--decimal-comma", "--force"}, {}},
     {"fit", fitCommand, 1, SIZE_MAX, {"--stats"}, {}},
     {"graph", graphCommand, 2, 2, {"--force"}, {"--ranges"}},
-    {"report", reportCommand, 2, 2, {"--force"}, {"--footnote"}},
 };
 
 }  // namespace
