@@ -1,9 +1,14 @@
 #include "platform/commands.h"
 
+#include <unistd.h>
+
 #include <cctype>
+#include <cerrno>
 #include <string>
 
 #include "platform/dir_listing.h"
+#include "platform/errors.h"
+#include "platform/hidden_file.h"
 #include "platform/host.h"
 #include "platform/print.h"
 #include "platform/printer.h"
@@ -13,6 +18,7 @@ namespace pc {
 namespace {
 
 bool grabResident = false;
+int captureFailure = 0;  // of the capture tool's last write
 
 std::string lowered(std::string_view s) {
   std::string out;
@@ -41,7 +47,17 @@ void runCommand(std::string_view line) {
 }
 
 void captureHotkey() {
-  if (grabResident) writeScreenWpg("grab.wpg");
+  if (!grabResident) return;
+  if (!writeScreenWpg(capturePicture())) captureFailure = errorForErrno(errno);
+}
+
+std::string capturePicture() { return hiddenName("", "grab.wpg"); }
+
+int captureWriteError() { return captureFailure; }
+
+void forgetCapture() {
+  ::unlink(capturePicture().c_str());
+  captureFailure = 0;
 }
 
 bool captureResident() { return grabResident; }

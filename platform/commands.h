@@ -1,11 +1,12 @@
 // The command interpreter. It knows the program's own tools and runs nothing
 // else: no command line ever reaches a system shell.
 //   grab       makes the screen-capture tool resident (Alt+Shift+F9 then writes
-//              the screen into "grab.wpg" in the current folder)
+//              the screen into this run's own picture, capturePicture())
 //   printer    loads the printer driver
 //   prinpant   prints the screen as it stands
 //   dir.dmn/w  lists the data files of the current folder, in wide form
 #pragma once
+#include <string>
 #include <string_view>
 
 namespace pc {
@@ -14,8 +15,21 @@ namespace pc {
 // is logged through the host. The outcome is not reported.
 void runCommand(std::string_view cp437Line);
 
-// Alt+Shift+F9 was pressed: the resident capture tool, if any, writes the screen.
+// Alt+Shift+F9 was pressed: the resident capture tool, if any, writes the
+// screen into capturePicture(), whole or not at all.
 void captureHotkey();
 bool captureResident();
+
+// The picture the capture tool writes (the PC's "grab.wpg"): a hidden name in
+// the current folder that only this run uses, so that neither an old picture
+// nor one of another run in the same folder is ever taken for this run's.
+// CP437, as the file operations take names.
+std::string capturePicture();
+// The error number of the tool's last write that failed since forgetCapture(),
+// 0 when none did.
+int captureWriteError();
+// A capture starts from nothing: this run's picture, if one lies there, is
+// removed, and a failed write is forgotten.
+void forgetCapture();
 
 }  // namespace pc

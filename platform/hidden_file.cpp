@@ -15,7 +15,7 @@
 namespace pc {
 namespace {
 
-// ".ajuste-<process id>-<six characters>"
+// ".ajuste-<process id>-<the rest>"
 constexpr char hiddenPrefix[] = ".ajuste-";
 
 std::string tempPrefix(const std::string& folder) {
@@ -30,8 +30,7 @@ pid_t ownerOf(const std::string& name) {
   long pid = 0;
   while (at < name.size() && name[at] >= '0' && name[at] <= '9' && pid < 1000000000)
     pid = pid * 10 + (name[at++] - '0');
-  if (at == prefix.size() || at >= name.size() || name[at] != '-' || name.size() - at - 1 != 6)
-    return 0;
+  if (at == prefix.size() || at + 1 >= name.size() || name[at] != '-') return 0;
   return static_cast<pid_t>(pid);
 }
 
@@ -75,6 +74,10 @@ bool linkUnnamed(HiddenFile& file) {
 }
 
 }  // namespace
+
+std::string hiddenName(const std::string& folder, const std::string& rest) {
+  return tempPrefix(folder) + rest;
+}
 
 bool createHiddenFile(const std::string& folder, HiddenFile& file) {
   file = HiddenFile{};

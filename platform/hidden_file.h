@@ -29,4 +29,8 @@ bool finishHiddenFile(HiddenFile& file);
 // Closes and removes the file, whatever state it is in.
 void discardHiddenFile(HiddenFile& file);
 
+// A hidden name in `folder` of this process's own, ending in `rest`: a file of
+// that name that outlives the process is removed like a stale temporary.
+std::string hiddenName(const std::string& folder, const std::string& rest);
+
 }  // namespace pc

@@ -7,6 +7,7 @@
 #include <cstdlib>
 
 #include "platform/display.h"
+#include "platform/hidden_file.h"
 #include "platform/host_io.h"
 
 namespace pc {
@@ -101,17 +102,20 @@ std::vector<std::uint8_t> wpgPicture(const std::uint8_t* attributes,
 
 bool writeScreenWpg(const std::string& hostPath) {
   const std::vector<std::uint8_t> bytes = wpgPicture(screenPixels(), displayPalette().data());
-  // Written beside the picture and put in its place once complete: a failed
-  // write never leaves a cut-off picture under the name.
-  std::string temp = hostPath + ".XXXXXX";
-  const int fd = mkostemp(temp.data(), O_CLOEXEC);
-  if (fd < 0) return false;
-  giveNewFileMode(fd);
-  bool ok =
-      writeFully(fd, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
-  ok = ::close(fd) == 0 && ok;
-  ok = ok && std::rename(temp.c_str(), hostPath.c_str()) == 0;
-  if (!ok) ::unlink(temp.c_str());
+  // Written without a name and put in its place once complete: a failed write
+  // never leaves a cut-off picture under the name, nor anything else.
+  const std::size_t slash = hostPath.rfind('/');
+  const std::string folder = slash == std::string::npos ? "./" : hostPath.substr(0, slash + 1);
+  HiddenFile file;
+  if (!createHiddenFile(folder, file)) return false;
+  const bool ok =
+      writeFully(file.fd,
+                 std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size())) &&
+      finishHiddenFile(file) && std::rename(file.tempPath.c_str(), hostPath.c_str()) == 0;
+  const int e = errno;
+  if (ok) file.tempPath.clear();
+  discardHiddenFile(file);
+  errno = e;
   return ok;
 }
 

@@ -4,6 +4,7 @@
 
 #include "flow/screens.h"
 #include "graph/graph_labels.h"
+#include "platform/commands.h"
 #include "platform/display.h"
 #include "platform/errors.h"
 #include "platform/files.h"
@@ -15,14 +16,19 @@ namespace {
 
 bool renaming = false;
 // The name is being asked again after a failed rename: an empty answer then
-// gives up and leaves the picture as "grab.wpg".
+// gives up, and the picture is dropped.
 bool askingAgain = false;
 int failure = 0;
+// The failure was the capture tool's: the hot key was pressed, but the picture
+// could not be written.
+bool notWritten = false;
 
 // What went wrong, in the program's words (CP437).
 std::string troubleText(int errorNumber) {
+  if (notWritten)
+    return std::string("No se pudo escribir la imagen: ") + pc::errorText(errorNumber);
   switch (errorNumber) {
-    case pc::err::fileNotFound: return "No se ha capturado la pantalla: no hay grab.wpg";
+    case pc::err::fileNotFound: return "No se ha capturado la pantalla";
     case pc::err::fileAlreadyExists: return "Ya existe un archivo con ese nombre";
     case pc::err::badFileName: return "Ese nombre de archivo no es v\xA0lido";  // á
     case pc::err::pathNotFound: return "No existe ese directorio";
@@ -39,7 +45,7 @@ Screen captureTrouble() {
   pc::printText(troubleText(failure) + ". Pulse una tecla", pc::Then::nothing);
   waitForKey();
   pc::blankRows(23, 23);
-  if (failure == pc::err::fileNotFound) return {graphMenu};
+  if (notWritten || failure == pc::err::fileNotFound) return {graphMenu};
   askingAgain = true;
   return {captureNamePrompt};
 }
@@ -52,10 +58,18 @@ Screen capture() {
   printScreenTitles();
   pc::locate(23, 1);
   pc::printText("presione <ALT>+<MAYUSCULA>+<F9>");
-  // The capture tool writes "grab.wpg" when its hot key is pressed; that key,
-  // or any other, ends the wait.
+  // The capture tool writes this run's picture when its hot key is pressed;
+  // that key, or any other, ends the wait. Only a picture written during this
+  // wait is handed over: one left by an earlier press is removed first.
+  pc::forgetCapture();
   waitForKey();
   askingAgain = false;
+  // The key was pressed but the picture could not be written: said as such.
+  notWritten = pc::captureWriteError() != 0;
+  if (notWritten) {
+    failure = pc::captureWriteError();
+    return {captureTrouble};
+  }
   return {captureNamePrompt};
 }
 
@@ -66,10 +80,11 @@ Screen captureNamePrompt() {
   const std::string captureName = pc::inputText("Nombre del archivo capturado: ", pc::Mark::none);
   if (askingAgain && captureName.empty()) {
     askingAgain = false;
+    pc::forgetCapture();
     return {graphMenu};
   }
   renaming = true;
-  pc::renameFile("grab.wpg", captureName + ".wpg");  // never replaces a file
+  pc::renameFile(pc::capturePicture(), captureName + ".wpg");  // never replaces a file
   renaming = false;
   askingAgain = false;
   return {graphMenu};
@@ -79,6 +94,7 @@ bool captureRenameInProgress() { return renaming; }
 
 Screen captureFailed(int errorNumber) {
   renaming = false;
+  notWritten = false;
   failure = errorNumber;
   return {captureTrouble};
 }

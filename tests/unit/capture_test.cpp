@@ -4,6 +4,10 @@
 #include "printing/capture.h"
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <csignal>
 
 #include "flow/failure_handler.h"
 #include "flow/screens.h"
@@ -152,7 +156,7 @@ TEST_F(CaptureTest, StepsOnTheScreen) {
     pc::pressKey("x");  // any key ends the wait
   });
   typeNameWhenAsked("uno");
-  writeFile("grab.wpg", "picture");
+  inputEvents.push_front([] { writeFile(pc::capturePicture(), "picture"); });  // the tool
   ASSERT_TRUE(runCapture());
   ASSERT_EQ(row23.size(), 1u);
   EXPECT_EQ(row23[0], "presione <ALT>+<MAYUSCULA>+<F9>         ");
@@ -168,79 +172,109 @@ TEST_F(CaptureTest, StepsOnTheScreen) {
 }
 
 TEST_F(CaptureTest, FailuresAreToldAndTheGraphStays) {
+  enum class HotKey { notPressed, writes, cannotWrite };
   struct Case {
     const char* what;
-    bool picture;                    // a grab.wpg was written
+    HotKey hotKey;
     std::vector<std::string> names;  // typed at each prompt
     std::vector<std::string> told;   // row 23 at each key wait after a failure
-    std::string renamedTo;           // where the picture ended; empty: still grab.wpg / none
+    std::string renamedTo;           // where the picture ended; empty: nowhere
   };
   const Case cases[] = {
       {"no picture was made",
-       false,
+       HotKey::notPressed,
        {"foto"},
-       {"No se ha capturado la pantalla: no hay grab.wpg. Pulse una tecla"},
+       {"No se ha capturado la pantalla. Pulse una tecla"},
+       ""},
+      {"the picture could not be written",
+       HotKey::cannotWrite,
+       {},
+       {"No se pudo escribir la imagen: Disk full. Pulse una tecla"},
        ""},
       {"the name is taken",
-       true,
+       HotKey::writes,
        {"tomado", "libre"},
        {"Ya existe un archivo con ese nombre. Pulse una tecla"},
        "libre.wpg"},
       {"a name the PC refuses",
-       true,
+       HotKey::writes,
        {"a*b", "bueno"},
        {"Ese nombre de archivo no es válido. Pulse una tecla"},
        "bueno.wpg"},
       {"a folder that does not exist",
-       true,
+       HotKey::writes,
        {"nohay/foto", "foto"},
        {"No existe ese directorio. Pulse una tecla"},
        "foto.wpg"},
       {"twice wrong, then right",
-       true,
+       HotKey::writes,
        {"tomado", "a?", "bien"},
        {"Ya existe un archivo con ese nombre. Pulse una tecla",
         "Ese nombre de archivo no es válido. Pulse una tecla"},
        "bien.wpg"},
       {"an empty name after a failure gives up",
-       true,
+       HotKey::writes,
        {"tomado", ""},
        {"Ya existe un archivo con ese nombre. Pulse una tecla"},
        ""},
   };
+  // Pictures that are not this capture's: an old grab.wpg, one of another run
+  // that still runs (the test's parent), and one this run took before the
+  // capture began. None of them is ever handed over, nor touched.
+  const std::string otherRun = ".ajuste-" + std::to_string(getppid()) + "-grab.wpg";
+  struct rlimit old;
+  getrlimit(RLIMIT_FSIZE, &old);
+  auto* oldHandler = signal(SIGXFSZ, SIG_IGN);
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     for (const auto& e : fs::directory_iterator(work)) fs::remove_all(e.path());
     writeFile("tomado.wpg", "a picture of the user's");
+    writeFile("grab.wpg", "an old picture");
+    writeFile(otherRun, "another run's picture");
+    writeFile(pc::capturePicture(), "an earlier press");
     inputEvents.clear();
     row23.clear();
     loadTwoPoints();
-    inputEvents.push_back([&c] {
-      if (c.picture) writeFile("grab.wpg", "the screen");
+    inputEvents.push_back([&c, &old] {
+      if (c.hotKey == HotKey::writes) writeFile(pc::capturePicture(), "the screen");
+      if (c.hotKey == HotKey::cannotWrite) {
+        struct rlimit tiny = old;
+        tiny.rlim_cur = 100;
+        setrlimit(RLIMIT_FSIZE, &tiny);
+        // The hot key reaches the program too and ends the wait.
+        pc::pressNamedKey(pc::NamedKey::f9, {.shift = true, .ctrl = false, .alt = true});
+        setrlimit(RLIMIT_FSIZE, &old);
+        return;
+      }
       pc::pressKey(" ");
     });
     for (std::size_t i = 0; i < c.names.size(); ++i) {
       typeNameWhenAsked(c.names[i]);
       if (i < c.told.size()) pressKeyWhenAsked();
     }
+    if (c.names.empty()) pressKeyWhenAsked();
     ASSERT_TRUE(runCapture());
     EXPECT_TRUE(inputEvents.empty());
     ASSERT_EQ(row23.size(), c.told.size());
     for (std::size_t i = 0; i < c.told.size(); ++i) EXPECT_EQ(rightTrimmed(row23[i]), c.told[i]);
-    // The data set is kept, the user's picture untouched.
+    // The data set is kept, the user's pictures and the other run's untouched.
     EXPECT_EQ(dataSet.N, 2);
     EXPECT_EQ(dataSet.abscissaTitle, "Intensidad");
     EXPECT_EQ(fileContents("tomado.wpg"), "a picture of the user's");
+    EXPECT_EQ(fileContents("grab.wpg"), "an old picture");
+    EXPECT_EQ(fileContents(otherRun), "another run's picture");
     EXPECT_FALSE(captureRenameInProgress());
     if (!c.renamedTo.empty()) {
       EXPECT_EQ(fileContents(c.renamedTo), "the screen");
-      EXPECT_FALSE(fs::exists("grab.wpg"));
-    } else {
-      EXPECT_EQ(fs::exists("grab.wpg"), c.picture);
     }
+    // Nothing of this capture is left lying about.
+    EXPECT_FALSE(fs::exists(pc::capturePicture()));
+    EXPECT_EQ(std::distance(fs::directory_iterator(work), fs::directory_iterator()),
+              3 + !c.renamedTo.empty());
     // Row 23 is left clear of the message for the graph menu.
     EXPECT_EQ(cellsUtf8(23, 1, 80).find("Pulse"), std::string::npos);
   }
+  signal(SIGXFSZ, oldHandler);
 }
 
 TEST_F(CaptureTest, OtherFailuresStillGoTheirOwnWay) {

@@ -306,15 +306,18 @@ TEST_F(WpgFiles, HotKeyWritesTheScreenOnceTheToolIsResident) {
   pc::setMode();
   pc::runCommand("grab");
   pc::clearKeyQueue();
+  pc::forgetCapture();
   pc::pressNamedKey(pc::NamedKey::f9, {.shift = true, .ctrl = false, .alt = true});
-  EXPECT_TRUE(fs::exists("grab.wpg"));
+  EXPECT_TRUE(fs::exists(pc::capturePicture()));
+  EXPECT_EQ(pc::captureWriteError(), 0);
   // The key reaches the program too, as the PC gives Alt+F9.
   EXPECT_EQ(pc::inkey(), std::string("\0\x70", 2));
-  fs::remove("grab.wpg");
+  pc::forgetCapture();
+  EXPECT_FALSE(fs::exists(pc::capturePicture()));
   // Other keys write nothing.
   pc::pressNamedKey(pc::NamedKey::f9, {.shift = false, .ctrl = false, .alt = true});
   pc::pressNamedKey(pc::NamedKey::f9, {.shift = true, .ctrl = false, .alt = false});
-  EXPECT_FALSE(fs::exists("grab.wpg"));
+  EXPECT_FALSE(fs::exists(pc::capturePicture()));
   pc::clearKeyQueue();
 }
 
