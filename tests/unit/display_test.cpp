@@ -11,7 +11,7 @@
 
 namespace {
 
-class ScreenTest : public ::testing::Test {
+class DisplayTest : public ::testing::Test {
  protected:
   void SetUp() override {
     pc::installHost({});
@@ -19,7 +19,7 @@ class ScreenTest : public ::testing::Test {
   }
 };
 
-TEST_F(ScreenTest, ViewportFillAndBorderOnePixelOutside) {
+TEST_F(DisplayTest, ViewportFillAndBorderOnePixelOutside) {
   pc::viewport(210, 110, 410, 210, 2, 0);
   pc::viewport(200, 100, 400, 200, 3, 5);
   EXPECT_EQ(pixelAt(200, 100), 3);
@@ -34,7 +34,7 @@ TEST_F(ScreenTest, ViewportFillAndBorderOnePixelOutside) {
   EXPECT_EQ(pixelAt(205, 205), 0);  // under the shadow's left part nothing was painted
 }
 
-TEST_F(ScreenTest, ClearWithAndWithoutViewport) {
+TEST_F(DisplayTest, ClearWithAndWithoutViewport) {
   pc::viewport(0, 0, 639, 349, 4);
   pc::viewport(10, 10, 20, 20);
   pc::locate(5, 7);
@@ -49,7 +49,7 @@ TEST_F(ScreenTest, ClearWithAndWithoutViewport) {
   EXPECT_EQ(pc::cursorColumn(), 1);
 }
 
-TEST_F(ScreenTest, WorldWindowMapsOntoEveryLaterViewport) {
+TEST_F(DisplayTest, WorldWindowMapsOntoEveryLaterViewport) {
   pc::viewport(0, 24, 610, 279);
   pc::worldWindow(5, 10, 0, 0);  // either order
   pc::viewport(80, 50, 600, 230, 1, 3);
@@ -63,13 +63,13 @@ TEST_F(ScreenTest, WorldWindowMapsOntoEveryLaterViewport) {
   EXPECT_EQ(pixelAt(79, 140), 3);
 }
 
-TEST_F(ScreenTest, WorldWindowWithEqualEndsRaisesError5) {
+TEST_F(DisplayTest, WorldWindowWithEqualEndsRaisesError5) {
   for (const auto& w : {std::array<float, 4>{0, 0, 0, 1}, std::array<float, 4>{0, 1, 1, 1}}) {
     EXPECT_EQ(failureNumber([&] { pc::worldWindow(w[0], w[1], w[2], w[3]); }), 5);
   }
 }
 
-TEST_F(ScreenTest, LinesAndBoxesAreClippedToTheViewport) {
+TEST_F(DisplayTest, LinesAndBoxesAreClippedToTheViewport) {
   pc::viewport(100, 100, 200, 200, 1);
   pc::worldWindow(-1, -1, 1, 1);
   pc::line(0, -1e30f, 0, 1e30f, 0);  // far ends cost nothing and still draw

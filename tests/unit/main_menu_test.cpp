@@ -1,4 +1,5 @@
-// The screens met before any data: their keys, and the main menu's boxes.
+// The main menu, its keys and boxes and the data set it empties, and the way
+// out of the program: the save offered once, then the farewell.
 #include <gtest/gtest.h>
 
 #include "flow/screens.h"
@@ -14,44 +15,34 @@ namespace {
 
 const std::string f1Key = pc::extendedKey(pc::scan::f1);
 
-class FlowTest : public ::testing::Test {
+class MainMenuTest : public ::testing::Test {
  protected:
   void SetUp() override { freshMachine(); }
 };
 
-TEST_F(FlowTest, KeysOfTheScreensBeforeTheMenu) {
+TEST_F(MainMenuTest, Keys) {
   struct Case {
     const char* what;
-    Screen (*screen)();
     std::vector<std::string> keys;
     Screen (*want)();
   };
   const Case cases[] = {
-      {"title pages take any key", titleScreen, {f1Key, "\x1b"}, informationQuestion},
-      {"s shows the information", informationQuestion, {"x", f1Key, "s"}, informationScreen},
-      {"S shows the information", informationQuestion, {"S"}, informationScreen},
-      {"Enter means no", informationQuestion, {"\r"}, mainMenu},
-      {"N means no", informationQuestion, {"N"}, mainMenu},
-      {"Esc is leaving", informationQuestion, {"\x1b"}, leaving},
-      {"information screen: any key", informationScreen, {f1Key}, formulaScreen},
-      {"formula screen: any key, then the menu", formulaScreen, {"\x1b"}, mainMenu},
-      {"menu: Enter and others dropped, Esc to the question",
-       mainMenu,
+      {"Enter and others dropped, Esc to the question",
        {"\r", "x", f1Key, "\x1b"},
        informationQuestion},
-      {"menu: N", mainMenu, {"N"}, dataEntry},
-      {"menu: n", mainMenu, {"n"}, dataEntry},
+      {"N", {"N"}, dataEntry},
+      {"n", {"n"}, dataEntry},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     pc::clearKeyQueue();
     for (const std::string& k : c.keys) pc::pressKey(k);
-    EXPECT_EQ(c.screen().run, c.want);
+    EXPECT_EQ(mainMenu().run, c.want);
     EXPECT_FALSE(pc::keyWaiting());
   }
 }
 
-TEST_F(FlowTest, MainMenuBoxesShadowBorderAndTextCells) {
+TEST_F(MainMenuTest, BoxesShadowBorderAndTextCells) {
   pc::pressKey("\x1b");
   mainMenu();
   EXPECT_EQ(pixelAt(390, 190), 3);  // the cyan box
@@ -72,7 +63,7 @@ TEST_F(FlowTest, MainMenuBoxesShadowBorderAndTextCells) {
   EXPECT_EQ(pc::textForeground(), 3);
 }
 
-TEST_F(FlowTest, MainMenuEmptiesTheDataSet) {
+TEST_F(MainMenuTest, EmptiesTheDataSet) {
   dataSet.N = 3;
   dataSet.X[1] = 5;
   dataSet.ordinateTitle = "V";
@@ -87,7 +78,7 @@ TEST_F(FlowTest, MainMenuEmptiesTheDataSet) {
   EXPECT_EQ(dataSet.saveOffered, 0);
 }
 
-TEST_F(FlowTest, LeavingOffersTheSaveOnceThenTheFarewell) {
+TEST_F(MainMenuTest, LeavingOffersTheSaveOnceThenTheFarewell) {
   pc::viewport(0, 0, 639, 349, 4);
   EXPECT_EQ(leaving().run, saveDialogue);
   EXPECT_EQ(dataSet.saveCaller, saveCallerLeaving);

@@ -1,5 +1,5 @@
-// The load and save dialogues and the failure handler, run as the dispatcher
-// runs them: a failure goes to handleFailure, which names the next screen.
+// The load and save dialogues, run as the dispatcher runs them: a failure goes
+// to handleFailure, which names the next screen.
 #include <dirent.h>
 #include <gtest/gtest.h>
 #include <stdlib.h>
@@ -296,28 +296,6 @@ TEST_F(DialoguesTest, AfterAFailedSaveTheNameIsAskedAgain) {
   EXPECT_EQ(runDialogues({saveDialogue}).run, graphDrawing);
   EXPECT_EQ(dataSet.saveCaller, saveCallerPrinterMenu);
   EXPECT_EQ(dataSet.N, 2);
-}
-
-TEST_F(DialoguesTest, TheFailureHandler) {
-  struct Case {
-    int number;
-    Screen (*want)();
-  };
-  const Case cases[] = {
-      {pc::err::fileNotFound, loadNamePrompt},  {pc::err::inputPastEnd, mainMenu},
-      {pc::err::illegalFunctionCall, mainMenu}, {pc::err::badFileName, mainMenu},
-      {tooManyRecordsError, mainMenu},          {pc::err::deviceTimeout, mainMenu},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.number);
-    pc::setMode();
-    pc::pressKey("x");
-    EXPECT_EQ(handleFailure(c.number).run, c.want);
-    const bool message = c.number == pc::err::fileNotFound;
-    EXPECT_EQ(pc::keyWaiting(), !message);  // the message waits for a key
-    EXPECT_EQ(cells(15, 20, 21), message ? " Esta ficha no existe" : std::string(21, ' '));
-    pc::clearKeyQueue();
-  }
 }
 
 // A write that fails half-way, in a child process whose file-size limit stops
