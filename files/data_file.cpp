@@ -23,7 +23,7 @@ struct Record {
 
 // Where a point record's value goes: the slot of point j, which must exist.
 float& pointSlot(DataSet::Points& values, float j) {
-  if (!(j >= 1 && j <= pointCapacity)) pc::raiseError(tooManyRecordsError);
+  if (!(j >= 1 && j <= pointCapacity)) pc::raiseError(badDataFileError);
   return values[static_cast<int>(j)];
 }
 
@@ -46,6 +46,7 @@ void writeDataFile(const DataSet& data) {
 }
 
 void readDataFile(DataSet& data) {
+  pc::boundFileInput({longestNumberField, longestTitle, longestRecordLine, badDataFileError});
   data.yMax = pc::fileInputNumber();
   data.ordinateTitle = pc::fileInputText();
   data.yMin = pc::fileInputNumber();
@@ -61,7 +62,7 @@ void readDataFile(DataSet& data) {
   float j = 1;  // the point the next point record fills
   for (;;) {
     k = single(ld(k) + 1);
-    if (k > recordCapacity) pc::raiseError(tooManyRecordsError);  // before reading it
+    if (k > recordCapacity) pc::raiseError(badDataFileError);  // before reading it
     Record& record = records[static_cast<int>(k)];
     record.value = pc::fileInputNumber();
     record.tag = pc::fileInputText();

@@ -14,16 +14,28 @@
 // zone advance, so that the text starts at column 15 (29 after a value of 13
 // characters).
 #pragma once
+#include <cstddef>
+
 #include "platform/errors.h"
+#include "platform/line_input.h"
 #include "table/data_set.h"
 
 // The most tagged records (point records and the end record) a data file may
 // hold: those of the largest data set, 4 x 100 + 1.
 constexpr int recordCapacity = 4 * pointCapacity + 1;
 
-// The error raised for a file with more tagged records than the record table
-// holds, or one that would fill a point beyond the last slot.
-constexpr int tooManyRecordsError = pc::err::subscriptOutOfRange;
+// The error raised for a file the reader refuses: one with more tagged records
+// than the record table holds, one that would fill a point beyond the last
+// slot, or one with an item or a line longer than the writer makes.
+constexpr int badDataFileError = pc::err::subscriptOutOfRange;
+
+// What the reader takes, bounded by what the writer makes (with room for a
+// number written out by hand): a value field of the writer has at most 13
+// characters, a title is one typed line, and a line is a value field, its
+// blank and the blanks up to the text, then the text, quoted if need be.
+constexpr std::size_t longestNumberField = 40;
+constexpr std::size_t longestTitle = pc::longestInputLine;
+constexpr std::size_t longestRecordLine = longestNumberField + 1 + 14 + longestTitle + 2;
 
 // Writes `data` into the file opened for writing and closes it.
 void writeDataFile(const DataSet& data);
@@ -34,6 +46,8 @@ void writeDataFile(const DataSet& data);
 // read and counted but stores nothing. N is (k - 1) / 4 for the k tagged records
 // read, not rounded. Values of points the file does not fill stay as they are.
 // The end of the file before the end record raises error 62; a file with more
-// than recordCapacity tagged records, or one that fills a point beyond slot
-// 100, raises tooManyRecordsError, and nothing after that is read.
+// than recordCapacity tagged records, one that fills a point beyond slot 100,
+// or one with an item or a line beyond the bounds above raises
+// badDataFileError, and nothing after that is read: a file of any size is
+// read in bounded memory and time.
 void readDataFile(DataSet& data);

@@ -56,7 +56,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   try {
     readDataFile(d);
   } catch (const pc::Failure& f) {
-    if (f.number != pc::err::inputPastEnd && f.number != tooManyRecordsError) std::abort();
+    if (f.number != pc::err::inputPastEnd && f.number != badDataFileError) std::abort();
     pc::closeFiles();
     return 0;
   }

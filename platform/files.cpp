@@ -6,6 +6,7 @@
 
 #include <cerrno>
 #include <csignal>
+#include <cstdint>
 #include <cstdio>
 
 #include "platform/cp437.h"
@@ -28,6 +29,10 @@ char inBuffer[65536];
 std::size_t inAt = 0;
 std::size_t inEnd = 0;
 bool inEnded = false;
+constexpr FileInputBounds kUnbounded{SIZE_MAX, SIZE_MAX, SIZE_MAX, 0};
+FileInputBounds bounds = kUnbounded;
+std::size_t lineLength = 0;  // characters taken since the last line end
+int unreadableNumbers = 0;
 
 // Writing: the file being written, without its name yet, what is not yet
 // written into it, and the name it takes once it is complete.
@@ -76,7 +81,16 @@ int peekChar() {
   return static_cast<unsigned char>(inBuffer[inAt]);
 }
 
-void takeChar() { ++inAt; }
+// Takes the character peekChar() gave; a line longer than its bound stops the
+// reading there.
+void takeChar() {
+  const char c = inBuffer[inAt++];
+  if (c == '\r' || c == '\n') {
+    lineLength = 0;
+  } else if (++lineLength > bounds.line) {
+    raiseError(bounds.error);
+  }
+}
 
 // Only the blank (code 32) is skipped between items; a tab is a character.
 void skipBlanks() {
@@ -182,6 +196,9 @@ void openForReading(std::string_view cp437Name) {
   inFd = fd;
   inAt = inEnd = 0;
   inEnded = false;
+  bounds = kUnbounded;
+  lineLength = 0;
+  unreadableNumbers = 0;
   mode = Mode::reading;
 }
 
@@ -262,11 +279,15 @@ float fileInputNumber() {
   std::string field;
   for (int c = peekChar(); c != endOfInput && c != ' ' && c != ',' && !endsLine(c);
        c = peekChar()) {
+    if (field.size() >= bounds.numberField) raiseError(bounds.error);
     field += static_cast<char>(c);
     takeChar();
   }
   float value = 0;
-  if (!parseNumberItem(field, value)) value = 0;
+  if (!parseNumberItem(field, value)) {
+    value = 0;
+    ++unreadableNumbers;
+  }
   endItem();
   return value;
 }
@@ -289,10 +310,13 @@ std::string fileInputText() {
       if (c == endOfInput) raiseError(err::inputPastEnd);
       takeChar();
       if (c == '"') break;
+      if (text.size() >= bounds.text) raiseError(bounds.error);
       text += static_cast<char>(c);
     }
   } else {
     for (; c != endOfInput && c != ',' && !endsLine(c); c = peekChar()) {
+      // Trailing blanks are dropped below: they count once the text goes on.
+      if (text.size() >= bounds.text && c != ' ') raiseError(bounds.error);
       text += static_cast<char>(c);
       takeChar();
     }
@@ -301,6 +325,13 @@ std::string fileInputText() {
   endItem();
   return text;
 }
+
+void boundFileInput(const FileInputBounds& newBounds) {
+  requireReading();
+  bounds = newBounds;
+}
+
+int unreadableFileNumbers() { return unreadableNumbers; }
 
 void renameFile(std::string_view cp437From, std::string_view cp437To) {
   const std::string from = hostFileName(cp437From);

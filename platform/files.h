@@ -2,6 +2,7 @@
 // program's data files need. Names come in CP437 as typed and are used as UTF-8
 // on the file system. Every failure raises the run-time's numbered error.
 #pragma once
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -36,6 +37,22 @@ bool fileIsOpen();
 // inside a quoted text) raises error 62.
 float fileInputNumber();
 std::string fileInputText();
+
+// Bounds on what the file input takes from the file opened for reading, so
+// that a file that no writer made cannot make the reader hold more than a
+// line of it: a number field of at most `numberField` characters, a text of
+// at most `text` (its quotes not counted) and a line of at most `line`
+// characters before its end. An item or a line beyond its bound raises
+// `error` at once, without reading on. openForReading() sets no bounds.
+struct FileInputBounds {
+  std::size_t numberField, text, line;
+  int error;
+};
+void boundFileInput(const FileInputBounds& bounds);
+
+// How many number fields read since openForReading() were no number (and read
+// as 0).
+int unreadableFileNumbers();
 
 // Raw bytes into the file opened for writing (print.h formats them). A write
 // that fails abandons the file, as closeFiles() does, and raises its error

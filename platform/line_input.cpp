@@ -12,7 +12,7 @@
 namespace pc {
 namespace {
 
-constexpr std::size_t maxLength = 255;
+constexpr std::size_t maxLength = longestInputLine;
 
 bool editing = false;
 bool insertMode = true;

@@ -15,6 +15,9 @@
 
 namespace pc {
 
+// The most characters a typed line holds.
+constexpr std::size_t longestInputLine = 255;
+
 enum class Mark {
   question,  // "? " follows the prompt
   none,      // the prompt stands alone

@@ -255,7 +255,7 @@ TEST_F(DataFileTest, AHundredPoints) {
 // and the reader stops there: the next item of the file is that point's eX.
 TEST_F(DataFileTest, AHundredAndTwentyPointsAreRefused) {
   DataSet d{};
-  EXPECT_EQ(read(pointsFile(120), d), tooManyRecordsError);
+  EXPECT_EQ(read(pointsFile(120), d), badDataFileError);
   ASSERT_TRUE(pc::fileIsOpen());
   EXPECT_EQ(pc::fileInputNumber(), .1f);
   EXPECT_EQ(pc::fileInputText(), "ex");
@@ -267,6 +267,50 @@ TEST_F(DataFileTest, AHundredAndTwentyPointsAreRefused) {
   EXPECT_EQ(d.N, 0);
 }
 
+// Nothing longer than the writer makes is taken in: a title is one typed line,
+// a number field a few dozen characters, a line a value, its blanks and a
+// quoted title. A longer one is refused as a bad file at once, whatever the
+// size of the file.
+TEST_F(DataFileTest, NothingLongerThanTheWriterMakesIsRead) {
+  const std::string title(longestTitle, 't');
+  const std::string digits = std::string(longestNumberField - 1, '0') + "1";
+  struct Case {
+    const char* what;
+    std::string firstLine;
+    int error;
+  };
+  const Case cases[] = {
+      {"the longest title", line(" 10", title), 0},
+      {"the longest title, quoted", line(" 10", '"' + title + '"'), 0},
+      {"the longest number field", line(digits, "Tension"), 0},
+      {"a title one longer", line(" 10", title + "t"), badDataFileError},
+      {"a quoted title one longer", line(" 10", "\"t" + title + '"'), badDataFileError},
+      {"a number field one longer", line("0" + digits, "Tension"), badDataFileError},
+      {"a megabyte of title", line(" 10", std::string(1 << 20, 't')), badDataFileError},
+      {"blanks without end", " 10" + std::string(1 << 20, ' ') + "Tension\r\n", badDataFileError},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    pc::closeFiles();
+    DataSet d{};
+    const std::string rest = header().substr(header().find('\n') + 1) + line(" 0", "*");
+    EXPECT_EQ(read(c.firstLine + rest, d), c.error);
+    if (c.error == 0) {
+      EXPECT_EQ(d.graphTitle, "Resistencia");
+      EXPECT_EQ(d.N, 0);
+    }
+  }
+
+  // A gibibyte of NUL bytes (a sparse file) is one number field that never
+  // ends: refused after its first few dozen bytes.
+  pc::closeFiles();
+  { std::ofstream("huge.dmn"); }
+  ASSERT_EQ(truncate("huge.dmn", 1l << 30), 0);
+  pc::openForReading("huge.dmn");
+  DataSet d{};
+  EXPECT_EQ(failureNumber([&] { readDataFile(d); }), badDataFileError);
+}
+
 // Records with tags of no meaning fill no point, but the table still holds no
 // more than 401: the 402nd is not read.
 TEST_F(DataFileTest, MoreRecordsThanTheTableHoldsAreRefused) {
@@ -274,7 +318,7 @@ TEST_F(DataFileTest, MoreRecordsThanTheTableHoldsAreRefused) {
   for (int k = 1; k <= 410; ++k) bytes += line(" " + std::to_string(k), "note");
   bytes += line(" 0", "*");
   DataSet d{};
-  EXPECT_EQ(read(bytes, d), tooManyRecordsError);
+  EXPECT_EQ(read(bytes, d), badDataFileError);
   EXPECT_EQ(pc::fileInputNumber(), 402);
   EXPECT_EQ(d.N, 0);
   // Exactly 401, the end record included, is still a file.
@@ -293,7 +337,7 @@ TEST_F(DataFileTest, NoPointBeyondSlot100) {
   for (int i = 1; i <= 101; ++i) bytes += line(" " + std::to_string(i), "ey");
   bytes += line(" 0", "*");
   DataSet d{};
-  EXPECT_EQ(read(bytes, d), tooManyRecordsError);
+  EXPECT_EQ(read(bytes, d), badDataFileError);
   EXPECT_EQ(d.eY[100], 100);
   EXPECT_EQ(d.X[0], 0);
   EXPECT_EQ(d.eX[0], 0);

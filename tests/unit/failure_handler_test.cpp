@@ -28,9 +28,12 @@ TEST_F(FailureHandlerTest, WhereEachErrorLeads) {
     Screen (*want)();
   };
   const Case cases[] = {
-      {pc::err::fileNotFound, loadNamePrompt},  {pc::err::inputPastEnd, mainMenu},
-      {pc::err::illegalFunctionCall, mainMenu}, {pc::err::badFileName, mainMenu},
-      {tooManyRecordsError, mainMenu},          {pc::err::deviceTimeout, mainMenu},
+      {pc::err::fileNotFound, loadNamePrompt},
+      {pc::err::inputPastEnd, mainMenu},
+      {pc::err::illegalFunctionCall, mainMenu},
+      {pc::err::badFileName, mainMenu},
+      {badDataFileError, mainMenu},
+      {pc::err::deviceTimeout, mainMenu},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.number);

@@ -1,5 +1,7 @@
 // The PC's files: the names it refuses, the errors of opening, and a written
 // file that takes the place of the old one only once it is complete.
+#include "platform/files.h"
+
 #include <dirent.h>
 #include <gtest/gtest.h>
 #include <stdlib.h>
@@ -12,7 +14,6 @@
 #include <string>
 
 #include "platform/errors.h"
-#include "platform/files.h"
 #include "tests/unit/temp_folder.h"
 #include "tests/unit/test_files.h"
 
