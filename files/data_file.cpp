@@ -10,10 +10,20 @@
 
 namespace {
 
+// A text as the file holds it. A title with a comma would end at the comma
+// when read: it is written between double quotes, which the reader takes as
+// one item. A title that holds a comma holds no double quote (the line input
+// and the reader both end a quoted item at the next one), so the quotes are
+// always enough. Every other text is written as it stands.
+std::string fileTextOf(const std::string& text) {
+  if (text.find(',') == std::string::npos || text.find('"') != std::string::npos) return text;
+  return '"' + text + '"';
+}
+
 // One record: the value, a zone advance, the text and CR LF.
 void writeRecord(float value, const std::string& text) {
   pc::fileNumber(value, pc::Then::zone);
-  pc::fileText(text);
+  pc::fileText(fileTextOf(text));
 }
 
 struct Record {

@@ -18,11 +18,13 @@ float askNumberAt(int row, const char* prompt) {
   return pc::inputNumber(prompt);
 }
 
-// An answer left empty is kept as ".", so no title is ever empty.
+// An answer left empty is kept as ".", so no title is ever empty; so is one of
+// blanks only (typed between quotes), which a data file could not hold apart
+// from an empty one.
 std::string askTitleAt(int row, const char* prompt) {
   locate(row, 3);
   const std::string title = pc::inputText(prompt);
-  return title.empty() ? std::string(".") : title;
+  return title.find_first_not_of(' ') == std::string::npos ? std::string(".") : title;
 }
 
 }  // namespace

@@ -225,6 +225,38 @@ TEST_F(DataFileTest, QuotedTitleKeepsItsComma) {
   EXPECT_EQ(d.N, 2);
 }
 
+// Every title the titles entry accepts reads back as it was written: one with a
+// comma is written between quotes, every other one as it stands.
+TEST_F(DataFileTest, TitlesWithCommasReadBack) {
+  struct Case {
+    std::string title;
+    std::string text;  // the text field as written
+  };
+  const Case cases[] = {
+      {"Ten,sion", "\"Ten,sion\""},
+      {"Tension, V", "\"Tension, V\""},
+      {",", "\",\""},
+      {"  a, b  ", "\"  a, b  \""},
+      {"Ten\"sion", "Ten\"sion"},
+      {"Tension (V)", "Tension (V)"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.title);
+    DataSet d = twoPointSet();
+    d.ordinateTitle = c.title;
+    d.graphTitle = c.title;
+    const std::string bytes = written(d);
+    EXPECT_EQ(bytes.substr(0, 14 + c.text.size() + 2), line(" 10", c.text));
+    DataSet back{};
+    ASSERT_EQ(read(bytes, back), 0);
+    EXPECT_EQ(back.ordinateTitle, c.title);
+    EXPECT_EQ(back.graphTitle, c.title);
+    EXPECT_EQ(back.abscissaTitle, "Intensidad");
+    EXPECT_EQ(back.yMin, 0);
+    EXPECT_EQ(back.N, 2);
+  }
+}
+
 // The reader fills the points it is given and leaves the others as they were.
 TEST_F(DataFileTest, PointsNotInTheFileStayAsTheyWere) {
   DataSet d{};

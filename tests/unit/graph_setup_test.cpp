@@ -106,6 +106,12 @@ TEST_F(GraphSetupTest, BlankTitlesBecomeADotAndTheFirstPassGoesToTheListing) {
   EXPECT_EQ(dataSet.graphTitle, "Tiempo (s)");
   EXPECT_EQ(dataSet.titlesFirst, 0);
   EXPECT_EQ(dataSet.titlesAsked, 1);
+  // Blanks between quotes too: a data file could not tell them from nothing.
+  typeLines({"\"   \"", "\" \"", "\"  x \""});
+  titlesEntry();
+  EXPECT_EQ(dataSet.ordinateTitle, ".");
+  EXPECT_EQ(dataSet.abscissaTitle, ".");
+  EXPECT_EQ(dataSet.graphTitle, "  x ");
 }
 
 TEST_F(GraphSetupTest, TitlesFromTheGraphMenuClearOnlyItsBoxAndGoToTheGraph) {
