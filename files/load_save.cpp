@@ -89,6 +89,16 @@ Screen loadNamePrompt() {
   readDataFile(dataSet);
   dataSet.pointsUnsaved = 0;
   pc::printText("oK");  // at row 23, column 1, where the name input left the cursor
+  // Fields that were no number read as 0; the user is told, so that a later
+  // save does not turn them into zeros unseen.
+  if (const int unreadable = pc::unreadableFileNumbers(); unreadable > 0) {
+    pc::printText(unreadable == 1
+                      ? std::string("Hay 1 valor que no es un n\xA3mero")  // ú
+                      : "Hay " + std::to_string(unreadable) + " valores que no son n\xA3meros",
+                  pc::Then::nothing);
+    pc::printText("; se leen como 0. Pulse una tecla", pc::Then::nothing);
+    waitForKey();
+  }
   dataSet.skipRangeEntry = 1;
   return {tableStep};
 }

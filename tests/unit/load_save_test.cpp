@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cstring>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -104,6 +105,30 @@ TEST_F(DialoguesTest, LoadOfAGoodFile) {
   EXPECT_EQ(dataSet.xMax, 5);
   EXPECT_EQ(dataSet.Y[2], 6.5f);
   EXPECT_EQ(cells(23, 1, 3), "oK ");
+}
+
+// Fields that are no number (beyond a single, not a number at all) read as 0,
+// and the load says how many before the table comes.
+TEST_F(DialoguesTest, ValuesThatAreNoNumberAreTold) {
+  std::string bytes = twoPointFile;
+  for (const auto& [from, to] : {std::pair{" 2.1          y", " 1e39         y"},
+                                 std::pair{" .1           ex", " nan          ex"},
+                                 std::pair{" 6.5          y", " 1.2.3        y"}}) {
+    bytes.replace(bytes.find(from), std::strlen(from), to);
+  }
+  std::ofstream("raros.dmn", std::ios::binary) << bytes;
+  typeLines({"raros"});
+  pc::pressKey("x");
+  EXPECT_EQ(runDialogues({loadDialogue}).run, tableStep);
+  EXPECT_FALSE(pc::keyWaiting());  // the message waited for it
+  EXPECT_EQ(cells(23, 1, 3), "oK ");
+  EXPECT_EQ(cells(24, 1, 65),
+            "Hay 3 valores que no son n\xA3meros; se leen como 0. Pulse una tecla");
+  EXPECT_EQ(dataSet.Y[1], 0);
+  EXPECT_EQ(dataSet.eX[1], 0);
+  EXPECT_EQ(dataSet.Y[2], 0);
+  EXPECT_EQ(dataSet.X[2], 3);
+  EXPECT_EQ(dataSet.N, 2);
 }
 
 // After error 53 the name prompt reads into the data set as it stands.
