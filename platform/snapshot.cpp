@@ -1,7 +1,5 @@
 #include "platform/snapshot.h"
 
-#include <cairo.h>
-
 #include <array>
 #include <cstring>
 #include <unordered_map>
@@ -71,18 +69,6 @@ std::string screenText() {
     out += '\n';
   }
   return out;
-}
-
-bool writeScreenPng(const std::string& hostPath) {
-  cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_RGB24, screenWidth, screenHeight);
-  if (cairo_surface_status(s) != CAIRO_STATUS_SUCCESS) return false;
-  cairo_surface_flush(s);
-  copyDisplayedPicture(cairo_image_surface_get_data(s),
-                       static_cast<std::size_t>(cairo_image_surface_get_stride(s)));
-  cairo_surface_mark_dirty(s);
-  const bool ok = cairo_surface_write_to_png(s, hostPath.c_str()) == CAIRO_STATUS_SUCCESS;
-  cairo_surface_destroy(s);
-  return ok;
 }
 
 }  // namespace pc

@@ -18,8 +18,13 @@ int cellCode(int row, int column);
 // blank for codes 0 and 255, U+FFFD when it matches no glyph.
 char32_t cellCharacter(int row, int column);
 
-// The 640 x 350 picture as displayed (palette applied); false when it cannot be
-// written.
+// The 640 x 350 picture as displayed, as what it is: a PNG of 16 colours, 4 bits
+// a pixel, its palette the colours displayed for the 16 attributes (the
+// background colour for attribute 0). Empty when it cannot be made.
+// (snapshot_png.cpp)
+std::string screenPng();
+// The same written to `hostPath`; false when not all of it could be written
+// (errno tells why).
 bool writeScreenPng(const std::string& hostPath);
 
 }  // namespace pc
