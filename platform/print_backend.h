@@ -1,7 +1,8 @@
 // The seam between the printer and what turns a finished print job into a
 // document a person can print.
 //
-// A backend implements the two functions of PrintBackend below. Each is given
+// A backend implements the functions of PrintBackend below (the third may be
+// left out). Each is given
 // the whole job once it has ended and puts the complete document into
 // `document` (replacing what was there), returning true; it returns false when
 // it cannot make it, and the printer then reports a device I/O error. A backend
@@ -32,9 +33,14 @@ struct PrintBackend {
   // The document of a screen print, one page a picture.
   bool (*pictureDocument)(const std::vector<ScreenPicture>& pictures, const std::string& title,
                           std::string& document);
+  // A document of text and picture pages in their order, each page as its
+  // kind's document shows it; nullptr for a backend that makes none (the
+  // printer never asks for one, the batch tool's report does).
+  bool (*pagesDocument)(const std::vector<DocumentPage>& pages, const std::string& title,
+                        std::string& document);
 };
 
-constexpr int printBackendVersion = 1;
+constexpr int printBackendVersion = 2;
 
 // The symbol a backend module exports: extern "C" const PrintBackend* ajustePrintBackend().
 constexpr char printBackendEntry[] = "ajustePrintBackend";

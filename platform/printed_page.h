@@ -29,4 +29,12 @@ struct ScreenPicture {
   std::vector<std::uint32_t> rgb;
 };
 
+// A page of a document that holds printed text and screen prints in one (a
+// report with its graph): a text page, or a picture page when `isPicture`.
+struct DocumentPage {
+  bool isPicture = false;
+  PrintedPage text;
+  ScreenPicture picture;
+};
+
 }  // namespace pc

@@ -1,5 +1,7 @@
 // The printed report: the data table in its frame, the footnote, the five
 // sums and the results of the last fit, on the printer.
+#include "printing/printed_report.h"
+
 #include <string>
 
 #include "flow/screens.h"
@@ -43,13 +45,7 @@ void labelledNumber(const char* label, float value) {
 
 }  // namespace
 
-Screen printedReport() {
-  pc::resetViewport();
-  pc::clearScreen();
-  // A comma would start a second item: the line input refuses it itself.
-  const std::string footnote = pc::inputText("Pie de Nota (no utilice las comas)");
-
-  beginPrinting();
+void printReportLines(const std::string& footnote) {
   pc::printerText(dataSet.graphTitle);
   pc::printerText(frameTop);
 
@@ -92,6 +88,15 @@ Screen printedReport() {
   labelledNumber("Error de la pendiente: ", dataSet.slopeError);
   labelledNumber("Error de la Ordenada en el origen: ", dataSet.interceptError);
   labelledNumber("Coeficiente de correlaci\xA2n: ", dataSet.r);  // ó
+}
+
+Screen printedReport() {
+  pc::resetViewport();
+  pc::clearScreen();
+  // A comma would start a second item: the line input refuses it itself.
+  const std::string footnote = pc::inputText("Pie de Nota (no utilice las comas)");
+  beginPrinting();
+  printReportLines(footnote);
   endPrinting();
   return {graphDrawing};
 }

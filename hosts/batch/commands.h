@@ -18,6 +18,7 @@ int importCommand(const CommandLine& line);
 int exportCommand(const CommandLine& line);
 int fitCommand(const CommandLine& line);
 int graphCommand(const CommandLine& line);
+int reportCommand(const CommandLine& line);
 
 // Tells `message` on standard error after "ajuste-batch: " and gives 1.
 int refuse(const std::string& message);

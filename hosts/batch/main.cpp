@@ -35,6 +35,11 @@ constexpr const char* kUsage =
     "      scaled by chi2.\n"
     "  graph IN.dmn OUT.png|OUT.pdf [--ranges YMIN,YMAX,XMIN,XMAX] [--force]\n"
     "      The graph screen for that file (PNG), or its screen print (PDF).\n"
+    "  report IN.dmn OUT.pdf [--footnote TEXT] [--force]\n"
+    "      The printed report as the printer gives it, the graph's screen print,\n"
+    "      and \"Ajustes complementarios\": the weighted and effective-variance\n"
+    "      fits, chi2, the lines of greatest and least slope through the first\n"
+    "      and last error rectangles, rounded as lab reports round them.\n"
     "\n"
     "  Files are never replaced unless --force is given; each appears whole or\n"
     "  not at all.\n"
@@ -62,6 +67,7 @@ const CommandShape kCommands[] = {
     {"export", exportCommand, 2, 2, {"--decimal-comma", "--force"}, {}},
     {"fit", fitCommand, 1, SIZE_MAX, {"--stats"}, {}},
     {"graph", graphCommand, 2, 2, {"--force"}, {"--ranges"}},
+    {"report", reportCommand, 2, 2, {"--force"}, {"--footnote"}},
 };
 
 }  // namespace

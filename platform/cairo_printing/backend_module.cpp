@@ -4,8 +4,8 @@
 
 namespace {
 
-constexpr pc::PrintBackend kCairoBackend{pc::printBackendVersion, pc::textJobPdf,
-                                         pc::pictureJobPdf};
+constexpr pc::PrintBackend kCairoBackend{pc::printBackendVersion, pc::textJobPdf, pc::pictureJobPdf,
+                                         pc::pagesPdf};
 
 }  // namespace
 

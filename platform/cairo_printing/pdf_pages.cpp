@@ -79,39 +79,19 @@ void chooseFont(cairo_t* cr, double& advance, double& baselineDrop) {
 
 }  // namespace
 
-bool textJobPdf(const std::vector<PrintedPage>& pages, const std::string& title, std::string& pdf) {
-  pdf.clear();
-  cairo_surface_t* surface =
-      cairo_pdf_surface_create_for_stream(appendTo, &pdf, shortSide, longSide);
-  describe(surface, title);
-  cairo_t* cr = cairo_create(surface);
-  double advance, baselineDrop;
-  chooseFont(cr, advance, baselineDrop);
-  const double left = (shortSide - advance * printerColumns) / 2;
-  const double top = (longSide - linePitch * printerLinesPerPage) / 2;
-  cairo_set_source_rgb(cr, 0, 0, 0);
-  for (const PrintedPage& page : pages) {
-    for (std::size_t i = 0; i < page.size(); ++i) {
-      if (page[i].empty()) continue;
-      std::string utf8;
-      for (char32_t ch : page[i]) appendUtf8(utf8, ch);
-      cairo_move_to(cr, left, top + static_cast<double>(i) * linePitch + baselineDrop);
-      cairo_show_text(cr, utf8.c_str());
-    }
-    cairo_show_page(cr);
-  }
-  return finish(cr, surface);
-}
-
-bool pictureJobPdf(const std::vector<ScreenPicture>& pictures, const std::string& title,
-                   std::string& pdf) {
+bool pagesPdf(const std::vector<DocumentPage>& pages, const std::string& title, std::string& pdf) {
   constexpr int width = 640, height = 350;
   pdf.clear();
-  cairo_surface_t* surface =
-      cairo_pdf_surface_create_for_stream(appendTo, &pdf, longSide, shortSide);
+  const bool landscapeFirst = !pages.empty() && pages.front().isPicture;
+  cairo_surface_t* surface = cairo_pdf_surface_create_for_stream(
+      appendTo, &pdf, landscapeFirst ? longSide : shortSide, landscapeFirst ? shortSide : longSide);
   describe(surface, title);
   cairo_t* cr = cairo_create(surface);
-  // The screen's 4:3 shape, as large as the margins allow, in the middle.
+  // The face is looked up at the first text page: a screen print needs none.
+  bool fontChosen = false;
+  double left = 0, baselineDrop = 0;
+  const double top = (longSide - linePitch * printerLinesPerPage) / 2;
+  // A picture in the screen's 4:3 shape, as large as the margins allow, in the middle.
   double h = shortSide - 2 * margin, w = h * 4 / 3;
   if (w > longSide - 2 * margin) {
     w = longSide - 2 * margin;
@@ -119,11 +99,32 @@ bool pictureJobPdf(const std::vector<ScreenPicture>& pictures, const std::string
   }
   const double x0 = (longSide - w) / 2, y0 = (shortSide - h) / 2;
   bool ok = true;
-  for (const ScreenPicture& picture : pictures) {
+  for (const DocumentPage& page : pages) {
+    if (!page.isPicture) {
+      if (!fontChosen) {
+        double advance;
+        chooseFont(cr, advance, baselineDrop);
+        left = (shortSide - advance * printerColumns) / 2;
+        fontChosen = true;
+      }
+      cairo_pdf_surface_set_size(surface, shortSide, longSide);
+      cairo_set_source_rgb(cr, 0, 0, 0);
+      for (std::size_t i = 0; i < page.text.size(); ++i) {
+        if (page.text[i].empty()) continue;
+        std::string utf8;
+        for (char32_t ch : page.text[i]) appendUtf8(utf8, ch);
+        cairo_move_to(cr, left, top + static_cast<double>(i) * linePitch + baselineDrop);
+        cairo_show_text(cr, utf8.c_str());
+      }
+      cairo_show_page(cr);
+      continue;
+    }
+    const ScreenPicture& picture = page.picture;
     if (picture.rgb.size() != static_cast<std::size_t>(width) * height) {
       ok = false;
       break;
     }
+    cairo_pdf_surface_set_size(surface, longSide, shortSide);
     cairo_surface_t* image = cairo_image_surface_create(CAIRO_FORMAT_RGB24, width, height);
     if (cairo_surface_status(image) != CAIRO_STATUS_SUCCESS) {
       cairo_surface_destroy(image);
@@ -149,6 +150,22 @@ bool pictureJobPdf(const std::vector<ScreenPicture>& pictures, const std::string
     cairo_show_page(cr);
   }
   return finish(cr, surface) && ok;
+}
+
+bool textJobPdf(const std::vector<PrintedPage>& pages, const std::string& title, std::string& pdf) {
+  std::vector<DocumentPage> document(pages.size());
+  for (std::size_t i = 0; i < pages.size(); ++i) document[i].text = pages[i];
+  return pagesPdf(document, title, pdf);
+}
+
+bool pictureJobPdf(const std::vector<ScreenPicture>& pictures, const std::string& title,
+                   std::string& pdf) {
+  std::vector<DocumentPage> document(pictures.size());
+  for (std::size_t i = 0; i < pictures.size(); ++i) {
+    document[i].isPicture = true;
+    document[i].picture = pictures[i];
+  }
+  return pagesPdf(document, title, pdf);
 }
 
 }  // namespace pc

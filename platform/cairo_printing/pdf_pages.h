@@ -18,4 +18,8 @@ bool textJobPdf(const std::vector<PrintedPage>& pages, const std::string& title,
 bool pictureJobPdf(const std::vector<ScreenPicture>& pictures, const std::string& title,
                    std::string& pdf);
 
+// The PDF of text and picture pages in their order: each text page as in a
+// text job (portrait), each picture as in a picture job (landscape).
+bool pagesPdf(const std::vector<DocumentPage>& pages, const std::string& title, std::string& pdf);
+
 }  // namespace pc

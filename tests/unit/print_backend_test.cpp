@@ -45,7 +45,7 @@ bool recordPictures(const std::vector<pc::ScreenPicture>& pictures, const std::s
   return recorded.succeed;
 }
 
-constexpr pc::PrintBackend kRecording{pc::printBackendVersion, recordText, recordPictures};
+constexpr pc::PrintBackend kRecording{pc::printBackendVersion, recordText, recordPictures, nullptr};
 
 std::string besideTheTests(const std::string& name) {
   char path[PATH_MAX];

@@ -1,0 +1,135 @@
+// report: the printed report as the printer gives it, the graph's screen print
+// and the page of further fits, as one PDF.
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
+#include <system_error>
+#include <vector>
+
+#include "hosts/batch/batch_files.h"
+#include "hosts/batch/commands.h"
+#include "hosts/batch/further_fits_page.h"
+#include "hosts/batch/graph_picture.h"
+#include "platform/cp437.h"
+#include "platform/display.h"
+#include "platform/errors.h"
+#include "platform/host.h"
+#include "platform/paper_picture.h"
+#include "platform/print_backend.h"
+#include "platform/printed_page.h"
+#include "platform/printer.h"
+#include "printing/print_layout.h"
+#include "printing/printed_report.h"
+#include "table/data_set.h"
+
+namespace {
+
+// The line input takes no more, and no comma (it would start a second item).
+constexpr std::size_t longestFootnote = 255;
+
+std::string printerBytes;
+
+void takePrinterBytes(std::string_view bytes) { printerBytes.append(bytes); }
+
+// The footnote as the line input would give it: outer blanks dropped.
+bool footnoteOption(const CommandLine& line, std::string& footnote, std::string& why) {
+  const std::string given = line.has("--footnote") ? line.options.at("--footnote") : "";
+  std::string cp437;
+  if (!pcNameOf(given, cp437)) {
+    why = "--footnote has a character the PC's character set lacks";
+    return false;
+  }
+  const std::size_t from = cp437.find_first_not_of(' '), to = cp437.find_last_not_of(' ');
+  footnote = from == std::string::npos ? "" : cp437.substr(from, to - from + 1);
+  for (unsigned char c : footnote)
+    if (c < 32 || c == 127) {
+      why = "--footnote holds a line break or a control character";
+      return false;
+    }
+  if (footnote.find(',') != std::string::npos) {
+    why = "--footnote holds a comma, which the report's footnote cannot (\"no utilice las comas\")";
+    return false;
+  }
+  if (footnote.size() > longestFootnote) {
+    why = "--footnote is longer than the 255 characters the line input takes";
+    return false;
+  }
+  return true;
+}
+
+// The bytes the report sends to the printer. The printer makes a document of
+// every job in the current folder, so the job is printed in a folder of its
+// own, which goes with what is in it.
+bool reportBytes(const std::string& footnote, std::string& bytes, std::string& why) {
+  std::error_code error;
+  std::string folder = (std::filesystem::temp_directory_path(error) / "ajuste-batch-XXXXXX");
+  if (error || !mkdtemp(folder.data())) {
+    why = "no folder for the print job";
+    return false;
+  }
+  const int home = ::open(".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  bool ok = home >= 0 && chdir(folder.c_str()) == 0;
+  printerBytes.clear();
+  if (ok) {
+    pc::HostHooks hooks;
+    hooks.printerBytes = takePrinterBytes;
+    pc::installHost(hooks);
+    pc::setPrintQueueUse(false);  // nothing goes to a real printer
+    try {
+      printReportLines(footnote);
+      pc::endPrintJob();
+    } catch (const pc::Failure& failure) {
+      why = std::string("the report cannot be printed: ") + pc::errorText(failure.number);
+      ok = false;
+    }
+  } else {
+    why = "no folder for the print job";
+  }
+  if (home >= 0) {
+    if (fchdir(home) != 0) ok = false;
+    ::close(home);
+  }
+  std::filesystem::remove_all(folder, error);
+  bytes = printerBytes;
+  return ok;
+}
+
+}  // namespace
+
+int reportCommand(const CommandLine& line) {
+  const std::string& in = line.files[0];
+  const std::string& out = line.files[1];
+  std::string footnote, why;
+  if (!footnoteOption(line, footnote, why)) return badUsage(why);
+  if (!out.ends_with(".pdf") && !out.ends_with(".PDF")) return badUsage("report: OUT ends in .pdf");
+  // The report is reached from the graph: a file the program draws no graph
+  // for has none.
+  if (!drawGraphOf(in, std::nullopt, why)) return refuse(in + ": " + why);
+
+  std::vector<pc::DocumentPage> pages;
+  std::string bytes;
+  if (!reportBytes(footnote, bytes, why)) return refuse(in + ": " + why);
+  for (pc::PrintedPage& text : pc::layOutTextJob(bytes)) pages.push_back({false, text, {}});
+
+  drawPrintLayout();
+  pages.push_back({true, {}, {pc::paperPicture(pc::screenPixels())}});
+  dataSet.printLayout = 0;
+  pc::resetViewport();
+
+  for (pc::PrintedPage& text : pc::layOutTextJob(furtherFitsPage()))
+    pages.push_back({false, text, {}});
+
+  const pc::PrintBackend* backend = pc::printBackend();
+  if (!backend || !backend->pagesDocument) return refuse("the print module cannot be loaded");
+  std::string document;
+  if (!backend->pagesDocument(pages, in, document)) return refuse(in + ": the PDF cannot be made");
+  const bool made = makeNewFile(
+      out, line.has("--force"),
+      [&](const std::string& temp, std::string& failure) {
+        return writeBytes(temp, document, failure);
+      },
+      why);
+  return made ? 0 : refuse(why);
+}
