@@ -22,8 +22,11 @@ bool dataFileTitle(const std::string& utf8, std::string& cp437, std::string& pro
     }
     cp437 += static_cast<char>(code);
   }
-  if (cp437.find(',') != std::string::npos) {
-    problem = "\"" + title + "\" holds a comma, which a data file cannot carry";
+  // The writer puts a title with a comma between double quotes, so it may
+  // hold no quote of its own; one without a comma is written as it stands,
+  // and a quote at its start would open a quoted item when read.
+  if (cp437.find(',') != std::string::npos && cp437.find('"') != std::string::npos) {
+    problem = "\"" + title + "\" holds a comma and a double quote, which a data file cannot carry";
     return false;
   }
   if (!cp437.empty() && cp437[0] == '"') {

@@ -6,5 +6,6 @@
 // the titles entry stores an empty answer. False, with `problem`, for a title
 // that the data file cannot carry so that it reads back as written: one with a
 // character that has no CP437 code, a line break or another control
-// character, a comma, or a double quote at its start.
+// character, a comma together with a double quote, or a double quote at its
+// start.
 bool dataFileTitle(const std::string& utf8, std::string& cp437, std::string& problem);
