@@ -285,6 +285,15 @@ void drawPlotContents() {
   printNumber(single(ld(dataSet.xMax) / 10));
 }
 
+void printExtendedValue(ld value) {
+  const float shown = single(value);
+  if (std::isfinite(shown)) {
+    printNumber(shown);
+    return;
+  }
+  printText(shown < 0 ? "-\xEC " : " \xEC ");  // ∞, where the digits would stand
+}
+
 void printAxisCrossing(std::string_view label) {
   printText(label, Then::nothing);
   // A horizontal line never meets y = 0 (or lies on it), and a nearly

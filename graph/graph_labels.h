@@ -3,6 +3,8 @@
 #pragma once
 #include <string_view>
 
+#include "table/single.h"
+
 // A text (CP437) or a number at a row and column, then a new line.
 void printLabel(int row, int column, std::string_view text);
 void printLabel(int row, int column, float value);
@@ -15,3 +17,9 @@ void printScreenTitles();
 // is −n/m, as a number; for a horizontal line (m exactly 0) the infinity sign
 // instead. Ends the line.
 void printAxisCrossing(std::string_view label);
+
+// Prints a value worked out in extended precision as the single it rounds to,
+// in the printed number form, then a new line; one beyond the range of a
+// single as its sign column and the infinity sign (" \xEC " or "-\xEC "), never
+// as a number text of no meaning.
+void printExtendedValue(ld value);

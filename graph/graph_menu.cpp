@@ -4,6 +4,7 @@
 #include <string>
 
 #include "flow/screens.h"
+#include "graph/graph_labels.h"
 #include "platform/display.h"
 #include "platform/keys.h"
 #include "platform/mouse.h"
@@ -28,10 +29,14 @@ Screen coordinateReadout() {
   pc::setPointerRanges(plotTop, plotLeft, plotBottom, plotRight, 0);
   pc::setPointerPosition(plotTop, plotRight, 0);  // where xMax and yMax lie
 
-  const float kx = single((ld(dataSet.xMax) - ld(dataSet.xMin)) / 520);
-  const float x0 = single(ld(dataSet.xMin) - 80 * ld(kx));
-  const float ky = single((ld(dataSet.yMax) - ld(dataSet.yMin)) / 180);
-  const float y0 = single(ld(dataSet.yMax) + 50 * ld(ky));
+  // The mapping from pixels to the world is worked out in extended precision
+  // and only what is shown is rounded: with ranges near the largest single,
+  // a world origin stored as a single would overflow although every point of
+  // the plot area lies within range.
+  const ld kx = (ld(dataSet.xMax) - ld(dataSet.xMin)) / 520;
+  const ld x0 = ld(dataSet.xMin) - 80 * kx;
+  const ld ky = (ld(dataSet.yMax) - ld(dataSet.yMin)) / 180;
+  const ld y0 = ld(dataSet.yMax) + 50 * ky;
 
   locate(23, 55);
   printText("[S]alir");
@@ -39,20 +44,22 @@ Screen coordinateReadout() {
     if (pc::inkey() == "s") break;
     std::int16_t py, px;
     pc::readPointerPosition(py, px, 0);
-    const float wx = single(ld(px) * ld(kx) + ld(x0));
-    const float wy = single(ld(y0) - ld(py) * ld(ky));
+    const ld wx = ld(px) * kx + x0;
+    const ld wy = y0 - ld(py) * ky;
     pc::colour(6);
-    if (wx != dataSet.lastShownX || wy != dataSet.lastShownY) {
-      dataSet.lastShownX = wx;
-      dataSet.lastShownY = wy;
+    // The pair last shown, as shown: a value beyond a single is kept as the
+    // infinity it rounds to, which is never stored in a data file.
+    if (single(wx) != dataSet.lastShownX || single(wy) != dataSet.lastShownY) {
+      dataSet.lastShownX = single(wx);
+      dataSet.lastShownY = single(wy);
       locate(23, 1);
       printText(std::string(41, ' '));
       locate(23, 1);
       printText("X: ", Then::nothing);
-      printNumber(wx);
+      printExtendedValue(wx);
       locate(23, 25);
       printText("Y: ", Then::nothing);
-      printNumber(wy);
+      printExtendedValue(wy);
     }
     pc::colour(15);
   }

@@ -146,6 +146,32 @@ TEST_F(ReadoutTest, RowIsRewrittenOnlyWhenThePositionChanges) {
   EXPECT_EQ(row23[5][40], '#');
 }
 
+// Ranges near the largest single (a loaded file can carry them): the world
+// origin lies beyond a single, but every point of the plot area is within
+// range, and the corners read as the ranges' ends, never as Inf.
+TEST_F(ReadoutTest, RangesNearTheLargestSingle) {
+  setRanges(-3e38f, 3e38f, -3e38f, 3e38f);
+  graphDrawing();
+  row23.clear();
+  events = {{}, {"", 80, 230}, {"", 340, 140}, {"s"}};
+  coordinateReadout();
+  ASSERT_EQ(row23.size(), 4u);
+  EXPECT_EQ(row23[1].substr(0, 41), coordinates(" 3E+38", " 3E+38"));
+  EXPECT_EQ(row23[2].substr(0, 41), coordinates("-3E+38", "-3E+38"));
+  EXPECT_EQ(row23[3].substr(0, 41), coordinates(" 0", " 0"));
+}
+
+// A value still beyond a single shows the infinity sign in the number's
+// columns, with its sign.
+TEST_F(ReadoutTest, BeyondASingleIsTheInfinitySign) {
+  for (const auto& [value, shown] :
+       {std::pair{1e39L, " \xEC "}, std::pair{-1e39L, "-\xEC "}, std::pair{1.5L, " 1.5 "}}) {
+    pc::locate(5, 1);
+    printExtendedValue(value);
+    EXPECT_EQ(cells(5, 1, 5).substr(0, std::strlen(shown)), shown);
+  }
+}
+
 // --- the menus ---
 
 class MenuTest : public GraphBaseTest {
