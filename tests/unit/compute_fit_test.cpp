@@ -445,6 +445,11 @@ TEST(ComputeFit, FaultKeepsThePointsAndStoresNothingInfinite) {
 // Seven digits hide a difference in the last bit; the stored singles must be
 // the very ones the step-by-step arithmetic gives (the square rounded only with
 // its sum, each error term rounded only with its sum).
+// The expected singles were worked out apart from this code and from the
+// machine's floating point by tools/fit-expectations, which redoes every
+// formula in exact rational arithmetic, rounding to a 64-bit significand after
+// each operation (square roots too) and to a single at each store; run it to
+// see them again.
 TEST(ComputeFit, StoredSinglesMatchStepByStepArithmeticBitForBit) {
   struct BitCase {
     const char* name;

@@ -148,7 +148,8 @@ inline std::string firstDifference(const Picture& got, const std::vector<std::ui
 inline void loadTwoPoints() {
   clearDataSet();
   dataSet = twoPointSet();
-  // The sums and results of the fit of these two points, as singles.
+  // The sums and results of the fit of these two points, as singles, as
+  // tools/fit-expectations works them out.
   dataSet.P = 0x1p+2f;                     // 4
   dataSet.Q = 0x1.133334p+3f;              // 8.6
   dataSet.R = 0x1.4p+3f;                   // 10
