@@ -29,8 +29,8 @@ char inBuffer[65536];
 std::size_t inAt = 0;
 std::size_t inEnd = 0;
 bool inEnded = false;
-constexpr FileInputBounds kUnbounded{SIZE_MAX, SIZE_MAX, SIZE_MAX, 0};
-FileInputBounds bounds = kUnbounded;
+constexpr FileInputBounds unbounded{SIZE_MAX, SIZE_MAX, SIZE_MAX, 0};
+FileInputBounds bounds = unbounded;
 std::size_t lineLength = 0;  // characters taken since the last line end
 int unreadableNumbers = 0;
 
@@ -196,7 +196,7 @@ void openForReading(std::string_view cp437Name) {
   inFd = fd;
   inAt = inEnd = 0;
   inEnded = false;
-  bounds = kUnbounded;
+  bounds = unbounded;
   lineLength = 0;
   unreadableNumbers = 0;
   mode = Mode::reading;

@@ -13,7 +13,7 @@
 namespace pc {
 namespace {
 
-constexpr char kModuleName[] = "ajuste-print.so";
+constexpr char moduleName[] = "ajuste-print.so";
 
 const PrintBackend* installed = nullptr;
 
@@ -54,7 +54,7 @@ const PrintBackend* printBackend() {
   if (folder.empty()) return nullptr;
   // Beside the executable in a build tree, in the library folder once installed.
   for (const std::string& path :
-       {folder + kModuleName, folder + AJUSTE_PRINT_MODULE_FOLDER + "/" + kModuleName}) {
+       {folder + moduleName, folder + AJUSTE_PRINT_MODULE_FOLDER + "/" + moduleName}) {
     if (access(path.c_str(), F_OK) != 0) continue;
     if ((installed = loadPrintModule(path))) return installed;
   }

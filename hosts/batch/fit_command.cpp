@@ -15,8 +15,8 @@
 
 namespace {
 
-constexpr int kResultColumns = 5;  // m, n, m_error, n_error, r
-constexpr int kStatsColumns = 11;
+constexpr int resultColumns = 5;  // m, n, m_error, n_error, r
+constexpr int statsColumns = 11;
 
 std::string joined(const std::vector<std::string>& fields) {
   std::string row;
@@ -67,9 +67,9 @@ int fitCommand(const CommandLine& line) {
     std::vector<std::string> row{csvField(file)};
     std::string why;
     if (!loadDataFile(file, why)) {
-      row.insert(row.end(), 1 + kResultColumns, "");
+      row.insert(row.end(), 1 + resultColumns, "");
       row.push_back(csvField("not readable: " + why));
-      if (stats) row.insert(row.end(), kStatsColumns, "");
+      if (stats) row.insert(row.end(), statsColumns, "");
       std::cout << joined(row) << "\n";
       status = 1;
       continue;

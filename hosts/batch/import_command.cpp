@@ -16,7 +16,7 @@
 namespace {
 
 // A CSV file of more than this cannot hold a table of 100 points anyone made.
-constexpr std::size_t kLargestCsv = 16 << 20;
+constexpr std::size_t largestCsv = 16 << 20;
 
 // The smallest of 1, 2 and 5 times a power of ten that is not below `v`
 // (v > 0), as a single.
@@ -109,7 +109,7 @@ int importCommand(const CommandLine& line) {
 
   std::string text;
   if (!readWholeFile(in, text, why)) return refuse(why);
-  if (text.size() > kLargestCsv) return refuse(in + ": too large for a table of 100 points");
+  if (text.size() > largestCsv) return refuse(in + ": too large for a table of 100 points");
   CsvTable table;
   if (!readCsvTable(text, how, table, why)) return refuse(in + ": " + why);
 

@@ -11,7 +11,7 @@
 
 namespace {
 
-constexpr const char* kUsage =
+constexpr const char* usageText =
     "usage: ajuste-batch COMMAND ARGUMENTS [OPTIONS]\n"
     "\n"
     "  import IN.csv OUT.dmn [--titles Y,X,G] [--sep ,|;|tab] [--decimal-comma]\n"
@@ -57,7 +57,7 @@ struct CommandShape {
   std::set<std::string> valueOptions;  // options with one
 };
 
-const CommandShape kCommands[] = {
+const CommandShape commandShapes[] = {
     {"import",
      importCommand,
      2,
@@ -113,7 +113,7 @@ int main(int argc, char** argv) {
   if (argc < 2) return badUsage("no command");
   const std::string name = argv[1];
   if (name == "--help" || name == "-h") {
-    std::cout << kUsage;
+    std::cout << usageText;
     return 0;
   }
   if (name == "--version") {
@@ -121,7 +121,7 @@ int main(int argc, char** argv) {
     return 0;
   }
   const CommandShape* shape = nullptr;
-  for (const CommandShape& c : kCommands)
+  for (const CommandShape& c : commandShapes)
     if (name == c.name) shape = &c;
   if (!shape) return badUsage("unknown command: " + name);
 
@@ -129,7 +129,7 @@ int main(int argc, char** argv) {
   for (int i = 2; i < argc; ++i) {
     const std::string a = argv[i];
     if (a == "--help") {
-      std::cout << kUsage;
+      std::cout << usageText;
       return 0;
     }
     if (a.size() > 2 && a.starts_with("--")) {

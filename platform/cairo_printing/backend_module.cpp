@@ -4,11 +4,11 @@
 
 namespace {
 
-constexpr pc::PrintBackend kCairoBackend{pc::printBackendVersion, pc::textJobPdf, pc::pictureJobPdf,
-                                         pc::pagesPdf};
+constexpr pc::PrintBackend cairoBackend{pc::printBackendVersion, pc::textJobPdf, pc::pictureJobPdf,
+                                        pc::pagesPdf};
 
 }  // namespace
 
 extern "C" __attribute__((visibility("default"))) const pc::PrintBackend* ajustePrintBackend() {
-  return &kCairoBackend;
+  return &cairoBackend;
 }

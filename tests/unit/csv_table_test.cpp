@@ -17,7 +17,7 @@ struct Flavour {
 
 // The same three points, (0, 0.125), (1.5, 2.75) and (-3, 4100), as different
 // programs write them.
-const Flavour kFlavours[] = {
+const Flavour flavours[] = {
     {"comma and point", "X,Y\n0,0.125\n1.5,2.75\n-3,4.1e3\n", ',', false, true},
     {"semicolon and comma, CR LF, quoted header",
      "\"Tiempo (s)\";\"Tension (V)\"\r\n0,000000000E0;1,25E-1\r\n1,5;2,75\r\n-3;4,1E3\r\n", ';',
@@ -32,7 +32,7 @@ const Flavour kFlavours[] = {
 };
 
 TEST(CsvTable, EveryFlavourReadsTheSamePoints) {
-  for (const Flavour& f : kFlavours) {
+  for (const Flavour& f : flavours) {
     SCOPED_TRACE(f.name);
     CsvTable table;
     std::string problem;
@@ -95,7 +95,7 @@ std::string hundredAndOneRows() {
 
 TEST(CsvTable, RefusalsNameTheLine) {
   const std::string tooMany = hundredAndOneRows();
-  const Refusal kRefusals[] = {
+  const Refusal refusals[] = {
       {tooMany.c_str(), "line 102: more than 100 points (a data set holds at most 100)"},
       {"1,2\n3,4,5\n", "line 2: 3 values where the first row has 2"},
       {"1,2,3\n", "line 1: 3 values; a row holds 2 (X, Y) or 4 (X, eX, Y, eY)"},
@@ -114,7 +114,7 @@ TEST(CsvTable, RefusalsNameTheLine) {
       {"", "the file holds no rows of values"},
       {"X;Y\n\n", "the file holds no rows of values"},
   };
-  for (const Refusal& r : kRefusals) {
+  for (const Refusal& r : refusals) {
     SCOPED_TRACE(r.text);
     CsvTable table;
     std::string problem;

@@ -45,7 +45,8 @@ bool recordPictures(const std::vector<pc::ScreenPicture>& pictures, const std::s
   return recorded.succeed;
 }
 
-constexpr pc::PrintBackend kRecording{pc::printBackendVersion, recordText, recordPictures, nullptr};
+constexpr pc::PrintBackend recordingBackend{pc::printBackendVersion, recordText, recordPictures,
+                                            nullptr};
 
 std::string besideTheTests(const std::string& name) {
   char path[PATH_MAX];
@@ -59,7 +60,7 @@ class PrintBackendTest : public ::testing::Test {
     recorded = Recorded{};
     pc::setPrintQueueUse(false);
     pc::setMode();
-    pc::installPrintBackend(&kRecording);
+    pc::installPrintBackend(&recordingBackend);
   }
   void TearDown() override {
     pc::installPrintBackend(nullptr);

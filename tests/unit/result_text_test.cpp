@@ -15,7 +15,7 @@ struct RoundingCase {
 };
 
 TEST(UsualRounding, UncertaintyToOneOrTwoFiguresValueToTheSamePlace) {
-  const RoundingCase kCases[] = {
+  const RoundingCase roundingCases[] = {
       {1.7532, 0.14, "1.75", "0.14"},   // a leading 1 keeps two figures
       {1.7532, 0.19, "1.75", "0.19"},   // even where one figure would read 0.2
       {1.7532, 0.23, "1.8", "0.2"},     // otherwise one
@@ -27,7 +27,7 @@ TEST(UsualRounding, UncertaintyToOneOrTwoFiguresValueToTheSamePlace) {
       {-9.999943e-2, 0.025, "-0.10", "0.03"},
       {5, 0, "5", "0"},  // nothing to round to
   };
-  for (const RoundingCase& c : kCases) {
+  for (const RoundingCase& c : roundingCases) {
     SCOPED_TRACE(std::to_string(c.value) + " +- " + std::to_string(c.uncertainty));
     const RoundedResult r = roundedByUsualRule(c.value, c.uncertainty);
     EXPECT_EQ(r.value, c.shownValue);
