@@ -9,7 +9,11 @@
 //
 // This header declares the screens of every folder and includes none of the
 // program's headers: a folder names a screen of another through it without
-// depending on that folder's code.
+// depending on that folder's code. The steps a screen takes within its own
+// file stay in that file. The screens a failure can lead to instead of the main
+// menu take its error number and sit beside what they recover: saveFailed
+// (files/load_save.h), captureFailed (printing/capture.h) and printFailed
+// (printing/print_job.h).
 #pragma once
 #include <string>
 
