@@ -55,6 +55,13 @@ std::string capturePicture() { return hiddenName("", "grab.wpg"); }
 
 int captureWriteError() { return captureFailure; }
 
+void leaveCapturePicture() {
+  const std::string picture = capturePicture();
+  if (::link(picture.c_str(), "grab.wpg") != 0 && errno == ENOENT) return;  // none
+  ::unlink(picture.c_str());
+  captureFailure = 0;
+}
+
 void forgetCapture() {
   ::unlink(capturePicture().c_str());
   captureFailure = 0;

@@ -31,5 +31,9 @@ int captureWriteError();
 // A capture starts from nothing: this run's picture, if one lies there, is
 // removed, and a failed write is forgotten.
 void forgetCapture();
+// At the end of the run: a picture that no capture named is left as
+// "grab.wpg" where no file has that name (and dropped where one has), so that
+// no hidden file of this run outlives it.
+void leaveCapturePicture();
 
 }  // namespace pc

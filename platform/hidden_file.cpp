@@ -50,6 +50,14 @@ void removeStaleTemporaries(const std::string& folder) {
 // The file as /proc shows it, for linking an unnamed file into the folder.
 std::string procPath(int fd) { return "/proc/self/fd/" + std::to_string(fd); }
 
+// Links the unnamed file under `path`.
+int linkUnnamedAs(int fd, const std::string& path) {
+  int done = linkat(AT_FDCWD, procPath(fd).c_str(), AT_FDCWD, path.c_str(), AT_SYMLINK_FOLLOW);
+  // Without /proc, a process allowed to may link the descriptor itself.
+  if (done != 0 && errno == ENOENT) done = linkat(fd, "", AT_FDCWD, path.c_str(), AT_EMPTY_PATH);
+  return done;
+}
+
 // Links the unnamed file under a temporary name of this process.
 bool linkUnnamed(HiddenFile& file) {
   static unsigned counter = 0;
@@ -58,12 +66,7 @@ bool linkUnnamed(HiddenFile& file) {
     std::snprintf(suffix, sizeof suffix, "%06u",
                   (counter++ + static_cast<unsigned>(getpid())) % 1000000);
     const std::string path = tempPrefix(file.folder) + suffix;
-    int done =
-        linkat(AT_FDCWD, procPath(file.fd).c_str(), AT_FDCWD, path.c_str(), AT_SYMLINK_FOLLOW);
-    // Without /proc, a process allowed to may link the descriptor itself.
-    if (done != 0 && errno == ENOENT)
-      done = linkat(file.fd, "", AT_FDCWD, path.c_str(), AT_EMPTY_PATH);
-    if (done == 0) {
+    if (linkUnnamedAs(file.fd, path) == 0) {
       file.tempPath = path;
       return true;
     }
@@ -115,6 +118,11 @@ bool finishHiddenFile(HiddenFile& file) {
     return false;
   }
   return true;
+}
+
+bool linkHiddenFile(HiddenFile& file, const std::string& path) {
+  if (file.tempPath.empty()) return linkUnnamedAs(file.fd, path) == 0;
+  return ::link(file.tempPath.c_str(), path.c_str()) == 0;
 }
 
 void discardHiddenFile(HiddenFile& file) {

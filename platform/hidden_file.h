@@ -26,7 +26,14 @@ bool createHiddenFile(const std::string& folder, HiddenFile& file);
 // with errno set, when that fails; the file is then discarded.
 bool finishHiddenFile(HiddenFile& file);
 
-// Closes and removes the file, whatever state it is in.
+// Gives the complete, still open file the name `path` as well, never
+// replacing a file (false with EEXIST when the name is taken; errno for any
+// other failure). The caller then discards it, which leaves the file under
+// `path` only.
+bool linkHiddenFile(HiddenFile& file, const std::string& path);
+
+// Closes and removes the file, whatever state it is in; a file linked under a
+// name of its own stays under that name.
 void discardHiddenFile(HiddenFile& file);
 
 // A hidden name in `folder` of this process's own, ending in `rest`: a file of

@@ -96,19 +96,15 @@ void beginJob(Kind kind) {
   job.kind = kind;
 }
 
-// Gives the complete document (under its temporary name) the first free name
-// from number `n` on; link() never replaces a file, so a name that another
-// program took meanwhile is passed over. Empty when none is left.
-std::string nameDocument(const std::string& tempPath, long n) {
+// Gives the complete document the first free name from number `n` on; a
+// link never replaces a file, so a name that another program took meanwhile
+// is passed over. Empty when none is left or the link fails.
+std::string nameDocument(HiddenFile& document, long n) {
   for (; n <= lastDocumentNumber; ++n) {
     const std::string name = documentName(n);
-    if (::link(tempPath.c_str(), name.c_str()) == 0) {
-      ::unlink(tempPath.c_str());
-      return name;
-    }
+    if (linkHiddenFile(document, name)) return name;
     if (errno != EEXIST && errno != EINTR) break;
   }
-  ::unlink(tempPath.c_str());
   return {};
 }
 
@@ -238,14 +234,12 @@ void endPrintJob() {
                         ? backend.textDocument(layOutTextJob(job.bytes), title, pdf)
                         : backend.pictureDocument(job.pictures, title, pdf);
   const int fd = job.document.fd;
-  const bool ok = made && n <= lastDocumentNumber && writeFully(fd, pdf) &&
-                  (fsync(fd) == 0 || errno == EINVAL) && finishHiddenFile(job.document);
-  std::string name;
-  if (ok) {
-    name = nameDocument(job.document.tempPath, n);
-    job.document.tempPath.clear();
-  }
-  discardHiddenFile(job.document);  // what is left of one that failed
+  const bool ok =
+      made && n <= lastDocumentNumber && writeFully(fd, pdf) && (fsync(fd) == 0 || errno == EINVAL);
+  // Named straight from the file being written: no other name of it is ever
+  // left behind.
+  const std::string name = ok ? nameDocument(job.document, n) : std::string();
+  discardHiddenFile(job.document);
   job = Job{};
   if (name.empty()) raiseError(n > lastDocumentNumber ? err::outOfPaper : err::deviceIoError);
   char cwd[4096];

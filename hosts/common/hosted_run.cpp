@@ -5,6 +5,7 @@
 
 #include "files/recovery.h"
 #include "flow/dispatcher.h"
+#include "platform/commands.h"
 #include "platform/errors.h"
 #include "platform/printer.h"
 
@@ -38,6 +39,7 @@ int runHostedProgram(const char* hostName, bool& ended, OnStop onStop) {
     std::fprintf(stderr, "%s: the last print job was lost: %s\n", hostName,
                  pc::errorText(failure.number));
   }
+  pc::leaveCapturePicture();
   if (unhandledErrorNumber() != 0)
     std::fprintf(stderr, "%s: %s\n", hostName, pc::errorText(unhandledErrorNumber()));
   return status;

@@ -321,4 +321,26 @@ TEST_F(WpgFiles, HotKeyWritesTheScreenOnceTheToolIsResident) {
   pc::clearKeyQueue();
 }
 
+// A picture that no capture named outlives the run as grab.wpg, where that
+// name is free; no hidden file of the run is left either way.
+TEST_F(WpgFiles, APictureNobodyNamedIsLeftAsGrabWpg) {
+  pc::installHost({});
+  pc::setMode();
+  pc::runCommand("grab");
+  pc::forgetCapture();
+  for (const bool taken : {false, true}) {
+    SCOPED_TRACE(taken);
+    fs::remove("grab.wpg");
+    if (taken) std::ofstream("grab.wpg") << "the user's";
+    pc::pressNamedKey(pc::NamedKey::f9, {.shift = true, .ctrl = false, .alt = true});
+    pc::clearKeyQueue();
+    pc::leaveCapturePicture();
+    EXPECT_FALSE(fs::exists(pc::capturePicture()));
+    EXPECT_EQ(fs::file_size("grab.wpg") > 100, !taken);
+  }
+  fs::remove("grab.wpg");
+  pc::leaveCapturePicture();  // nothing to leave: nothing made
+  EXPECT_FALSE(fs::exists("grab.wpg"));
+}
+
 }  // namespace
