@@ -1,6 +1,8 @@
 #include "platform/display.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <cmath>
 #include <cstring>
 
@@ -34,6 +36,18 @@ bool hasWorld = false;
 World world{};
 
 void changed() { ++generation; }
+
+// For each glyph row (leftmost pixel in the high bit), the 8 pixels it lights
+// as bytes 0xFF in screen memory order, the others 0.
+constexpr std::array<std::uint64_t, 256> glyphRowMasks = [] {
+  std::array<std::uint64_t, 256> masks{};
+  for (int bits = 0; bits < 256; ++bits) {
+    std::array<std::uint8_t, 8> row{};
+    for (int x = 0; x < 8; ++x) row[x] = (bits & (0x80 >> x)) ? 0xFF : 0;
+    masks[bits] = std::bit_cast<std::uint64_t>(row);
+  }
+  return masks;
+}();
 
 std::uint8_t attribute(int c) { return static_cast<std::uint8_t>(c & 15); }
 
@@ -269,12 +283,15 @@ void copyDisplayedPicture(void* rows, std::size_t pitch, std::uint32_t topByte) 
 std::uint64_t screenGeneration() { return generation; }
 
 void paintCell(int row, int column, std::uint8_t code) {
+  static_assert(glyphWidth == 8, "a glyph row is one byte, its pixels one 64-bit word");
   const std::uint8_t* glyph = font8x14[code];
-  const std::uint8_t fg = attribute(foreground);
+  const std::uint64_t fg = attribute(foreground) * 0x0101010101010101ull;
   std::uint8_t* base = memory + (row - 1) * glyphHeight * screenWidth + (column - 1) * glyphWidth;
-  for (int y = 0; y < glyphHeight; ++y)
-    for (int x = 0; x < glyphWidth; ++x)
-      base[y * screenWidth + x] = (glyph[y] & (0x80 >> x)) ? fg : 0;
+  // Text is most of what the program draws: a row of the cell is written at once.
+  for (int y = 0; y < glyphHeight; ++y) {
+    const std::uint64_t pixels = glyphRowMasks[glyph[y]] & fg;
+    std::memcpy(base + y * screenWidth, &pixels, sizeof pixels);
+  }
   changed();
 }
 

@@ -1,6 +1,7 @@
 #include "platform/snapshot.h"
 
 #include <array>
+#include <bit>
 #include <cstring>
 #include <unordered_map>
 
@@ -40,12 +41,20 @@ const std::unordered_map<Pattern, int, PatternHash>& glyphCodes() {
 }  // namespace
 
 int cellCode(int row, int column) {
-  const std::uint8_t* px = screenPixels();
+  static_assert(glyphWidth == 8, "a cell row is one 64-bit word of pixels");
+  const std::uint8_t* cell =
+      screenPixels() + (row - 1) * glyphHeight * screenWidth + (column - 1) * glyphWidth;
   Pattern p{};
-  for (int y = 0; y < glyphHeight; ++y)
-    for (int x = 0; x < glyphWidth; ++x)
-      if (px[((row - 1) * glyphHeight + y) * screenWidth + (column - 1) * glyphWidth + x] != 0)
-        p[y] |= static_cast<std::uint8_t>(0x80 >> x);
+  for (int y = 0; y < glyphHeight; ++y) {
+    // The 8 pixels at once: a byte's high bit set when it is not 0, then the
+    // high bits gathered into one byte, leftmost pixel highest.
+    std::uint64_t v;
+    std::memcpy(&v, cell + y * screenWidth, sizeof v);
+    if constexpr (std::endian::native == std::endian::big) v = __builtin_bswap64(v);
+    constexpr std::uint64_t low7 = 0x7F7F7F7F7F7F7F7Full;
+    const std::uint64_t lit = (((v & low7) + low7) | v) & ~low7;
+    p[y] = static_cast<std::uint8_t>(((lit >> 7) * 0x8040201008040201ull) >> 56);
+  }
   const auto& codes = glyphCodes();
   auto it = codes.find(p);
   if (it != codes.end()) return it->second;
