@@ -95,10 +95,15 @@ bool makeNewFile(const std::string& out, bool force,
   }
   // link() never replaces a name, so a file made meanwhile is not lost either.
   if (::link(temp.c_str(), out.c_str()) != 0) {
-    const int e = errno;
+    int e = errno;
+    // A file system without hard links: check, then rename.
+    if ((e == EPERM || e == ENOTSUP || e == EMLINK) && !exists(out)) {
+      if (std::rename(temp.c_str(), out.c_str()) == 0) return true;
+      e = errno;
+    }
     ::unlink(temp.c_str());
-    why = e == EEXIST ? out + " exists already (--force replaces it)"
-                      : "cannot write " + out + ": " + std::strerror(e);
+    why = e == EEXIST || exists(out) ? out + " exists already (--force replaces it)"
+                                     : "cannot write " + out + ": " + std::strerror(e);
     return false;
   }
   ::unlink(temp.c_str());
