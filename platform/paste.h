@@ -1,5 +1,6 @@
 // What pasting clipboard text into the program types.
 #pragma once
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -10,5 +11,10 @@ namespace pc {
 // two digits sent as a point, since spreadsheets in Spanish write decimal
 // commas. Four columns copied from a spreadsheet so fill the data entry.
 std::string pasteKeys(std::string_view utf8Text);
+
+// More keys than any screen can use (a whole data set of 100 points typed in
+// is a few thousand): a host cuts a paste here rather than queue keys that
+// would keep the program busy for minutes.
+constexpr std::size_t pastedKeysLimit = 65536;
 
 }  // namespace pc

@@ -40,6 +40,8 @@ struct Job {
 
 Job job;
 std::string lastDocument;
+bool lastQueued = false;
+unsigned long documentsWritten = 0;
 bool useQueue = true;
 
 constexpr char jobNamePrefix[] = "impresion-";
@@ -193,17 +195,18 @@ bool runTool(const std::vector<std::string>& args, std::string* out) {
   return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
-// Hands the document to the machine's default print queue, if it has one.
-void sendToPrintQueue(const std::string& path) {
+// Hands the document to the machine's default print queue, if it has one;
+// true when `lp` took it.
+bool sendToPrintQueue(const std::string& path) {
   std::string answer;
-  if (!runTool({"lpstat", "-d"}, &answer)) return;
+  if (!runTool({"lpstat", "-d"}, &answer)) return false;
   constexpr std::string_view defaultDestination = "system default destination:";
   const std::size_t at = answer.find(defaultDestination);
-  if (at == std::string::npos) return;
+  if (at == std::string::npos) return false;
   std::size_t from = at + defaultDestination.size();
   while (from < answer.size() && (answer[from] == ' ' || answer[from] == '\t')) ++from;
-  if (from >= answer.size() || answer[from] == '\n' || answer[from] == '\r') return;
-  runTool({"lp", path}, nullptr);
+  if (from >= answer.size() || answer[from] == '\n' || answer[from] == '\r') return false;
+  return runTool({"lp", path}, nullptr);
 }
 
 }  // namespace
@@ -244,11 +247,16 @@ void endPrintJob() {
   if (name.empty()) raiseError(n > lastDocumentNumber ? err::outOfPaper : err::deviceIoError);
   char cwd[4096];
   lastDocument = getcwd(cwd, sizeof cwd) ? std::string(cwd) + "/" + name : name;
-  if (useQueue) sendToPrintQueue(lastDocument);
+  lastQueued = useQueue && sendToPrintQueue(lastDocument);
+  ++documentsWritten;
 }
 
 void setPrintQueueUse(bool use) { useQueue = use; }
 
 std::string lastPrintedDocument() { return lastDocument; }
+
+bool lastDocumentQueued() { return lastQueued; }
+
+unsigned long printedDocuments() { return documentsWritten; }
 
 }  // namespace pc

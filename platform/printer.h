@@ -41,5 +41,10 @@ void setPrintQueueUse(bool use);
 
 // The host path of the last document written, empty before the first one.
 std::string lastPrintedDocument();
+// Whether the default print queue took that document.
+bool lastDocumentQueued();
+// How many documents were written so far: a host that tells where a print went
+// sees a new one by it.
+unsigned long printedDocuments();
 
 }  // namespace pc

@@ -15,7 +15,16 @@ MODS = {"Alt": "alt", "Shift": "shift", "Ctrl": "ctrl"}
 
 
 def xdo(*args):
-    subprocess.run(["xdotool", *args], check=True)
+    done = subprocess.run(["xdotool", *args], capture_output=True, text=True)
+    if done.returncode == 0:
+        return
+    # The key that ends the program closes the window before its release is sent.
+    if subprocess.run(["xdotool", "getwindowname", WINDOW[0]], capture_output=True).returncode != 0:
+        return
+    raise RuntimeError("xdotool " + " ".join(args) + " failed: " + done.stderr)
+
+
+WINDOW = [""]
 
 
 def keysym(keyName):
@@ -25,8 +34,23 @@ def keysym(keyName):
     return "+".join([MODS[m] for m in mods] + [name])
 
 
+def picture_rect(window):
+    """Where the window shows the 640 x 350 picture: as large as fits at 4:3, centred."""
+    geometry = subprocess.run(["xdotool", "getwindowgeometry", "--shell", window], check=True,
+                              capture_output=True, text=True).stdout
+    fields = dict(line.split("=", 1) for line in geometry.split())
+    ww, wh = int(fields["WIDTH"]), int(fields["HEIGHT"])
+    if ww * 3 > wh * 4:
+        rh, rw = wh, wh * 4 // 3
+    else:
+        rw, rh = ww, ww * 3 // 4
+    return (ww - rw) // 2, (wh - rh) // 2, rw, rh
+
+
 def main():
     window, script, out = sys.argv[1], sys.argv[2], sys.argv[3]
+    WINDOW[0] = window
+    rx, ry, rw, rh = picture_rect(window)
     for raw in open(script, encoding="utf-8"):
         line = raw.rstrip("\n")
         stripped = line.strip()
@@ -42,8 +66,9 @@ def main():
                 xdo("key", "--window", window, "Return")
         elif verb == "mouse":
             x, y = (int(v) for v in arg.split())
-            # The window is 1280 x 960 at (0, 0): the centre of screen pixel (x, y).
-            xdo("mousemove", "--window", window, str(int((x + 0.5) * 2)), str(int((y + 0.5) * 960 / 350)))
+            # The centre of screen pixel (x, y) in the window.
+            xdo("mousemove", "--window", window, str(rx + int((x + 0.5) * rw / 640)),
+                str(ry + int((y + 0.5) * rh / 350)))
         elif verb == "snap":
             time.sleep(0.8)
             subprocess.run(["import", "-window", window, f"{out}/{arg}.png"], check=True)

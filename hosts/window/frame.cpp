@@ -1,0 +1,222 @@
+#include "hosts/window/frame.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
+#include <vector>
+
+#include "platform/display.h"
+#include "platform/line_input.h"
+#include "platform/mouse.h"
+
+namespace {
+
+constexpr int W = pc::screenWidth, H = pc::screenHeight;
+constexpr int cellWidth = 8, cellHeight = 14;
+
+SDL_Window* window = nullptr;
+
+// The picture with the pointer and the cursor over it, as last shown and as
+// it is to be shown now: 0xRRGGBB a screen pixel.
+std::vector<std::uint32_t> shown(static_cast<std::size_t>(W) * H);
+std::vector<std::uint32_t> wanted(static_cast<std::size_t>(W) * H);
+bool shownValid = false;
+
+// What the last picture was made of: when none of it moved, nothing is drawn.
+struct Inputs {
+  std::uint64_t generation;
+  pc::PointerView pointer;
+  pc::TextCursor cursor;
+  int cursorColour;
+  bool operator==(const Inputs& o) const {
+    return generation == o.generation && pointer.shown == o.pointer.shown &&
+           (!pointer.shown || (pointer.x == o.pointer.x && pointer.y == o.pointer.y)) &&
+           cursor.visible == o.cursor.visible &&
+           (!cursor.visible ||
+            (cursor.row == o.cursor.row && cursor.column == o.cursor.column &&
+             cursor.insert == o.cursor.insert && cursorColour == o.cursorColour));
+  }
+};
+Inputs shownInputs{};
+
+// The surface drawn into, and for each of its columns and rows the screen
+// column and row it shows (-1 beside the picture).
+int surfaceWidth = -1, surfaceHeight = -1;
+std::vector<int> columnOf, rowOf;
+
+struct PictureRect {
+  int x, y, w, h;
+};
+
+// Where the picture goes in an area w x h: as large as fits, at 4:3, centred.
+PictureRect pictureIn(int w, int h) {
+  PictureRect r;
+  if (w * 3 > h * 4) {
+    r.h = h;
+    r.w = h * 4 / 3;
+  } else {
+    r.w = w;
+    r.h = w * 3 / 4;
+  }
+  r.x = (w - r.w) / 2;
+  r.y = (h - r.h) / 2;
+  return r;
+}
+
+void mapSurface(int w, int h) {
+  surfaceWidth = w;
+  surfaceHeight = h;
+  const PictureRect r = pictureIn(w, h);
+  columnOf.assign(w, -1);
+  rowOf.assign(h, -1);
+  for (int x = r.x; x < r.x + r.w; ++x)
+    columnOf[x] = static_cast<int>(static_cast<long>(x - r.x) * W / r.w);
+  for (int y = r.y; y < r.y + r.h; ++y)
+    rowOf[y] = static_cast<int>(static_cast<long>(y - r.y) * H / r.h);
+}
+
+// The arrow the mouse driver draws: its tip at the pointer position.
+constexpr const char* kArrow[] = {
+    "X",        "XX",       "X.X",       "X..X",       "X...X",       "X....X",
+    "X.....X",  "X......X", "X.......X", "X........X", "X.....XXXXX", "X..X..X",
+    "X.X X..X", "XX  X..X", "X    X..X", "     X..X",  "      XX",
+};
+
+void compose(const Inputs& in) {
+  pc::copyDisplayedPicture(wanted.data(), W * sizeof(std::uint32_t));
+  const pc::TextCursor& c = in.cursor;
+  if (c.visible && c.column >= 1 && c.column <= 80 && c.row >= 1 && c.row <= 25) {
+    const int top = (c.row - 1) * cellHeight, left = (c.column - 1) * cellWidth;
+    const int from = c.insert ? 11 : 7, to = c.insert ? 13 : 14;
+    const std::uint32_t colour = pc::displayColour(in.cursorColour);
+    for (int y = top + from; y < top + to; ++y)
+      std::fill_n(wanted.begin() + y * W + left, cellWidth, colour);
+  }
+  if (in.pointer.shown) {
+    for (int y = 0; y < static_cast<int>(sizeof kArrow / sizeof *kArrow); ++y)
+      for (int x = 0; kArrow[y][x]; ++x) {
+        const int px = in.pointer.x + x, py = in.pointer.y + y;
+        if (kArrow[y][x] == ' ' || px < 0 || px >= W || py < 0 || py >= H) continue;
+        wanted[py * W + px] = kArrow[y][x] == 'X' ? 0x000000 : 0xFFFFFF;
+      }
+  }
+}
+
+// Writes the window rectangle `area` of the surface from the wanted picture.
+void paint(SDL_Surface* s, const SDL_Rect& area) {
+  const SDL_PixelFormat* f = s->format;
+  const bool direct =
+      f->BytesPerPixel == 4 && f->Rmask == 0xFF0000 && f->Gmask == 0xFF00 && f->Bmask == 0xFF;
+  const std::uint32_t alpha = direct ? f->Amask : 0;
+  std::uint32_t lastRgb = 0xFFFFFFFF, lastPixel = 0;
+  const auto pixelFor = [&](std::uint32_t rgb) {
+    if (direct) return rgb | alpha;
+    if (rgb != lastRgb) {
+      lastRgb = rgb;
+      lastPixel = SDL_MapRGB(f, (rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF);
+    }
+    return lastPixel;
+  };
+  for (int y = area.y; y < area.y + area.h; ++y) {
+    auto* row = static_cast<std::uint8_t*>(s->pixels) + static_cast<std::ptrdiff_t>(y) * s->pitch;
+    const int sy = rowOf[y];
+    for (int x = area.x; x < area.x + area.w; ++x) {
+      const int sx = columnOf[x];
+      const std::uint32_t p = pixelFor(sy < 0 || sx < 0 ? 0x000000 : wanted[sy * W + sx]);
+      if (f->BytesPerPixel == 4)
+        reinterpret_cast<std::uint32_t*>(row)[x] = p;
+      else
+        std::memcpy(row + x * f->BytesPerPixel, &p, f->BytesPerPixel);
+    }
+  }
+}
+
+// The surface rectangle that shows screen pixels x1..x2, y1..y2 (and one pixel
+// more all round, for the rounding of the scale).
+SDL_Rect onSurface(int x1, int y1, int x2, int y2) {
+  const PictureRect r = pictureIn(surfaceWidth, surfaceHeight);
+  const int left = std::max(0, r.x + x1 * r.w / W - 1);
+  const int right = std::min(surfaceWidth, r.x + (x2 + 1) * r.w / W + 1);
+  const int top = std::max(0, r.y + y1 * r.h / H - 1);
+  const int bottom = std::min(surfaceHeight, r.y + (y2 + 1) * r.h / H + 1);
+  return {left, top, right - left, bottom - top};
+}
+
+// The parts of the picture that differ from what is shown: for each band of
+// text rows, the columns from the first to the last changed pixel.
+std::vector<SDL_Rect> changedAreas() {
+  std::vector<SDL_Rect> areas;
+  for (int band = 0; band < H; band += cellHeight) {
+    int first = W, last = -1;
+    for (int y = band; y < std::min(band + cellHeight, H); ++y) {
+      const std::uint32_t* a = shown.data() + y * W;
+      const std::uint32_t* b = wanted.data() + y * W;
+      for (int x = 0; x < W; ++x)
+        if (a[x] != b[x]) {
+          first = std::min(first, x);
+          break;
+        }
+      for (int x = W - 1; x > last; --x)
+        if (a[x] != b[x]) {
+          last = x;
+          break;
+        }
+    }
+    if (last >= first)
+      areas.push_back(onSurface(first, band, last, std::min(band + cellHeight, H) - 1));
+  }
+  return areas;
+}
+
+}  // namespace
+
+void setFrameWindow(SDL_Window* w) {
+  window = w;
+  shownValid = false;
+}
+
+void showFrame(bool cursorShown, bool everything) {
+  if (!window) return;
+  if (SDL_GetWindowFlags(window) & (SDL_WINDOW_HIDDEN | SDL_WINDOW_MINIMIZED)) return;
+  Inputs in{pc::screenGeneration(), pc::pointerView(), pc::textCursor(), pc::textForeground()};
+  in.cursor.visible = in.cursor.visible && cursorShown;
+  SDL_Surface* s = SDL_GetWindowSurface(window);
+  if (!s) return;
+  const bool resized = s->w != surfaceWidth || s->h != surfaceHeight;
+  if (!everything && !resized && shownValid && in == shownInputs) return;
+  if (resized) mapSurface(s->w, s->h);
+  compose(in);
+  if (SDL_MUSTLOCK(s) && SDL_LockSurface(s) != 0) return;
+  if (everything || resized || !shownValid) {
+    paint(s, {0, 0, s->w, s->h});
+    if (SDL_MUSTLOCK(s)) SDL_UnlockSurface(s);
+    SDL_UpdateWindowSurface(window);
+  } else {
+    const std::vector<SDL_Rect> areas = changedAreas();
+    for (const SDL_Rect& a : areas) paint(s, a);
+    if (SDL_MUSTLOCK(s)) SDL_UnlockSurface(s);
+    if (!areas.empty())
+      SDL_UpdateWindowSurfaceRects(window, areas.data(), static_cast<int>(areas.size()));
+  }
+  shown.swap(wanted);
+  shownInputs = in;
+  shownValid = true;
+}
+
+void windowToScreen(int wx, int wy, int& sx, int& sy) {
+  int ww = 0, wh = 0;
+  SDL_GetWindowSize(window, &ww, &wh);
+  const PictureRect r = pictureIn(ww, wh);
+  sx = r.w > 0 ? static_cast<int>(static_cast<long>(wx - r.x) * W / r.w) : 0;
+  sy = r.h > 0 ? static_cast<int>(static_cast<long>(wy - r.y) * H / r.h) : 0;
+}
+
+void screenToWindow(int sx, int sy, int& wx, int& wy) {
+  int ww = 0, wh = 0;
+  SDL_GetWindowSize(window, &ww, &wh);
+  const PictureRect r = pictureIn(ww, wh);
+  wx = r.x + static_cast<int>((sx + 0.5) * r.w / W);
+  wy = r.y + static_cast<int>((sy + 0.5) * r.h / H);
+}

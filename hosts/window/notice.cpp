@@ -1,0 +1,35 @@
+#include "hosts/window/notice.h"
+
+#include <SDL.h>
+
+#include <cstdio>
+
+namespace {
+
+constexpr char kTitle[] = "AJUSTE";
+constexpr Uint32 kShownMs = 6000;
+
+SDL_Window* window = nullptr;
+bool showing = false;
+Uint32 until = 0;
+
+}  // namespace
+
+void setNoticeWindow(SDL_Window* w) { window = w; }
+
+void notify(const std::string& title, const std::string& log) {
+  std::fprintf(stderr, "ajuste: %s\n", log.c_str());
+  if (!window) return;
+  SDL_SetWindowTitle(window, (std::string(kTitle) + " - " + title).c_str());
+  showing = true;
+  until = SDL_GetTicks() + kShownMs;
+}
+
+int expireNotice() {
+  if (!showing) return -1;
+  const Uint32 now = SDL_GetTicks();
+  if (!SDL_TICKS_PASSED(now, until)) return static_cast<int>(until - now);
+  SDL_SetWindowTitle(window, kTitle);
+  showing = false;
+  return -1;
+}
