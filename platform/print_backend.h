@@ -35,9 +35,10 @@ struct PrintBackend {
                           std::string& document);
   // A document of text and picture pages in their order, each page as its
   // kind's document shows it; nullptr for a backend that makes none (the
-  // printer never asks for one, the batch tool's report does).
+  // printer never asks for one, the batch tool's report does), so a backend
+  // of two functions still initialises the table.
   bool (*pagesDocument)(const std::vector<DocumentPage>& pages, const std::string& title,
-                        std::string& document);
+                        std::string& document) = nullptr;
 };
 
 constexpr int printBackendVersion = 2;
