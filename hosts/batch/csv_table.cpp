@@ -55,7 +55,7 @@ char findSeparator(std::string_view text) {
   return ',';
 }
 
-// Splits the text into rows of fields; blank rows are dropped.
+// Splits the text into rows of fields, each row with the line it begins on.
 bool splitRows(std::string_view text, char separator, std::vector<Row>& rows,
                std::string& problem) {
   int line = 1;

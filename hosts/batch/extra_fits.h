@@ -1,6 +1,6 @@
 // The fits that lab courses teach beside the program's own: least squares
 // weighted by the errors of Y, the effective-variance fit that also weighs the
-// errors of X, and the greatest and least lines through the error
+// errors of X, and the lines of greatest and least slope through the error
 // rectangles of the first and the last point. In double precision, from the
 // stored singles; each eY and eX is taken as the standard uncertainty of its
 // value.
