@@ -1,8 +1,8 @@
 // The least-squares fit of Y = mX + n to the points of the data set, with the
 // error estimates of m and n and the correlation coefficient r.
 //
-// Every value is a single. Each formula is evaluated in long double (x87
-// extended) from the stored singles and rounded to a single once, when it is
+// Every value is a single. Each formula is evaluated in the PC's extended real
+// (x87 format) from the stored singles and rounded to a single once, when it is
 // stored; so a running sum is rounded after every addition, and a square is the
 // value times itself. The results therefore carry the rounding a student sees
 // on a PC, digit for digit.
@@ -137,7 +137,7 @@ FitOutcome computeFit() {
 
   // 9. The slope's error.
   d.slopeError =
-      single(std::fabs(ld(errorSum) / R) + std::fabs((ld(xResidualSum) / (R * R)) * ld(xTermSum)));
+      single(pc::fabs(ld(errorSum) / R) + pc::fabs((ld(xResidualSum) / (R * R)) * ld(xTermSum)));
   if (!allFinite({xResidualSum, xTermSum, errorSum, d.slopeError})) return beyondSingle();
 
   // 10. The spread of the intercepts of the lines of slope m through each
@@ -164,7 +164,7 @@ FitOutcome computeFit() {
   // 12. The correlation coefficient.
   if (E == 0) return FitOutcome::NoCorrelation;
   if (D < 0 || E < 0) return FitOutcome::NegativeUnderRoot;
-  d.r = single(ld(rNumerator) / (std::sqrt(ld(E)) * std::sqrt(ld(D))));
+  d.r = single(ld(rNumerator) / (pc::sqrt(ld(E)) * pc::sqrt(ld(D))));
   if (!allFinite({d.r})) return beyondSingle();
   return FitOutcome::Complete;
 }

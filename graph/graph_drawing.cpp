@@ -150,11 +150,11 @@ long long firstWhereNear(long long from, long long to, long long guess, Predicat
 // How many times 1 can be added to k exactly, one step after the other.
 long long exactSteps(float k) {
   if (!(std::fabs(k) < 0x1p24f)) return 0;  // steps of 1 are below the resolution of k
-  if (k < 0) return static_cast<long long>(std::floor(-ld(k)));  // up to 0
+  if (k < 0) return static_cast<long long>(pc::floor(-ld(k)));  // up to 0
   if (k == 0) return 0;
   int exponent;
   std::frexp(k, &exponent);  // k lies in [2^(exponent-1), 2^exponent)
-  return static_cast<long long>(std::floor(std::ldexp(1.0L, exponent) - ld(k)));
+  return static_cast<long long>(pc::floor(ld(std::ldexp(1.0f, exponent)) - ld(k)));
 }
 
 // Keys grow with k when the upper end is positive (or zero: every tick at 0),

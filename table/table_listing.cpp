@@ -47,7 +47,7 @@ constexpr const char* frameFoot =
 
 // A screen row or a point number from a value that may not be whole (a
 // fractional N): the nearest integer, a half to the even neighbour.
-int nearestWhole(long double value) { return static_cast<int>(std::nearbyint(value)); }
+int nearestWhole(ld value) { return static_cast<int>(pc::nearbyint(value)); }
 
 void printAt(int row, int column, const std::string& cp437) {
   locate(row, column);

@@ -35,11 +35,11 @@ namespace {
 // 80-600 and rows 50-230, the smaller end of each range at the left or bottom.
 long long columnOf(float x) {
   const ld lo = std::fmin(dataSet.xMin, dataSet.xMax), hi = std::fmax(dataSet.xMin, dataSet.xMax);
-  return std::llrint(80 + (x - lo) * 520 / (hi - lo));
+  return pc::llrint(80 + (x - lo) * 520 / (hi - lo));
 }
 long long rowOf(float y) {
   const ld lo = std::fmin(dataSet.yMin, dataSet.yMax), hi = std::fmax(dataSet.yMin, dataSet.yMax);
-  return std::llrint(50 + (hi - y) * 180 / (hi - lo));
+  return pc::llrint(50 + (hi - y) * 180 / (hi - lo));
 }
 int atWorld(float x, float y) {
   return pixelAt(static_cast<int>(columnOf(x)), static_cast<int>(rowOf(y)));
