@@ -13,8 +13,11 @@
 
 #include "platform/soft_extended.h"
 
-#if !defined(AJUSTE_SOFT_EXTENDED) && LDBL_MANT_DIG == 64 && (defined(__x86_64__) || defined(__i386__))
+#if LDBL_MANT_DIG == 64 && (defined(__x86_64__) || defined(__i386__))
+#define AJUSTE_X87_LONG_DOUBLE 1
+#if !defined(AJUSTE_SOFT_EXTENDED)
 #define AJUSTE_NATIVE_EXTENDED 1
+#endif
 #endif
 
 namespace pc {
@@ -27,21 +30,23 @@ using std::llrint;
 using std::nearbyint;
 using std::sqrt;
 
-#ifdef AJUSTE_NATIVE_EXTENDED
-using Extended = long double;
-
+#ifdef AJUSTE_X87_LONG_DOUBLE
 // The single nearest to `v`, as the FPU rounds it: beyond the largest single by
 // half a unit of its last place or more, the result is an infinity of that sign
 // (a plain conversion would leave that case undefined).
-inline float roundToSingle(Extended v) {
-  constexpr Extended limit = static_cast<Extended>(FLT_MAX) + 0x1p103L;
+inline float x87RoundToSingle(long double v) {
+  constexpr long double limit = static_cast<long double>(FLT_MAX) + 0x1p103L;
   if (v >= limit) return HUGE_VALF;
   if (v <= -limit) return -HUGE_VALF;
   return static_cast<float>(v);
 }
+#endif
+
+#ifdef AJUSTE_NATIVE_EXTENDED
+using Extended = long double;
+inline float roundToSingle(Extended v) { return x87RoundToSingle(v); }
 #else
 using Extended = SoftExtended;
-
 inline float roundToSingle(Extended v) { return v.toSingle(); }
 #endif
 

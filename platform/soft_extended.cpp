@@ -189,9 +189,9 @@ SoftExtended::SoftExtended(double value) {
   const int field = static_cast<int>((bits >> 52) & 0x7FF);
   const std::uint64_t fraction = bits & ((1ull << 52) - 1);
   if (field == 0x7FF) {
-    *this = fraction == 0 ? infinity(negative)
-                          : quieted(fromBits(signBit(negative) | kMaxField,
-                                             kIntegerBit | (fraction << 11)));
+    *this = fraction == 0
+                ? infinity(negative)
+                : quieted(fromBits(signBit(negative) | kMaxField, kIntegerBit | (fraction << 11)));
   } else if (field == 0) {
     *this = fraction == 0 ? zero(negative) : [&] {
       const int shift = std::countl_zero(fraction);
@@ -212,9 +212,9 @@ SoftExtended::SoftExtended(float value) {
   const int field = static_cast<int>((bits >> 23) & 0xFF);
   const std::uint64_t fraction = bits & 0x7FFFFF;
   if (field == 0xFF) {
-    *this = fraction == 0 ? infinity(negative)
-                          : quieted(fromBits(signBit(negative) | kMaxField,
-                                             kIntegerBit | (fraction << 40)));
+    *this = fraction == 0
+                ? infinity(negative)
+                : quieted(fromBits(signBit(negative) | kMaxField, kIntegerBit | (fraction << 40)));
   } else if (field == 0) {
     *this = fraction == 0 ? zero(negative) : [&] {
       const int shift = std::countl_zero(fraction);
@@ -292,7 +292,8 @@ SoftExtended operator/(SoftExtended a, SoftExtended b) {
   const Parts pb = parts(b.signExponent_, b.significand_);
   if (isNanLike(pa) || isNanLike(pb)) return nanResult(a, pa, b, pb);
   const bool negative = pa.negative != pb.negative;
-  if (pa.kind == Kind::Infinity) return pb.kind == Kind::Infinity ? indefinite() : infinity(negative);
+  if (pa.kind == Kind::Infinity)
+    return pb.kind == Kind::Infinity ? indefinite() : infinity(negative);
   if (pb.kind == Kind::Infinity) return zero(negative);
   if (pb.kind == Kind::Zero) return pa.kind == Kind::Zero ? indefinite() : infinity(negative);
   if (pa.kind == Kind::Zero) return zero(negative);
@@ -355,7 +356,8 @@ SoftExtended SoftExtended::sqrt() const {
     unsigned pair = 0;
     for (int bit = position + 1; bit >= position; --bit) {
       const int k = bit - shift;
-      pair = (pair << 1) | ((k >= 0 && k < 64) ? static_cast<unsigned>((p.significand >> k) & 1) : 0);
+      pair =
+          (pair << 1) | ((k >= 0 && k < 64) ? static_cast<unsigned>((p.significand >> k) & 1) : 0);
     }
     remainder = (remainder << 2) | pair;
     const u128 trial = (root << 2) | 1;
@@ -372,8 +374,8 @@ SoftExtended SoftExtended::sqrt() const {
 // Drops the bits below the units; `up` says whether a dropped non-zero part
 // moves the result away from zero instead.
 namespace {
-SoftExtended integral(SoftExtended v, bool (*up)(bool negative, bool half, bool beyondHalf,
-                                                 bool odd)) {
+SoftExtended integral(SoftExtended v,
+                      bool (*up)(bool negative, bool half, bool beyondHalf, bool odd)) {
   const Parts p = parts(v.signExponent(), v.significand());
   if (isNanLike(p)) return nanResult(v, p, v, p);
   if (p.kind != Kind::Finite || p.exponent >= 63) return v;

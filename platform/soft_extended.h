@@ -41,10 +41,8 @@ class SoftExtended {
   // Towards zero, as a cast does (the FPU's "integer indefinite", the most
   // negative integer, when the value does not fit or is not a number).
   template <class T>
-    requires std::same_as<T, int> || std::same_as<T, long long>
-  explicit operator T() const {
-    return static_cast<T>(truncated(sizeof(T) * 8));
-  }
+  requires std::same_as<T, int> || std::same_as<T, long long>
+  explicit operator T() const { return static_cast<T>(truncated(sizeof(T) * 8)); }
   // The only way to a single is roundToSingle (through single()).
   template <std::floating_point F>
   explicit operator F() const = delete;
