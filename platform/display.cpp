@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "platform/errors.h"
+#include "platform/extended.h"
 #include "platform/font.h"
 #include "platform/print.h"
 
@@ -23,7 +24,7 @@ struct Rect {
 };
 
 struct World {
-  long double left, bottom, right, top;  // left < right, bottom < top
+  Extended left, bottom, right, top;  // left < right, bottom < top
 };
 
 std::uint8_t memory[screenHeight * screenWidth];
@@ -68,11 +69,13 @@ void setPixel(long long x, long long y, std::uint8_t a) {
 
 bool onScreen(int x, int y) { return x >= 0 && x < screenWidth && y >= 0 && y < screenHeight; }
 
-// World (or viewport-pixel) coordinates to unrounded screen pixel coordinates.
-void mapExact(float x, float y, long double& px, long double& py) {
+// World (or viewport-pixel) coordinates to unrounded screen pixel coordinates,
+// in the PC's extended real, so that a pixel on the edge between two falls the
+// same way on every machine.
+void mapExact(float x, float y, Extended& px, Extended& py) {
   if (!hasWorld) {
-    px = view.left + static_cast<long double>(x);
-    py = view.top + static_cast<long double>(y);
+    px = view.left + Extended(x);
+    py = view.top + Extended(y);
     return;
   }
   px = view.left + (x - world.left) * (view.right - view.left) / (world.right - world.left);
@@ -80,11 +83,11 @@ void mapExact(float x, float y, long double& px, long double& py) {
 }
 
 // Coordinates this far out cannot touch the screen; they are clipped before rounding.
-constexpr long double farCoordinate = 1.0e9L;
+const Extended farCoordinate = 1.0e9L;
 
-bool roundPixel(long double v, long long& out) {
-  if (!(std::fabs(v) < farCoordinate)) return false;
-  out = std::llrint(v);  // nearest, halves to even
+bool roundPixel(Extended v, long long& out) {
+  if (!(pc::fabs(v) < farCoordinate)) return false;
+  out = pc::llrint(v);  // nearest, halves to even
   return true;
 }
 
@@ -112,9 +115,9 @@ void rasterLine(long long x1, long long y1, long long x2, long long y2, std::uin
 // far-away ends cost nothing and never overflow. Each cut end is put on the
 // margin exactly, so that axis-parallel lines keep their column or row however
 // far their ends lie; the pixels inside stay those of the whole line.
-bool clipSegment(long double& x1, long double& y1, long double& x2, long double& y2) {
-  const long double l = view.left - 2, r = view.right + 2, t = view.top - 2, b = view.bottom + 2;
-  const auto code = [&](long double x, long double y) {
+bool clipSegment(Extended& x1, Extended& y1, Extended& x2, Extended& y2) {
+  const Extended l = view.left - 2, r = view.right + 2, t = view.top - 2, b = view.bottom + 2;
+  const auto code = [&](Extended x, Extended y) {
     return (x < l ? 1 : 0) | (x > r ? 2 : 0) | (y < t ? 4 : 0) | (y > b ? 8 : 0);
   };
   int c1 = code(x1, y1), c2 = code(x2, y2);
@@ -122,7 +125,7 @@ bool clipSegment(long double& x1, long double& y1, long double& x2, long double&
     if ((c1 | c2) == 0) return true;
     if (c1 & c2) return false;
     const int c = c1 ? c1 : c2;
-    long double x, y;
+    Extended x, y;
     if (c & 4) {
       y = t;
       x = x2 == x1 ? x1 : x1 + (x2 - x1) * (t - y1) / (y2 - y1);
@@ -145,8 +148,8 @@ bool clipSegment(long double& x1, long double& y1, long double& x2, long double&
   return (c1 | c2) == 0;
 }
 
-void drawSegment(long double x1, long double y1, long double x2, long double y2, std::uint8_t a) {
-  if (!(std::isfinite(x1) && std::isfinite(y1) && std::isfinite(x2) && std::isfinite(y2))) return;
+void drawSegment(Extended x1, Extended y1, Extended x2, Extended y2, std::uint8_t a) {
+  if (!(pc::isfinite(x1) && pc::isfinite(y1) && pc::isfinite(x2) && pc::isfinite(y2))) return;
   if (!clipSegment(x1, y1, x2, y2)) return;
   long long ax, ay, bx, by;
   if (!roundPixel(x1, ax) || !roundPixel(y1, ay) || !roundPixel(x2, bx) || !roundPixel(y2, by))
@@ -215,15 +218,15 @@ void resetViewport() {
 
 void worldWindow(float x1, float y1, float x2, float y2) {
   if (x1 == x2 || y1 == y2) raiseError(err::illegalFunctionCall);
-  world = {std::min<long double>(x1, x2), std::min<long double>(y1, y2),
-           std::max<long double>(x1, x2), std::max<long double>(y1, y2)};
+  world = {std::min<Extended>(x1, x2), std::min<Extended>(y1, y2), std::max<Extended>(x1, x2),
+           std::max<Extended>(y1, y2)};
   hasWorld = true;
 }
 
 void resetWorldWindow() { hasWorld = false; }
 
 bool mapToPixel(float x, float y, long long& px, long long& py) {
-  long double fx, fy;
+  Extended fx, fy;
   mapExact(x, y, fx, fy);
   return roundPixel(fx, px) && roundPixel(fy, py);
 }
@@ -236,7 +239,7 @@ void viewportRect(int& left, int& top, int& right, int& bottom) {
 }
 
 void line(float x1, float y1, float x2, float y2, int c) {
-  long double ax, ay, bx, by;
+  Extended ax, ay, bx, by;
   mapExact(x1, y1, ax, ay);
   mapExact(x2, y2, bx, by);
   drawSegment(ax, ay, bx, by, attribute(c));
@@ -244,7 +247,7 @@ void line(float x1, float y1, float x2, float y2, int c) {
 }
 
 void box(float x1, float y1, float x2, float y2, int c) {
-  long double ax, ay, bx, by;
+  Extended ax, ay, bx, by;
   mapExact(x1, y1, ax, ay);
   mapExact(x2, y2, bx, by);
   const std::uint8_t a = attribute(c);
