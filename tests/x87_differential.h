@@ -311,7 +311,7 @@ class Operands {
   }
   Bits near(Bits b) {
     if ((b.signExponent & 0x7FFF) == 0x7FFF) return b;
-    b.significand ^= random_() >> (1 + pick(64));
+    b.significand ^= random_() >> (1 + pick(63));
     if ((b.signExponent & 0x7FFF) != 0)
       b.significand |= 1ull << 63;
     else
