@@ -16,9 +16,10 @@ using Pattern = std::array<std::uint8_t, glyphHeight>;
 
 struct PatternHash {
   std::size_t operator()(const Pattern& p) const {
-    std::size_t h = 1469598103934665603ull;
+    // 64-bit FNV-1a, also where size_t is 32 bits (wasm32).
+    std::uint64_t h = 1469598103934665603ull;
     for (std::uint8_t b : p) h = (h ^ b) * 1099511628211ull;
-    return h;
+    return static_cast<std::size_t>(h ^ (h >> 32));
   }
 };
 

@@ -7,6 +7,7 @@
 #include <cstring>
 #include <vector>
 
+#include "hosts/common/pointer_arrow.h"
 #include "platform/display.h"
 #include "platform/line_input.h"
 #include "platform/mouse.h"
@@ -77,13 +78,6 @@ void mapSurface(int w, int h) {
     rowOf[y] = static_cast<int>(static_cast<long>(y - r.y) * H / r.h);
 }
 
-// The arrow the mouse driver draws: its tip at the pointer position.
-constexpr const char* kArrow[] = {
-    "X",        "XX",       "X.X",       "X..X",       "X...X",       "X....X",
-    "X.....X",  "X......X", "X.......X", "X........X", "X.....XXXXX", "X..X..X",
-    "X.X X..X", "XX  X..X", "X    X..X", "     X..X",  "      XX",
-};
-
 void compose(const Inputs& in) {
   pc::copyDisplayedPicture(wanted.data(), W * sizeof(std::uint32_t));
   const pc::TextCursor& c = in.cursor;
@@ -95,11 +89,11 @@ void compose(const Inputs& in) {
       std::fill_n(wanted.begin() + y * W + left, cellWidth, colour);
   }
   if (in.pointer.shown) {
-    for (int y = 0; y < static_cast<int>(sizeof kArrow / sizeof *kArrow); ++y)
-      for (int x = 0; kArrow[y][x]; ++x) {
+    for (int y = 0; y < pointerArrowRows; ++y)
+      for (int x = 0; pointerArrow[y][x]; ++x) {
         const int px = in.pointer.x + x, py = in.pointer.y + y;
-        if (kArrow[y][x] == ' ' || px < 0 || px >= W || py < 0 || py >= H) continue;
-        wanted[py * W + px] = kArrow[y][x] == 'X' ? 0x000000 : 0xFFFFFF;
+        if (pointerArrow[y][x] == ' ' || px < 0 || px >= W || py < 0 || py >= H) continue;
+        wanted[py * W + px] = pointerArrow[y][x] == 'X' ? 0x000000 : 0xFFFFFF;
       }
   }
 }

@@ -1,0 +1,272 @@
+// ajuste in a web page: the program compiled to WebAssembly. The page
+// (page.js) shows the 640 x 350 picture on a canvas at 4:3 with sharp pixels
+// and hands keys, mouse moves and pastes to the functions exported below; the
+// program's polling flow yields to the browser whenever it waits for input.
+//
+//   (no arguments)              the program in the page, its folder the current one
+//   --step SCRIPT --dir DIR     a recorded session for tests: the events of a
+//                               headless script, one each time the program asks
+//                               for input, snapshots handed to the page
+#include <emscripten.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "hosts/common/hosted_run.h"
+#include "hosts/common/pointer_arrow.h"
+#include "hosts/headless/script.h"
+#include "hosts/web/key_event.h"
+#include "hosts/web/page.h"
+#include "platform/cp437.h"
+#include "platform/display.h"
+#include "platform/errors.h"
+#include "platform/host.h"
+#include "platform/keys.h"
+#include "platform/line_input.h"
+#include "platform/mouse.h"
+#include "platform/paste.h"
+#include "platform/snapshot.h"
+
+namespace {
+
+constexpr int kFrameMs = 16;
+constexpr double kBlinkMs = 270;
+constexpr std::size_t kPixels = static_cast<std::size_t>(pc::screenWidth) * pc::screenHeight;
+
+// RGBA, as a canvas takes it: the picture, and what is drawn over it.
+std::vector<std::uint8_t> picture(kPixels * 4), overlay(kPixels * 4);
+std::uint64_t shownGeneration = ~0ull;
+pc::PointerView shownPointer{false, -1, -1};
+pc::TextCursor shownCursor{false, 0, 0, true};
+bool cursorOn = true;
+double lastBlink = 0;
+// Something reached the program since it last asked for input.
+bool delivered = false;
+
+void putPixel(std::vector<std::uint8_t>& rgba, int x, int y, std::uint32_t rgb) {
+  if (x < 0 || y < 0 || x >= pc::screenWidth || y >= pc::screenHeight) return;
+  std::uint8_t* p = &rgba[(static_cast<std::size_t>(y) * pc::screenWidth + x) * 4];
+  p[0] = (rgb >> 16) & 0xFF;
+  p[1] = (rgb >> 8) & 0xFF;
+  p[2] = rgb & 0xFF;
+  p[3] = 0xFF;
+}
+
+void drawOverlay(const pc::PointerView& pointer, const pc::TextCursor& cursor) {
+  std::fill(overlay.begin(), overlay.end(), 0);
+  if (cursor.visible && cursor.column <= 80) {
+    const std::uint32_t rgb = pc::displayColour(pc::textForeground());
+    const int top = (cursor.row - 1) * 14 + (cursor.insert ? 11 : 7);
+    const int rows = cursor.insert ? 2 : 7, left = (cursor.column - 1) * 8;
+    for (int y = top; y < top + rows; ++y)
+      for (int x = left; x < left + 8; ++x) putPixel(overlay, x, y, rgb);
+  }
+  if (pointer.shown) {
+    for (int y = 0; y < pointerArrowRows; ++y)
+      for (int x = 0; pointerArrow[y][x]; ++x)
+        if (pointerArrow[y][x] != ' ')
+          putPixel(overlay, pointer.x + x, pointer.y + y,
+                   pointerArrow[y][x] == 'X' ? 0x000000 : 0xFFFFFF);
+  }
+}
+
+// Shows what changed: the picture, the pointer, the blinking line cursor.
+void present() {
+  const std::uint64_t generation = pc::screenGeneration();
+  if (generation != shownGeneration) {
+    const std::uint8_t* px = pc::screenPixels();
+    const auto palette = pc::displayPalette();
+    for (std::size_t i = 0; i < kPixels; ++i) {
+      const std::uint32_t rgb = palette[px[i] & 15];
+      picture[i * 4] = (rgb >> 16) & 0xFF;
+      picture[i * 4 + 1] = (rgb >> 8) & 0xFF;
+      picture[i * 4 + 2] = rgb & 0xFF;
+      picture[i * 4 + 3] = 0xFF;
+    }
+    ajustePicture(picture.data());
+    shownGeneration = generation;
+  }
+  const pc::PointerView pointer = pc::pointerView();
+  pc::TextCursor cursor = pc::textCursor();
+  const double now = emscripten_get_now();
+  if (!cursor.visible) {
+    cursorOn = true;
+    lastBlink = now;
+  } else if (now - lastBlink >= kBlinkMs) {
+    cursorOn = !cursorOn;
+    lastBlink = now;
+  }
+  cursor.visible = cursor.visible && cursorOn;
+  const bool pointerMoved =
+      pointer.shown != shownPointer.shown ||
+      (pointer.shown && (pointer.x != shownPointer.x || pointer.y != shownPointer.y));
+  const bool cursorMoved =
+      cursor.visible != shownCursor.visible ||
+      (cursor.visible && (cursor.row != shownCursor.row || cursor.column != shownCursor.column ||
+                          cursor.insert != shownCursor.insert));
+  if (pointerMoved || cursorMoved) {
+    drawOverlay(pointer, cursor);
+    ajusteOverlay(overlay.data(), pointer.shown);
+    shownPointer = pointer;
+    shownCursor = cursor;
+  }
+}
+
+// --- the page: the program waits for the person at the keyboard ---
+
+void pageInputWanted(bool lineInput) {
+  present();
+  if (lineInput) {
+    // Only a key ends the wait; the cursor blinks meanwhile.
+    while (!pc::keyWaiting()) {
+      ajusteWait(static_cast<int>(kBlinkMs), 1);
+      present();
+    }
+  } else if (!delivered && !pc::keyWaiting()) {
+    ajusteWait(kFrameMs, 0);
+    present();
+  }
+  delivered = false;
+}
+
+// --- step mode: a recorded session, as the headless runner plays it ---
+
+std::vector<ScriptEvent> events;
+std::size_t nextEvent = 0;
+std::string stepDir;
+
+void snap(const std::string& name) {
+  present();
+  const std::string text = pc::screenText();
+  ajusteSnap(name.c_str(), text.c_str());
+  std::ofstream(stepDir + "/" + name + ".txt", std::ios::binary) << text;
+}
+
+void stepInputWanted(bool lineInput) {
+  for (;;) {
+    while (nextEvent < events.size() && events[nextEvent].kind == ScriptEvent::Kind::snap)
+      snap(events[nextEvent++].name);
+    if (nextEvent == events.size()) {
+      snap("final");
+      throw pc::EndOfRun{};
+    }
+    const ScriptEvent& ev = events[nextEvent++];
+    if (ev.kind == ScriptEvent::Kind::mouse) {
+      pc::movePointer(ev.x, ev.y);
+      if (lineInput) continue;
+      return;
+    }
+    if (ev.named)
+      pc::pressNamedKey(ev.namedKey, ev.mods);
+    else
+      pc::pressCharacter(ev.character, ev.mods);
+    return;
+  }
+}
+
+void stepCommandRun(std::string_view line) {
+  std::ofstream(stepDir + "/commands.log", std::ios::app | std::ios::binary)
+      << pc::cp437ToUtf8(line) << '\n';
+}
+
+void stepPrinterBytes(std::string_view bytes) {
+  std::ofstream(stepDir + "/printer.prn", std::ios::app | std::ios::binary) << bytes;
+}
+
+bool loadScript(const char* path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return false;
+  const std::string text(std::istreambuf_iterator<char>(in), {});
+  std::string error;
+  if (!parseScript(text, events, error)) {
+    std::fprintf(stderr, "ajuste: %s\n", error.c_str());
+    return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+// --- called by the page ---
+extern "C" {
+
+// A key pressed: true when it went to the program (the page then keeps the
+// browser from acting on it too).
+EMSCRIPTEN_KEEPALIVE int web_keyDown(const char* key, const char* code, int flags) {
+  BrowserKey k;
+  k.key = key;
+  k.code = code;
+  k.shift = flags & 1;
+  k.ctrl = flags & 2;
+  k.alt = flags & 4;
+  k.altGraph = flags & 8;
+  k.meta = flags & 16;
+  const PcKey pcKey = pcKeyFor(k);
+  switch (pcKey.kind) {
+    case PcKey::Kind::named: pc::pressNamedKey(pcKey.named, pcKey.mods); break;
+    case PcKey::Kind::character: pc::pressCharacter(pcKey.character, pcKey.mods); break;
+    case PcKey::Kind::none: return 0;
+  }
+  delivered = true;
+  return 1;
+}
+
+// The mouse moved to screen pixel (x, y); the driver's ranges confine it.
+EMSCRIPTEN_KEEPALIVE void web_pointerMoved(int x, int y) {
+  pc::movePointer(x, y);
+  delivered = true;
+}
+
+// Clipboard text pasted: typed as the window types it.
+EMSCRIPTEN_KEEPALIVE void web_paste(const char* utf8) {
+  for (char c : pc::pasteKeys(utf8)) pc::pressCharacter(static_cast<std::uint8_t>(c));
+  delivered = true;
+}
+
+// What the screen shows now, as the text dump has it (UTF-8).
+EMSCRIPTEN_KEEPALIVE const char* web_screenText() {
+  static std::string text;
+  text = pc::screenText();
+  return text.c_str();
+}
+
+}  // extern "C"
+
+int main(int argc, char** argv) {
+  // Files the program writes get the usual permissions, not the runtime's 0777 mask.
+  umask(022);
+  const char* script = nullptr;
+  const char* dir = nullptr;
+  for (int i = 1; i + 1 < argc; i += 2) {
+    const std::string a = argv[i];
+    if (a == "--step") script = argv[i + 1];
+    if (a == "--dir") dir = argv[i + 1];
+  }
+  pc::HostHooks hooks;
+  if (script) {
+    stepDir = dir ? dir : ".";
+    if (!loadScript(script) || chdir(stepDir.c_str()) != 0) {
+      ajusteEnded(2);
+      return 2;
+    }
+    hooks.inputWanted = stepInputWanted;
+    hooks.commandRun = stepCommandRun;
+    hooks.printerBytes = stepPrinterBytes;
+  } else {
+    if (dir && chdir(dir) != 0) return 2;
+    hooks.inputWanted = pageInputWanted;
+  }
+  pc::installHost(hooks);
+  bool ended;
+  const int status = runHostedProgram("ajuste", ended);
+  if (script && ended) snap("final");
+  present();
+  ajusteEnded(status);
+  return status;
+}

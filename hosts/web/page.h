@@ -1,0 +1,27 @@
+// What the page (library.js) does for the web host.
+#pragma once
+#include <cstdint>
+
+extern "C" {
+
+// The 640 x 350 picture, RGBA, onto the canvas.
+void ajustePicture(const std::uint8_t* rgba);
+// What is drawn over the picture (the pointer, the line cursor), RGBA with
+// transparent pixels elsewhere; the page's own pointer is hidden while the
+// program shows its own.
+void ajusteOverlay(const std::uint8_t* rgba, int pointerShown);
+// Yields to the browser for at most `ms` milliseconds; input for the program
+// ends the wait early (only a key when `keysOnly`).
+void ajusteWait(int ms, int keysOnly);
+// Step mode: a snapshot with the screen's text; the page takes the canvas pixels.
+void ajusteSnap(const char* name, const char* utf8Text);
+// The program ended with this exit status.
+void ajusteEnded(int status);
+
+// A print job for the browser's print dialog, kept as the HTML document
+// `name` in the current folder: printed text (UTF-8, pages separated by form
+// feeds), or `count` screen pictures (RGBA, one after the other). False when
+// the document could not be made.
+int ajustePrintText(const char* name, const char* utf8Pages);
+int ajustePrintPictures(const char* name, const std::uint8_t* rgba, int count);
+}
