@@ -21,8 +21,8 @@ var ajustePage = (function() {
     times: {start: performance.now()},
     printRequests: [],
     exitStatus: null,
-    // Tests may keep the print dialog from opening (a headless browser has none).
-    openDialogs: true,
+    // A replayed session prints into its folder only; tests may turn the dialog off too.
+    openDialogs: !stepMode,
   };
 
   function $(id) { return document.getElementById(id); }
@@ -80,8 +80,10 @@ var ajustePage = (function() {
     if (!running || e.isComposing) return;
     var flags = (e.shiftKey ? 1 : 0) | (e.ctrlKey ? 2 : 0) | (e.altKey ? 4 : 0) |
         (e.getModifierState && e.getModifierState('AltGraph') ? 8 : 0) | (e.metaKey ? 16 : 0);
-    var taken = Module.ccall('web_keyDown', 'number', ['string', 'string', 'number'],
-                             [e.key, e.code, flags]);
+    var key = newString(e.key), code = newString(e.code);
+    var taken = Module._web_keyDown(key, code, flags);
+    Module._free(key);
+    Module._free(code);
     if (taken) {
       e.preventDefault();
       delivered(true);
@@ -103,11 +105,18 @@ var ajustePage = (function() {
     delivered(false);
   }
 
-  function paste(text) {
-    if (!running || !text) return;
+  // A string in the program's memory, for the exports called below. (ccall
+  // cannot be used while the program sleeps: it takes the call for a sleep.)
+  function newString(text) {
     var bytes = lengthBytesUTF8(text) + 1;
     var at = Module._malloc(bytes);
     stringToUTF8(text, at, bytes);
+    return at;
+  }
+
+  function paste(text) {
+    if (!running || !text) return;
+    var at = newString(text);
     Module._web_paste(at);
     Module._free(at);
     delivered(true);
@@ -144,7 +153,8 @@ var ajustePage = (function() {
 
   // --- the folder ---
 
-  function folder() { return FS.cwd(); }
+  // The program's current folder.
+  function folder() { return stepMode ? '/sesion' : FOLDER; }
 
   function fileNames() {
     var names = [];
@@ -202,13 +212,14 @@ var ajustePage = (function() {
     });
   }
 
-  // Every file the program closes, renames or removes is synced at once.
+  // Every file closed after writing, renamed or removed is synced at once.
   function watchFolder() {
+    var O_ACCMODE = 3;
     ['close', 'rename', 'unlink'].forEach(function(operation) {
       var original = FS[operation];
-      FS[operation] = function() {
+      FS[operation] = function(stream) {
         var result = original.apply(FS, arguments);
-        syncSoon();
+        if (operation !== 'close' || (stream.flags & O_ACCMODE) !== 0) syncSoon();
         return result;
       };
     });
@@ -282,8 +293,9 @@ var ajustePage = (function() {
     var frame = $('printer');
     frame.onload = function() {
       frame.onload = null;
-      frame.contentWindow.focus();
       frame.contentWindow.print();
+      // The keys stay the program's once the dialog is closed.
+      window.focus();
     };
     frame.srcdoc = html;
   }

@@ -23,7 +23,7 @@ target_link_options(ajuste-web PRIVATE
   -sASYNCIFY_STACK_SIZE=65536
   -sALLOW_MEMORY_GROWTH -sFORCE_FILESYSTEM -lidbfs.js
   -sEXPORTED_FUNCTIONS=['_main','_malloc','_free']
-  -sEXPORTED_RUNTIME_METHODS=['ccall','callMain','FS','UTF8ToString','stringToUTF8','lengthBytesUTF8']
+  -sEXPORTED_RUNTIME_METHODS=['callMain','FS','UTF8ToString','stringToUTF8','lengthBytesUTF8']
   -sENVIRONMENT=web
   --js-library ${web_dir}/library.js
   --pre-js ${web_dir}/page.js)

@@ -1,0 +1,449 @@
+// The web page in a real browser: Debian's chromium, headless, driven by
+// puppeteer-core against the built site served from 127.0.0.1.
+//   node tests/web/browser-test.mjs SITE_DIR HEADLESS [SESSION ...]
+// Every recorded session is replayed in the page's step mode and must give
+// what the session expects (screen text, printer bytes, files, exit status)
+// and, snapshot by snapshot, the canvas pixels of the headless runner's PNGs.
+// Then the page is used as a person would: keys (AltGr and dead keys as the
+// browser composes them), paste, the mouse, upload and download through the
+// panel, the folder kept across a reload, and printing. The browser is
+// $CHROMIUM, else chromium on PATH; none is ever downloaded.
+import {spawnSync} from 'node:child_process';
+import fs from 'node:fs';
+import http from 'node:http';
+import os from 'node:os';
+import path from 'node:path';
+import {fileURLToPath} from 'node:url';
+
+import puppeteer from 'puppeteer-core';
+
+import {decodePng} from './png.mjs';
+
+const [siteDir, headless, ...only] = process.argv.slice(2);
+if (!siteDir || !headless) {
+  console.error('usage: browser-test.mjs SITE_DIR HEADLESS [SESSION ...]');
+  process.exit(2);
+}
+const repo = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '../..');
+const sessionsDir = path.join(repo, 'tests/sessions');
+const scratch = fs.mkdtempSync(path.join(os.tmpdir(), 'ajuste-web-'));
+let passed = 0, failed = 0;
+
+function report(name, problems) {
+  if (problems.length === 0) {
+    passed++;
+    return;
+  }
+  failed++;
+  console.log(`FAIL ${name}`);
+  for (const p of problems.slice(0, 20)) console.log(`  ${p}`);
+}
+
+// Runs one check; an exception is a failure with its message.
+// Pages opened by the check report their console on failure.
+let pagesOfCheck = [];
+async function check(name, body) {
+  const problems = [];
+  pagesOfCheck = [];
+  try {
+    await body(problems);
+  } catch (e) {
+    problems.push(`error: ${e.message || e}`);
+  }
+  for (const page of problems.length ? pagesOfCheck : [])
+    for (const line of page.console.slice(-8)) problems.push(`console: ${line}`);
+  report(name, problems);
+}
+
+// --- the site and the browser ---
+
+function serve(dir) {
+  const types = {'.html': 'text/html; charset=utf-8', '.js': 'text/javascript', '.wasm': 'application/wasm'};
+  const server = http.createServer((request, response) => {
+    let name = new URL(request.url, 'http://localhost').pathname;
+    if (name.endsWith('/')) name += 'index.html';
+    const file = path.join(dir, path.normalize(name));
+    if (!file.startsWith(dir) || !fs.existsSync(file) || !fs.statSync(file).isFile()) {
+      response.writeHead(404);
+      response.end();
+      return;
+    }
+    response.writeHead(200, {'Content-Type': types[path.extname(file)] || 'application/octet-stream'});
+    fs.createReadStream(file).pipe(response);
+  });
+  return new Promise(resolve => server.listen(0, '127.0.0.1', () => resolve(server)));
+}
+
+function findChromium() {
+  if (process.env.CHROMIUM) return process.env.CHROMIUM;
+  for (const dir of (process.env.PATH || '').split(':')) {
+    for (const name of ['chromium', 'chromium-browser']) {
+      const file = path.join(dir, name);
+      if (fs.existsSync(file)) return file;
+    }
+  }
+  return '/usr/bin/chromium';
+}
+
+async function launch() {
+  const args = ['--headless', '--disable-gpu', '--disable-quic', '--no-first-run',
+                '--disable-background-networking', '--disable-component-update', '--disable-sync'];
+  if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');
+  return puppeteer.launch({
+    executablePath: findChromium(),
+    headless: true,
+    args,
+    userDataDir: fs.mkdtempSync(path.join(scratch, 'profile-')),
+  });
+}
+
+// A page of the site; what the page reports on its console is kept for failures.
+async function openPage(browser, url) {
+  const page = await browser.newPage();
+  pagesOfCheck.push(page);
+  page.console = [];
+  page.on('console', m => page.console.push(m.text()));
+  page.on('pageerror', e => page.console.push(`page error: ${e.message}`));
+  await page.setViewport({width: 1200, height: 800});
+  await page.goto(url);
+  await page.waitForFunction(() => window.ajustePage !== undefined);
+  // The program runs once its folder is there; a step page waits for its session.
+  if (!url.includes('?step')) await page.waitForFunction(() => ajustePage.times.firstPoll !== undefined);
+  return page;
+}
+
+const screenText = page => page.evaluate(() => ajustePage.screenText());
+
+async function waitForScreen(page, what, timeout = 20000) {
+  try {
+    await page.waitForFunction(w => ajustePage.times.firstPoll !== undefined &&
+                                        ajustePage.screenText().includes(w), {timeout, polling: 50}, what);
+  } catch (e) {
+    throw new Error(`the screen never showed "${what}"; it shows:\n${await screenText(page)}`);
+  }
+}
+
+// --- the headless runner, for what the page must equal ---
+
+function runHeadless(script, files = {}) {
+  const dir = fs.mkdtempSync(path.join(scratch, 'headless-'));
+  for (const [name, bytes] of Object.entries(files)) fs.writeFileSync(path.join(dir, name), bytes);
+  fs.writeFileSync(path.join(dir, '.script'), script);
+  const run = spawnSync(headless, ['--dir', dir, path.join(dir, '.script')], {timeout: 120000});
+  return {dir, status: run.status};
+}
+
+function readFolder(dir) {
+  const files = {};
+  if (!fs.existsSync(dir)) return files;
+  for (const name of fs.readdirSync(dir)) {
+    const file = path.join(dir, name);
+    if (fs.statSync(file).isFile()) files[name] = fs.readFileSync(file);
+  }
+  return files;
+}
+
+function comparePixels(name, got, pngFile, problems) {
+  const want = decodePng(fs.readFileSync(pngFile));
+  if (want.width !== 640 || want.height !== 350) {
+    problems.push(`${name}: the headless picture is ${want.width} x ${want.height}`);
+    return;
+  }
+  let differing = 0, first = null;
+  for (let i = 0; i < want.rgba.length; i += 4) {
+    if (got[i] !== want.rgba[i] || got[i + 1] !== want.rgba[i + 1] || got[i + 2] !== want.rgba[i + 2]) {
+      if (!first) first = `(${(i / 4) % 640}, ${Math.floor(i / 4 / 640)})`;
+      differing++;
+    }
+  }
+  if (differing) problems.push(`${name}: ${differing} canvas pixels differ from the headless PNG, first at ${first}`);
+}
+
+function firstDifference(a, b) {
+  const al = a.split('\n'), bl = b.split('\n');
+  for (let i = 0; i < Math.max(al.length, bl.length); i++)
+    if (al[i] !== bl[i]) return `row ${i + 1}: wanted "${al[i]}", got "${bl[i]}"`;
+  return 'lengths differ';
+}
+
+// --- the recorded sessions, in step mode ---
+
+async function replaySession(browser, url, name) {
+  await check(`session ${name}`, async problems => {
+    const dir = path.join(sessionsDir, name);
+    const script = fs.readFileSync(path.join(dir, 'script'), 'utf8');
+    const files = readFolder(path.join(dir, 'files'));
+    const page = await openPage(browser, `${url}?step`);
+    const encoded = Object.fromEntries(Object.entries(files).map(([n, b]) => [n, b.toString('base64')]));
+    const result = await page.evaluate((s, f) => ajustePage.step(s, f), script, encoded);
+    await page.close();
+    const got = Object.fromEntries(Object.entries(result.files).map(([n, b]) => [n, Buffer.from(b, 'base64')]));
+    got.status = Buffer.from(`${result.status}\n`);
+    const expected = readFolder(path.join(dir, 'expected'));
+    if (!expected.status) expected.status = Buffer.from('0\n');
+    for (const [file, want] of Object.entries(expected)) {
+      if (!got[file]) problems.push(`${file}: missing`);
+      else if (!got[file].equals(want))
+        problems.push(file.endsWith('.txt') || file === 'status'
+                          ? `${file}: ${firstDifference(want.toString(), got[file].toString())}`
+                          : `${file}: differs`);
+    }
+    const reference = runHeadless(script, files);
+    for (const snap of result.snaps) {
+      const png = path.join(reference.dir, `${snap.name}.png`);
+      if (!fs.existsSync(png)) problems.push(`${snap.name}: the headless runner made no snapshot`);
+      else comparePixels(snap.name, Buffer.from(snap.pixels, 'base64'), png, problems);
+    }
+  });
+}
+
+// --- the page as a person uses it ---
+
+// A headless script's key, type and line events as real key presses.
+async function typeScript(page, script) {
+  const names = {Space: ' ', Esc: 'Escape', PgUp: 'PageUp', PgDn: 'PageDown', Ins: 'Insert', Del: 'Delete',
+                 Up: 'ArrowUp', Down: 'ArrowDown', Left: 'ArrowLeft', Right: 'ArrowRight'};
+  for (const line of script.split('\n')) {
+    const m = /^(key|type|line) ?(.*)$/.exec(line);
+    if (!m) continue;
+    if (m[1] === 'key') await page.keyboard.press(m[2].length === 1 ? m[2] : names[m[2]] || m[2]);
+    else await page.keyboard.type(m[2]);
+    if (m[1] === 'line') await page.keyboard.press('Enter');
+  }
+}
+
+// Fires KeyboardEvents as a browser with a Spanish layout sends them, and
+// tells for each whether the page kept the browser from acting on it.
+function pressKeys(page, events) {
+  return page.evaluate(list => list.map(e => {
+    const event = new KeyboardEvent('keydown', Object.assign({bubbles: true, cancelable: true}, e));
+    if (e.altGraph) Object.defineProperty(event, 'getModifierState', {value: k => k === 'AltGraph'});
+    return !document.dispatchEvent(event);
+  }), events);
+}
+
+const toMenu = 'key Space\nkey Space\nkey n\n';
+const twoPoints = 'key n\nline 2\nline 1\nline .1\nline 2.1\nline .2\nline 3\nline .1\nline 6.5\nline .3\n';
+
+async function keysAndPaste(browser, url) {
+  await check('keys as the browser composes them', async problems => {
+    const page = await openPage(browser, url);
+    await typeScript(page, toMenu + twoPoints);
+    await waitForScreen(page, 'Titulo de las ordenadas');
+    // At the first title: a dead key and the accented letter after it, AltGr,
+    // Shift; then keys the browser keeps.
+    const cases = [
+      {event: {key: 'Dead', code: 'Quote'}, taken: false},
+      {event: {key: 'ó', code: 'KeyO'}, taken: true},
+      {event: {key: 'n', code: 'KeyN'}, taken: true},
+      {event: {key: '@', code: 'Digit2', ctrlKey: true, altKey: true}, taken: true},
+      {event: {key: '€', code: 'KeyE', altGraph: true}, taken: false},
+      {event: {key: '#', code: 'Digit3', altGraph: true}, taken: true},
+      {event: {key: 'Ñ', code: 'Semicolon', shiftKey: true}, taken: true},
+      {event: {key: 'v', code: 'KeyV', ctrlKey: true}, taken: false},
+      {event: {key: 'Insert', code: 'Insert', shiftKey: true}, taken: false},
+      {event: {key: 'F11', code: 'F11'}, taken: false},
+      {event: {key: 'F12', code: 'F12'}, taken: false},
+      {event: {key: 'r', code: 'KeyR', metaKey: true}, taken: false},
+      {event: {key: 'F5', code: 'F5'}, taken: true},
+      {event: {key: 'Tab', code: 'Tab'}, taken: true},
+      {event: {key: 'Shift', code: 'ShiftLeft', shiftKey: true}, taken: false},
+    ];
+    const taken = await pressKeys(page, cases.map(c => c.event));
+    cases.forEach((c, i) => {
+      if (taken[i] !== c.taken)
+        problems.push(`${JSON.stringify(c.event)}: ${taken[i] ? 'taken from' : 'left to'} the browser`);
+    });
+    await waitForScreen(page, 'ón@#Ñ');
+    await page.close();
+  });
+
+  await check('paste: the event and the button, with the window rules', async problems => {
+    const page = await openPage(browser, url);
+    // Four columns from a spreadsheet in Spanish: tabs, decimal commas, CR LF.
+    const clip = '2\n1\t0,1\t2,1\t.2\r\n3\t0,1\t6,5\t.3\n';
+    const asScript = clip.replace(/\r/g, '').replace(/\n/g, '\\n').replace(/\t/g, '\\t');
+    const reference = runHeadless(`${toMenu}key n\npaste ${asScript}\nsnap pasted\n`);
+    await typeScript(page, toMenu + 'key n\n');
+    await waitForScreen(page, 'mero de datos (N)');
+    await page.evaluate(text => {
+      const data = new DataTransfer();
+      data.setData('text/plain', text);
+      document.dispatchEvent(new ClipboardEvent('paste', {clipboardData: data, bubbles: true, cancelable: true}));
+    }, clip);
+    await waitForScreen(page, 'Titulo de las ordenadas');
+    const want = fs.readFileSync(path.join(reference.dir, 'pasted.txt'), 'utf8');
+    const got = await screenText(page);
+    if (got !== want) problems.push(`after the paste event: ${firstDifference(want, got)}`);
+    // The button reads the clipboard, as the browser permits.
+    await browser.defaultBrowserContext().overridePermissions(url, ['clipboard-read', 'clipboard-sanitized-write']);
+    await page.evaluate(() => navigator.clipboard.writeText('Tension\nIntensidad\nResistencia\n'));
+    await page.click('#paste');
+    try {
+      await waitForScreen(page, 'Error (X)');
+    } catch (e) {
+      problems.push(`the paste button: ${await page.$eval('#status', s => s.textContent)} ${e.message}`);
+    }
+    await page.close();
+  });
+}
+
+// The graph's read-out under the real mouse, confined by the driver.
+async function mouse(browser, url) {
+  await check('mouse: read-out and confinement', async problems => {
+    const page = await openPage(browser, url);
+    const toGraph = toMenu + twoPoints + 'line Tension\nline Intensidad\nline Resistencia\nkey Space\nline n\nkey c\n' +
+                    'line 10\nline 0\nline 5\nline 0\n';
+    await typeScript(page, toGraph);
+    await waitForScreen(page, 'Puntos de corte');
+    const box = await page.$eval('#picture', c => {
+      const r = c.getBoundingClientRect();
+      return {x: r.left, y: r.top, w: r.width, h: r.height};
+    });
+    const at = (x, y) => [box.x + (x + 0.5) * box.w / 640, box.y + (y + 0.5) * box.h / 350];
+    const reference = runHeadless(toGraph + 'mouse 300 140\nsnap inside\nmouse 5 5\nsnap outside\n');
+    for (const [name, x, y, tip] of [['inside', 300, 140, [300, 140]], ['outside', 5, 5, [80, 50]]]) {
+      await page.mouse.move(...at(x, y));
+      const want = fs.readFileSync(path.join(reference.dir, `${name}.txt`), 'utf8').split('\n')[22];
+      try {
+        await page.waitForFunction(w => ajustePage.screenText().split('\n')[22] === w, {timeout: 5000, polling: 100}, want);
+      } catch (e) {
+        problems.push(`${name}: row 23 is "${(await screenText(page)).split('\n')[22]}", wanted "${want}"`);
+      }
+      // The arrow's tip is black and drawn over the picture, not in it.
+      const pixel = await page.$eval('#overlay', (c, p) => Array.from(c.getContext('2d').getImageData(p[0], p[1], 1, 1).data), tip);
+      if (pixel.join() !== '0,0,0,255') problems.push(`${name}: no pointer tip at (${tip}): ${pixel}`);
+    }
+    const hidden = await page.$eval('#screen', s => getComputedStyle(s).cursor);
+    if (hidden !== 'none') problems.push(`the browser's own pointer shows over the drawn one (${hidden})`);
+    await page.close();
+  });
+}
+
+// Clicks a button of the panel's line for a file.
+async function clickFileButton(page, file, button) {
+  const found = await page.evaluate((f, b) => {
+    for (const item of document.querySelectorAll('#files li')) {
+      if (item.querySelector('span').textContent !== f) continue;
+      for (const knob of item.querySelectorAll('button')) if (knob.textContent === b) {
+        knob.click();
+        return true;
+      }
+    }
+    return false;
+  }, file, button);
+  if (!found) throw new Error(`the panel has no ${button} for ${file}`);
+}
+
+// Upload a data file, correct it, save it under another name, download it:
+// the same bytes as the headless runner makes; the folder outlives a reload.
+async function folderPanel(browser, url) {
+  const data = fs.readFileSync(path.join(sessionsDir, 'files-load-good/files/datos.dmn'));
+  const script = toMenu + 'key b\nline datos\nkey Space\nline s\nline 2\nline 4\nline .2\nline 8.5\nline .4\n' +
+                 'line n\nkey Space\nkey c\nkey s\nkey i\nkey d\nline s\nline copia\n';
+  const reference = runHeadless(script, {'datos.dmn': data});
+  const want = fs.readFileSync(path.join(reference.dir, 'copia.dmn'));
+  const downloads = fs.mkdtempSync(path.join(scratch, 'downloads-'));
+  let page;
+  await check('upload, save, download', async problems => {
+    page = await openPage(browser, url);
+    fs.writeFileSync(path.join(scratch, 'datos.dmn'), data);
+    fs.writeFileSync(path.join(scratch, 'notas.txt'), 'x');
+    const input = await page.$('#upload');
+    await input.uploadFile(path.join(scratch, 'notas.txt'), path.join(scratch, 'datos.dmn'));
+    await page.waitForFunction(() => document.querySelector('#files').textContent.includes('datos.dmn'), {polling: 100});
+    if ((await page.$eval('#files', l => l.textContent)).includes('notas.txt')) problems.push('a .txt file was uploaded');
+    await typeScript(page, script);
+    await page.waitForFunction(() => document.querySelector('#files').textContent.includes('copia.dmn'), {timeout: 20000, polling: 100});
+    const cdp = await page.createCDPSession();
+    await cdp.send('Browser.setDownloadBehavior', {behavior: 'allow', downloadPath: downloads});
+    await clickFileButton(page, 'copia.dmn', 'Descargar');
+    const file = path.join(downloads, 'copia.dmn');
+    for (let i = 0; i < 100 && !fs.existsSync(file); i++) await new Promise(r => setTimeout(r, 100));
+    if (!fs.existsSync(file)) problems.push('copia.dmn was not downloaded');
+    else if (!fs.readFileSync(file).equals(want)) problems.push('the downloaded copia.dmn differs from the headless one');
+    await waitForScreen(page, '[S]alir');
+  });
+
+  await check('the folder is kept across a reload, and a file deleted stays deleted', async problems => {
+    await page.evaluate(() => new Promise(r => { ajustePage.onSynced = r; setTimeout(r, 2000); }));
+    await page.reload();
+    await page.waitForFunction(() => ajustePage.times.firstPoll !== undefined);
+    const listed = await page.$eval('#files', l => l.textContent);
+    for (const name of ['datos.dmn', 'copia.dmn'])
+      if (!listed.includes(name)) problems.push(`${name} is gone after the reload`);
+    page.on('dialog', d => d.accept());
+    await clickFileButton(page, 'datos.dmn', 'Borrar');
+    await page.waitForFunction(() => !document.querySelector('#files').textContent.includes('datos.dmn'), {polling: 100});
+    await page.evaluate(() => new Promise(r => { ajustePage.onSynced = r; setTimeout(r, 2000); }));
+    await page.reload();
+    await page.waitForFunction(() => ajustePage.times.firstPoll !== undefined);
+    const after = await page.$eval('#files', l => l.textContent);
+    if (after.includes('datos.dmn')) problems.push('datos.dmn came back after the reload');
+    if (!after.includes('copia.dmn')) problems.push('copia.dmn is gone after the second reload');
+    await page.close();
+  });
+}
+
+// A report and a screen print reach the print dialog and stay in the folder.
+async function printing(browser, url) {
+  await check('print jobs: the dialog, and the documents kept', async problems => {
+    const page = await openPage(browser, url);
+    await page.evaluate(() => {
+      window.printed = [];
+      // The dialog itself belongs to the browser: its opening is what is seen here.
+      const frame = document.getElementById('printer');
+      Object.defineProperty(frame, 'contentWindow', {get() {
+        const w = Object.getOwnPropertyDescriptor(HTMLIFrameElement.prototype, 'contentWindow').get.call(frame);
+        w.print = () => window.printed.push(w.document.body.innerHTML);
+        return w;
+      }});
+    });
+    const script = fs.readFileSync(path.join(sessionsDir, 'print-report/script'), 'utf8');
+    const reference = runHeadless(script);
+    await typeScript(page, script);
+    try {
+      await page.waitForFunction(() => window.printed.length === 1, {timeout: 20000, polling: 100});
+    } catch (e) {
+      throw new Error(`the report reached no dialog: ${await page.evaluate(() => JSON.stringify([ajustePage.printRequests, window.printed.length]))}\n${await screenText(page)}`);
+    }
+    const kept = await page.evaluate(() => FS.readFile(FS.cwd() + '/impresion-001.html', {encoding: 'utf8'}));
+    const printedLines = fs.readFileSync(path.join(reference.dir, 'printer.prn'), 'latin1')
+                             .split('\r\n').map(l => l.trim()).filter(l => /^[ -~]+$/.test(l) && l.length > 3);
+    for (const line of printedLines.slice(0, 8))
+      if (!kept.includes(line.replace(/&/g, '&amp;').replace(/</g, '&lt;').replace(/>/g, '&gt;')))
+        problems.push(`the printed report lacks "${line}"`);
+    if (!/<pre>/.test(kept)) problems.push('the report is not printed as text');
+    // The screen print: the graph as a picture, on its own landscape page.
+    await typeScript(page, 'key i\nkey i\nkey g\n');
+    try {
+      await page.waitForFunction(() => window.printed.length === 2, {timeout: 20000, polling: 100});
+    } catch (e) {
+      throw new Error(`the screen print reached no dialog: ${await page.evaluate(() => JSON.stringify([ajustePage.printRequests, window.printed.length]))}\n${await screenText(page)}`);
+    }
+    const picture = await page.evaluate(() => FS.readFile(FS.cwd() + '/impresion-002.html', {encoding: 'utf8'}));
+    if (!/<img [^>]*src="data:image\/png;base64,/.test(picture)) problems.push('the screen print holds no picture');
+    if (!/size: A4 landscape/.test(picture)) problems.push('the screen print is not on a landscape page');
+    const listed = await page.$eval('#files', l => l.textContent);
+    for (const name of ['impresion-001.html', 'impresion-002.html'])
+      if (!listed.includes(name)) problems.push(`${name} is not in the panel`);
+    await page.close();
+  });
+}
+
+const server = await serve(path.resolve(siteDir));
+const url = `http://127.0.0.1:${server.address().port}/`;
+const browser = await launch();
+try {
+  // Names on the command line pick sessions and page checks.
+  const pageChecks = {keys: keysAndPaste, mouse, folder: folderPanel, printing};
+  const sessions = fs.readdirSync(sessionsDir).filter(n => fs.existsSync(path.join(sessionsDir, n, 'script'))).sort();
+  for (const name of sessions) if (!only.length || only.includes(name)) await replaySession(browser, url, name);
+  for (const [name, run] of Object.entries(pageChecks)) if (!only.length || only.includes(name)) await run(browser, url);
+} finally {
+  await browser.close();
+  server.close();
+  if (!failed) fs.rmSync(scratch, {recursive: true, force: true});
+}
+console.log(`${passed} passed, ${failed} failed`);
+process.exit(failed ? 1 : 0);
