@@ -148,15 +148,26 @@ void flushPending() {
 }
 
 // The complete file takes its name; without replacing a file that has it when
-// `replace` is false (renameat2 where the file system knows it, else a second
-// link and the temporary name removed).
+// `replace` is false (renameat2 where the system and the file system know it,
+// else a second link and the temporary name removed; on a file system without
+// hard links, such as the browser's, a check and then a rename).
 bool putInPlace(const std::string& from, const std::string& to, bool replace) {
   if (replace) return std::rename(from.c_str(), to.c_str()) == 0;
+#ifdef RENAME_NOREPLACE
   if (renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return true;
   if (errno != EINVAL && errno != ENOSYS) return false;
-  if (::link(from.c_str(), to.c_str()) != 0) return false;
-  ::unlink(from.c_str());
-  return true;
+#endif
+  if (::link(from.c_str(), to.c_str()) == 0) {
+    ::unlink(from.c_str());
+    return true;
+  }
+  if (errno != EPERM && errno != EXDEV && errno != ENOTSUP && errno != EMLINK) return false;
+  struct stat st;
+  if (lstat(to.c_str(), &st) == 0) {
+    errno = EEXIST;
+    return false;
+  }
+  return std::rename(from.c_str(), to.c_str()) == 0;
 }
 
 // The folder's own entry for the renamed file reaches the disk too.
