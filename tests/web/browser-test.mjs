@@ -10,13 +10,11 @@
 // $CHROMIUM, else chromium on PATH; none is ever downloaded.
 import {spawnSync} from 'node:child_process';
 import fs from 'node:fs';
-import http from 'node:http';
 import os from 'node:os';
 import path from 'node:path';
 import {fileURLToPath} from 'node:url';
 
-import puppeteer from 'puppeteer-core';
-
+import {launch, serve} from './browser.mjs';
 import {decodePng} from './png.mjs';
 
 const [siteDir, headless, ...only] = process.argv.slice(2);
@@ -53,48 +51,6 @@ async function check(name, body) {
   for (const page of problems.length ? pagesOfCheck : [])
     for (const line of page.console.slice(-8)) problems.push(`console: ${line}`);
   report(name, problems);
-}
-
-// --- the site and the browser ---
-
-function serve(dir) {
-  const types = {'.html': 'text/html; charset=utf-8', '.js': 'text/javascript', '.wasm': 'application/wasm'};
-  const server = http.createServer((request, response) => {
-    let name = new URL(request.url, 'http://localhost').pathname;
-    if (name.endsWith('/')) name += 'index.html';
-    const file = path.join(dir, path.normalize(name));
-    if (!file.startsWith(dir) || !fs.existsSync(file) || !fs.statSync(file).isFile()) {
-      response.writeHead(404);
-      response.end();
-      return;
-    }
-    response.writeHead(200, {'Content-Type': types[path.extname(file)] || 'application/octet-stream'});
-    fs.createReadStream(file).pipe(response);
-  });
-  return new Promise(resolve => server.listen(0, '127.0.0.1', () => resolve(server)));
-}
-
-function findChromium() {
-  if (process.env.CHROMIUM) return process.env.CHROMIUM;
-  for (const dir of (process.env.PATH || '').split(':')) {
-    for (const name of ['chromium', 'chromium-browser']) {
-      const file = path.join(dir, name);
-      if (fs.existsSync(file)) return file;
-    }
-  }
-  return '/usr/bin/chromium';
-}
-
-async function launch() {
-  const args = ['--headless', '--disable-gpu', '--disable-quic', '--no-first-run',
-                '--disable-background-networking', '--disable-component-update', '--disable-sync'];
-  if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');
-  return puppeteer.launch({
-    executablePath: findChromium(),
-    headless: true,
-    args,
-    userDataDir: fs.mkdtempSync(path.join(scratch, 'profile-')),
-  });
 }
 
 // A page of the site; what the page reports on its console is kept for failures.
@@ -433,7 +389,7 @@ async function printing(browser, url) {
 
 const server = await serve(path.resolve(siteDir));
 const url = `http://127.0.0.1:${server.address().port}/`;
-const browser = await launch();
+const browser = await launch(scratch);
 try {
   // Names on the command line pick sessions and page checks.
   const pageChecks = {keys: keysAndPaste, mouse, folder: folderPanel, printing};
