@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <bit>
 #include <cmath>
 #include <cstring>
 
@@ -45,7 +44,9 @@ constexpr std::array<std::uint64_t, 256> glyphRowMasks = [] {
   for (int bits = 0; bits < 256; ++bits) {
     std::array<std::uint8_t, 8> row{};
     for (int x = 0; x < 8; ++x) row[x] = (bits & (0x80 >> x)) ? 0xFF : 0;
-    masks[bits] = std::bit_cast<std::uint64_t>(row);
+    // std::bit_cast, which the browser build's C++ library lacks; GCC and clang
+    // both have the builtin under it.
+    masks[bits] = __builtin_bit_cast(std::uint64_t, row);
   }
   return masks;
 }();
