@@ -24,11 +24,17 @@ std::string saveUnsavedPoints(int& errorNumber) {
   // A file left open by the step that was stopped is given up: a save begun is
   // abandoned, and the old file of its name stays as it was.
   pc::closeFiles();
+  // Titles not yet typed are written as the titles entry stores an answer
+  // left empty, so that the file reads back as it was written.
+  DataSet recoverable = dataSet;
+  for (std::string* title :
+       {&recoverable.ordinateTitle, &recoverable.abscissaTitle, &recoverable.graphTitle})
+    if (title->empty()) *title = ".";
   for (int k = 1; k <= namesTried; ++k) {
     const std::string name = recoveryName(k);
     try {
       pc::openNewForWriting(name);
-      writeDataFile(dataSet);
+      writeDataFile(recoverable);
       dataSet.pointsUnsaved = 0;
       return name;
     } catch (const pc::Failure& failure) {

@@ -72,10 +72,11 @@ void mapSurface(int w, int h) {
   const PictureRect r = pictureIn(w, h);
   columnOf.assign(w, -1);
   rowOf.assign(h, -1);
+  // Each surface pixel shows the screen pixel under its centre.
   for (int x = r.x; x < r.x + r.w; ++x)
-    columnOf[x] = static_cast<int>(static_cast<long>(x - r.x) * W / r.w);
+    columnOf[x] = static_cast<int>((2L * (x - r.x) + 1) * W / (2L * r.w));
   for (int y = r.y; y < r.y + r.h; ++y)
-    rowOf[y] = static_cast<int>(static_cast<long>(y - r.y) * H / r.h);
+    rowOf[y] = static_cast<int>((2L * (y - r.y) + 1) * H / (2L * r.h));
 }
 
 void compose(const Inputs& in) {

@@ -108,6 +108,27 @@ TEST_F(RecoveryTest, UnsavedPointsGoToANewFileThatLoadsBack) {
   EXPECT_FALSE(std::filesystem::exists("recuperado-4.dmn"));
 }
 
+// Stopped in the titles entry: the titles not yet typed are written as answers
+// left empty, and the points read back as they were typed.
+TEST_F(RecoveryTest, PointsTypedBeforeTheTitlesReadBack) {
+  dataSet = twoPointSet();
+  dataSet.ordinateTitle = dataSet.abscissaTitle = dataSet.graphTitle = "";
+  dataSet.yMax = dataSet.xMax = 0;
+  dataSet.pointsUnsaved = 1;
+  int error = -1;
+  ASSERT_EQ(saveUnsavedPoints(error), "recuperado.dmn");
+  const DataSet back = readBack("recuperado.dmn");
+  EXPECT_EQ(back.N, 2);
+  EXPECT_EQ(back.ordinateTitle, ".");
+  for (int i = 1; i <= 2; ++i) {
+    EXPECT_EQ(back.X[i], dataSet.X[i]);
+    EXPECT_EQ(back.eX[i], dataSet.eX[i]);
+    EXPECT_EQ(back.Y[i], dataSet.Y[i]);
+    EXPECT_EQ(back.eY[i], dataSet.eY[i]);
+  }
+  EXPECT_EQ(dataSet.ordinateTitle, "");  // the data set itself is as it was
+}
+
 // A file that takes the name while the new one is written is not replaced.
 TEST_F(RecoveryTest, ANewFileNeverReplacesOneThatAppearedMeanwhile) {
   pc::openNewForWriting("nuevo.dmn");
