@@ -6,8 +6,8 @@
 
 #include <cmath>
 
-#include "flow/screens.h"
 #include "platform/display.h"
+#include "screens.h"
 #include "table/data_set.h"
 
 namespace {

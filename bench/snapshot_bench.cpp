@@ -4,9 +4,9 @@
 //                --benchmark_report_aggregates_only=true
 #include <benchmark/benchmark.h>
 
-#include "flow/screens.h"
 #include "platform/display.h"
 #include "platform/snapshot.h"
+#include "screens.h"
 #include "table/data_set.h"
 
 namespace {

@@ -6,13 +6,13 @@
 #include <string>
 
 #include "files/data_file.h"
-#include "flow/screens.h"
 #include "platform/commands.h"
 #include "platform/display.h"
 #include "platform/errors.h"
 #include "platform/files.h"
 #include "platform/line_input.h"
 #include "platform/print.h"
+#include "screens.h"
 #include "table/data_set.h"
 
 namespace {

@@ -6,10 +6,10 @@
 #include <string>
 
 #include "fit/compute_fit.h"
-#include "flow/screens.h"
 #include "platform/display.h"
 #include "platform/keys.h"
 #include "platform/print.h"
+#include "screens.h"
 #include "table/data_set.h"
 
 using pc::locate;

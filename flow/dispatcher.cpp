@@ -3,10 +3,10 @@
 #include <optional>
 
 #include "flow/failure_handler.h"
-#include "flow/screens.h"
 #include "platform/errors.h"
 #include "platform/keys.h"
 #include "platform/print.h"
+#include "screens.h"
 
 namespace {
 

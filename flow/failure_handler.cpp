@@ -3,11 +3,11 @@
 #include "flow/failure_handler.h"
 
 #include "files/load_save.h"
-#include "flow/screens.h"
 #include "platform/errors.h"
 #include "platform/print.h"
 #include "printing/capture.h"
 #include "printing/print_job.h"
+#include "screens.h"
 
 Screen handleFailure(int errorNumber) {
   // A capture whose rename fails stays with the graph (printing/capture.cpp).

@@ -1,8 +1,8 @@
 #include "flow/dispatcher.h"
-#include "flow/screens.h"
 #include "platform/display.h"
 #include "platform/keys.h"
 #include "platform/print.h"
+#include "screens.h"
 #include "table/data_set.h"
 #include "table/table_listing.h"
 

@@ -1,6 +1,6 @@
-#include "flow/screens.h"
 #include "platform/commands.h"
 #include "platform/display.h"
+#include "screens.h"
 #include "table/data_set.h"
 
 Screen startUp() {

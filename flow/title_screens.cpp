@@ -1,10 +1,10 @@
 // The screens met before the main menu: the two title pages, the information
 // question, the information screen and the formula screen.
-#include "flow/screens.h"
 #include "platform/display.h"
 #include "platform/keys.h"
 #include "platform/mouse.h"
 #include "platform/print.h"
+#include "screens.h"
 
 using pc::locate;
 using pc::printText;

@@ -5,12 +5,12 @@
 #include <cmath>
 #include <string>
 
-#include "flow/screens.h"
 #include "graph/graph_labels.h"
 #include "graph/plot_area.h"
 #include "platform/display.h"
 #include "platform/number_text.h"
 #include "platform/print.h"
+#include "screens.h"
 #include "table/data_set.h"
 #include "table/single.h"
 

@@ -3,12 +3,12 @@
 #include <cstdint>
 #include <string>
 
-#include "flow/screens.h"
 #include "graph/graph_labels.h"
 #include "platform/display.h"
 #include "platform/keys.h"
 #include "platform/mouse.h"
 #include "platform/print.h"
+#include "screens.h"
 #include "table/data_set.h"
 #include "table/single.h"
 

@@ -2,10 +2,10 @@
 // the axes) and the titles entry (the three titles).
 #include <string>
 
-#include "flow/screens.h"
 #include "platform/display.h"
 #include "platform/line_input.h"
 #include "platform/print.h"
+#include "screens.h"
 #include "table/data_set.h"
 
 using pc::locate;

@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "flow/screens.h"
 #include "graph/graph_labels.h"
 #include "platform/commands.h"
 #include "platform/display.h"
@@ -10,6 +9,7 @@
 #include "platform/files.h"
 #include "platform/line_input.h"
 #include "platform/print.h"
+#include "screens.h"
 #include "table/data_set.h"
 
 namespace {

@@ -2,7 +2,7 @@
 // presses the capture tool's hot key, and the picture it wrote (the PC's
 // "grab.wpg", this run's own file: pc::capturePicture()) is given the name the
 // user types followed by ".wpg". The capture and its name prompt are screens
-// (flow/screens.h). Only a picture written while this capture waits for the
+// (screens.h). Only a picture written while this capture waits for the
 // key is ever handed over.
 //
 // A failed capture does not leave the graph: what went wrong is said on row
@@ -10,7 +10,7 @@
 // trouble, or the graph menu comes back when there was no picture to rename
 // or it could not be written.
 #pragma once
-#include "flow/screens.h"
+#include "screens.h"
 
 // True while the capture's rename is being done: a failure raised then is the
 // capture's, and the failure handler hands it to captureFailed().

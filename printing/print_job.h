@@ -4,7 +4,7 @@
 // says so and goes back to the graph, instead of the main menu emptying the
 // data set.
 #pragma once
-#include "flow/screens.h"
+#include "screens.h"
 
 // Before the first byte of a job goes to the printer.
 void beginPrinting();

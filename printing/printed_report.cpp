@@ -4,12 +4,12 @@
 
 #include <string>
 
-#include "flow/screens.h"
 #include "platform/display.h"
 #include "platform/line_input.h"
 #include "platform/number_text.h"
 #include "platform/print.h"
 #include "printing/print_job.h"
+#include "screens.h"
 #include "table/data_set.h"
 
 namespace {

@@ -2,7 +2,6 @@
 // border, with its own labels, and printed by "prinpant".
 #include <string>
 
-#include "flow/screens.h"
 #include "graph/graph_labels.h"
 #include "graph/plot_area.h"
 #include "platform/commands.h"
@@ -10,6 +9,7 @@
 #include "platform/print.h"
 #include "printing/print_job.h"
 #include "printing/print_layout.h"
+#include "screens.h"
 #include "table/data_set.h"
 
 void drawPrintLayout() {

@@ -1,9 +1,9 @@
 // The data entry: the number of points N, then the four values of every point,
 // fifteen points to a screen page.
-#include "flow/screens.h"
 #include "platform/display.h"
 #include "platform/line_input.h"
 #include "platform/print.h"
+#include "screens.h"
 #include "table/data_set.h"
 #include "table/single.h"
 

@@ -5,11 +5,11 @@
 #include <cmath>
 #include <string>
 
-#include "flow/screens.h"
 #include "platform/display.h"
 #include "platform/line_input.h"
 #include "platform/number_text.h"
 #include "platform/print.h"
+#include "screens.h"
 #include "table/data_set.h"
 #include "table/single.h"
 

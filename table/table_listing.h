@@ -1,5 +1,5 @@
 // The table listing's pages (the listing and the correction are screens,
-// flow/screens.h).
+// screens.h).
 #pragma once
 
 // The listing's page and the points on the pages already shown; the table step

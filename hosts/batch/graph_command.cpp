@@ -3,13 +3,13 @@
 #include <string>
 
 #include "fit/compute_fit.h"
-#include "flow/screens.h"
 #include "hosts/batch/batch_files.h"
 #include "hosts/batch/commands.h"
 #include "hosts/batch/graph_picture.h"
 #include "platform/display.h"
 #include "platform/errors.h"
 #include "platform/snapshot.h"
+#include "screens.h"
 #include "table/data_set.h"
 
 namespace {

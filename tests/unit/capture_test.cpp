@@ -10,8 +10,8 @@
 #include <csignal>
 
 #include "flow/failure_handler.h"
-#include "flow/screens.h"
 #include "platform/commands.h"
+#include "screens.h"
 #include "tests/unit/printing_fixture.h"
 #include "tests/unit/screen_reading.h"
 #include "tests/unit/test_host.h"

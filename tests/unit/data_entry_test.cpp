@@ -5,12 +5,12 @@
 #include <string>
 #include <vector>
 
-#include "flow/screens.h"
 #include "platform/display.h"
 #include "platform/errors.h"
 #include "platform/keys.h"
 #include "platform/print.h"
 #include "platform/snapshot.h"
+#include "screens.h"
 #include "table/data_set.h"
 #include "table/table_listing.h"
 #include "tests/unit/four_points.h"

@@ -7,10 +7,10 @@
 #include <string>
 
 #include "files/data_file.h"
-#include "flow/screens.h"
 #include "platform/display.h"
 #include "platform/errors.h"
 #include "platform/keys.h"
+#include "screens.h"
 #include "tests/unit/screen_reading.h"
 #include "tests/unit/test_host.h"
 

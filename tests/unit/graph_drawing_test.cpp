@@ -13,7 +13,6 @@
 #include <utility>
 #include <vector>
 
-#include "flow/screens.h"
 #include "graph/graph_labels.h"
 #include "graph/plot_area.h"
 #include "platform/display.h"
@@ -23,6 +22,7 @@
 #include "platform/mouse.h"
 #include "platform/print.h"
 #include "platform/snapshot.h"
+#include "screens.h"
 #include "table/data_set.h"
 #include "table/single.h"
 #include "tests/unit/screen_reading.h"

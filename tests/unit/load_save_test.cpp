@@ -13,12 +13,12 @@
 
 #include "files/data_file.h"
 #include "flow/failure_handler.h"
-#include "flow/screens.h"
 #include "platform/display.h"
 #include "platform/errors.h"
 #include "platform/files.h"
 #include "platform/keys.h"
 #include "platform/snapshot.h"
+#include "screens.h"
 #include "table/data_set.h"
 #include "tests/unit/screen_reading.h"
 #include "tests/unit/temp_folder.h"

@@ -2,11 +2,11 @@
 // out of the program: the save offered once, then the farewell.
 #include <gtest/gtest.h>
 
-#include "flow/screens.h"
 #include "platform/display.h"
 #include "platform/keys.h"
 #include "platform/print.h"
 #include "platform/snapshot.h"
+#include "screens.h"
 #include "table/data_set.h"
 #include "tests/unit/screen_reading.h"
 #include "tests/unit/test_host.h"

@@ -6,7 +6,7 @@
 #include <cstring>
 
 #include "flow/failure_handler.h"
-#include "flow/screens.h"
+#include "screens.h"
 #include "tests/unit/printing_fixture.h"
 #include "tests/unit/screen_reading.h"
 #include "tests/unit/test_host.h"

@@ -6,8 +6,8 @@
 #include <cmath>
 #include <iterator>
 
-#include "flow/screens.h"
 #include "platform/cp437.h"
+#include "screens.h"
 #include "tests/unit/printing_fixture.h"
 #include "tests/unit/screen_reading.h"
 #include "tests/unit/test_host.h"

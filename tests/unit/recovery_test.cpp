@@ -11,10 +11,10 @@
 #include <vector>
 
 #include "files/data_file.h"
-#include "flow/screens.h"
 #include "platform/errors.h"
 #include "platform/files.h"
 #include "platform/keys.h"
+#include "screens.h"
 #include "table/data_set.h"
 #include "tests/unit/temp_folder.h"
 #include "tests/unit/test_files.h"

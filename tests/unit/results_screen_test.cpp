@@ -8,11 +8,11 @@
 #include <string>
 #include <vector>
 
-#include "flow/screens.h"
 #include "platform/display.h"
 #include "platform/errors.h"
 #include "platform/keys.h"
 #include "platform/snapshot.h"
+#include "screens.h"
 #include "table/data_set.h"
 #include "tests/unit/screen_reading.h"
 #include "tests/unit/test_host.h"

@@ -2,8 +2,8 @@
 // becomes, one picture on paper a page (read back with poppler's tools).
 #include <gtest/gtest.h>
 
-#include "flow/screens.h"
 #include "platform/paper_picture.h"
+#include "screens.h"
 #include "tests/unit/printing_fixture.h"
 #include "tests/unit/screen_reading.h"
 

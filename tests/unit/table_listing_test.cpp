@@ -7,12 +7,12 @@
 #include <string>
 #include <vector>
 
-#include "flow/screens.h"
 #include "platform/display.h"
 #include "platform/errors.h"
 #include "platform/keys.h"
 #include "platform/print.h"
 #include "platform/snapshot.h"
+#include "screens.h"
 #include "table/data_set.h"
 #include "tests/unit/four_points.h"
 #include "tests/unit/screen_reading.h"

@@ -7,11 +7,11 @@
 #include <vector>
 
 #include "flow/failure_handler.h"
-#include "flow/screens.h"
 #include "platform/display.h"
 #include "platform/errors.h"
 #include "platform/host.h"
 #include "platform/keys.h"
+#include "screens.h"
 #include "table/data_set.h"
 
 inline void installTestHost() {
