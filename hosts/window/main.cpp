@@ -123,8 +123,34 @@ int msUntilBlink() {
   return since >= kBlinkMs ? 0 : static_cast<int>(kBlinkMs - since);
 }
 
+SDL_Rect usable{0, 0, 1280, 960};
+double scale = 1;
+bool fitted = false;
+Uint32 openedAt = 0;
+
+// Once the window manager has framed the window (its frame extents are
+// known), the window is sized again for the room the frame leaves and centred
+// in the usable area. Looked at while the first screens are shown; a window
+// without a manager keeps its first size.
+void fitFramedWindow() {
+  if (fitted) return;
+  int top = 0, left = 0, bottom = 0, right = 0;
+  if (SDL_GetWindowBordersSize(window, &top, &left, &bottom, &right) != 0) {
+    if (SDL_GetTicks() - openedAt > 2000) fitted = true;
+    return;
+  }
+  fitted = true;
+  const WindowSize size = initialWindowSize(usable.w, usable.h, left + right, top + bottom, scale);
+  int w = 0, h = 0;
+  SDL_GetWindowSize(window, &w, &h);
+  if (w != size.width || h != size.height) SDL_SetWindowSize(window, size.width, size.height);
+  SDL_SetWindowPosition(window, usable.x + left + (usable.w - left - right - size.width) / 2,
+                        usable.y + top + (usable.h - top - bottom - size.height) / 2);
+}
+
 void inputWanted(bool lineInput) {
   stopIfAsked();
+  fitFramedWindow();
   announcePrints();
   const bool got = takeEvents();
   stopIfAsked();
@@ -183,18 +209,18 @@ int noDisplay(const char* why) {
 }
 
 // Opens the window at the largest size that fits the display's usable area,
-// centred in it, once the window manager's frame is known.
+// centred in it.
 bool openWindow() {
   const int display = 0;
-  SDL_Rect usable;
   if (SDL_GetDisplayUsableBounds(display, &usable) != 0 &&
       SDL_GetDisplayBounds(display, &usable) != 0)
     usable = {0, 0, 1280, 960};
   WindowSize size = initialWindowSize(usable.w, usable.h, 0, 0, 1);
   window = SDL_CreateWindow("AJUSTE", usable.x + (usable.w - size.width) / 2,
                             usable.y + (usable.h - size.height) / 2, size.width, size.height,
-                            SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN);
+                            SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   if (!window) return false;
+  openedAt = SDL_GetTicks();
   setWindowIcon(window);
   // The desktop's scale: pixels of the window's surface per unit of its size.
   int units = 0, pixels = 0;
@@ -204,21 +230,14 @@ bool openWindow() {
 #else
   pixels = units;
 #endif
-  const double scale = units > 0 && pixels > 0 ? static_cast<double>(pixels) / units : 1;
-  SDL_ShowWindow(window);
-  int top = 0, left = 0, bottom = 0, right = 0;
-  for (int tries = 0; tries < 20; ++tries) {
-    SDL_PumpEvents();
-    if (SDL_GetWindowBordersSize(window, &top, &left, &bottom, &right) == 0 && top + left > 0)
-      break;
-    SDL_Delay(5);
+  scale = units > 0 && pixels > 0 ? static_cast<double>(pixels) / units : 1;
+  if (scale != 1) {
+    size = initialWindowSize(usable.w, usable.h, 0, 0, scale);
+    SDL_SetWindowSize(window, size.width, size.height);
   }
-  size = initialWindowSize(usable.w, usable.h, left + right, top + bottom, scale);
-  SDL_SetWindowSize(window, size.width, size.height);
-  SDL_SetWindowPosition(window, usable.x + left + (usable.w - left - right - size.width) / 2,
-                        usable.y + top + (usable.h - top - bottom - size.height) / 2);
   const WindowSize smallest = smallestWindowSize(scale);
   SDL_SetWindowMinimumSize(window, smallest.width, smallest.height);
+  fitFramedWindow();
   return true;
 }
 
