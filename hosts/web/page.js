@@ -396,7 +396,9 @@ var ajustePage = (function() {
 
   function setUpPage() {
     document.addEventListener('keydown', onKeyDown);
-    document.addEventListener('mousemove', onMouseMove);
+    // The mouse over the picture's side of the page: using the panel leaves the
+    // pointer where it was.
+    $('stage').addEventListener('mousemove', onMouseMove);
     document.addEventListener('paste', onPaste);
     $('paste').onclick = function() { pasteButton(); this.blur(); };
     $('fullscreen').onclick = function() { fullScreen(); this.blur(); };

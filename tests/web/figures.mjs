@@ -66,6 +66,11 @@ async function idleCpu(page, what) {
   const used = Math.max(...pids.map(p => cpuTicks(p) - before[p]));
   console.log(`idle at ${what}: ${(100 * used / 100 / elapsed).toFixed(1)} % of one core (renderer, ${seconds} s)`);
 }
+// For comparison: a renderer with no program in it (a missing page).
+const empty = await browser.newPage();
+await empty.goto(`${url}nothing-here`);
+await idleCpu(empty, 'an empty page');
+await empty.close();
 const page = await browser.newPage();
 await page.goto(url);
 await page.waitForFunction(() => ajustePage.times.firstPoll !== undefined, {polling: 50});
