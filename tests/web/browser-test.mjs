@@ -244,6 +244,34 @@ async function keysAndPaste(browser, url) {
   });
 }
 
+// The picture at 4:3 with sharp pixels, in the page and in full screen.
+async function screenShape(browser, url) {
+  await check('the picture at 4:3, sharp, and in full screen', async problems => {
+    const page = await openPage(browser, url);
+    const shape = () => page.$eval('#picture', c => {
+      const r = c.getBoundingClientRect();
+      return {ratio: r.width / r.height, rendering: getComputedStyle(c).imageRendering,
+              full: document.fullscreenElement ? document.fullscreenElement.id : null};
+    });
+    const inPage = await shape();
+    if (Math.abs(inPage.ratio - 4 / 3) > 0.01) problems.push(`the picture is ${inPage.ratio.toFixed(3)}:1 in the page`);
+    if (inPage.rendering !== 'pixelated') problems.push(`the picture is drawn ${inPage.rendering}`);
+    await page.click('#fullscreen');
+    try {
+      await page.waitForFunction(() => document.fullscreenElement !== null, {timeout: 5000, polling: 100});
+      const full = await shape();
+      if (full.full !== 'stage') problems.push(`full screen shows ${full.full}`);
+      if (Math.abs(full.ratio - 4 / 3) > 0.01) problems.push(`the picture is ${full.ratio.toFixed(3)}:1 in full screen`);
+    } catch (e) {
+      problems.push('the button gave no full screen');
+    }
+    // Keys still reach the program in full screen.
+    await typeScript(page, 'key Space\nkey Space\nkey n\n');
+    await waitForScreen(page, 'MENU PRINCIPAL');
+    await page.close();
+  });
+}
+
 // The graph's read-out under the real mouse, confined by the driver.
 async function mouse(browser, url) {
   await check('mouse: read-out and confinement', async problems => {
@@ -392,7 +420,7 @@ const url = `http://127.0.0.1:${server.address().port}/`;
 const browser = await launch(scratch);
 try {
   // Names on the command line pick sessions and page checks.
-  const pageChecks = {keys: keysAndPaste, mouse, folder: folderPanel, printing};
+  const pageChecks = {screen: screenShape, keys: keysAndPaste, mouse, folder: folderPanel, printing};
   const sessions = fs.readdirSync(sessionsDir).filter(n => fs.existsSync(path.join(sessionsDir, n, 'script'))).sort();
   for (const name of sessions) if (!only.length || only.includes(name)) await replaySession(browser, url, name);
   for (const [name, run] of Object.entries(pageChecks)) if (!only.length || only.includes(name)) await run(browser, url);
