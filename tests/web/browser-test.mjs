@@ -58,6 +58,8 @@ async function openPage(browser, url) {
   const page = await browser.newPage();
   pagesOfCheck.push(page);
   page.console = [];
+  page.requests = [];
+  page.on('request', r => page.requests.push(r.url()));
   page.on('console', m => page.console.push(m.text()));
   page.on('pageerror', e => page.console.push(`page error: ${e.message}`));
   await page.setViewport({width: 1200, height: 800});
@@ -253,6 +255,10 @@ async function screenShape(browser, url) {
       return {ratio: r.width / r.height, rendering: getComputedStyle(c).imageRendering,
               full: document.fullscreenElement ? document.fullscreenElement.id : null};
     });
+    // The site's three files and nothing else, from nowhere else.
+    const site = ['', 'ajuste.js', 'ajuste.wasm'].map(f => url + f);
+    for (const request of page.requests)
+      if (!site.includes(request) && !request.startsWith('data:')) problems.push(`the page fetched ${request}`);
     const inPage = await shape();
     if (Math.abs(inPage.ratio - 4 / 3) > 0.01) problems.push(`the picture is ${inPage.ratio.toFixed(3)}:1 in the page`);
     if (inPage.rendering !== 'pixelated') problems.push(`the picture is drawn ${inPage.rendering}`);
