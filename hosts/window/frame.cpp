@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <cstring>
 #include <vector>
@@ -24,6 +25,10 @@ SDL_Window* window = nullptr;
 std::vector<std::uint32_t> shown(static_cast<std::size_t>(W) * H);
 std::vector<std::uint32_t> wanted(static_cast<std::size_t>(W) * H);
 bool shownValid = false;
+// The screen memory and the palette the shown picture was made from.
+std::vector<std::uint8_t> shownAttributes(static_cast<std::size_t>(W) * H);
+std::array<std::uint32_t, 16> shownPalette{};
+constexpr int bands = (H + cellHeight - 1) / cellHeight;
 
 // What the last picture was made of: when none of it moved, nothing is drawn.
 struct Inputs {
@@ -79,21 +84,25 @@ void mapSurface(int w, int h) {
     rowOf[y] = static_cast<int>((2L * (y - r.y) + 1) * H / (2L * r.h));
 }
 
-void compose(const Inputs& in) {
-  pc::copyDisplayedPicture(wanted.data(), W * sizeof(std::uint32_t));
+// Makes rows `top` to `bottom` - 1 of the wanted picture: the screen's
+// colours, then the cursor and the pointer where they cross those rows.
+void composeRows(const Inputs& in, const std::array<std::uint32_t, 16>& palette, int top,
+                 int bottom) {
+  const std::uint8_t* pixels = pc::screenPixels();
+  for (int i = top * W; i < bottom * W; ++i) wanted[i] = palette[pixels[i] & 15];
   const pc::TextCursor& c = in.cursor;
   if (c.visible && c.column >= 1 && c.column <= 80 && c.row >= 1 && c.row <= 25) {
-    const int top = (c.row - 1) * cellHeight, left = (c.column - 1) * cellWidth;
+    const int cellTop = (c.row - 1) * cellHeight, left = (c.column - 1) * cellWidth;
     const int from = c.insert ? 11 : 7, to = c.insert ? 13 : 14;
     const std::uint32_t colour = pc::displayColour(in.cursorColour);
-    for (int y = top + from; y < top + to; ++y)
+    for (int y = std::max(cellTop + from, top); y < std::min(cellTop + to, bottom); ++y)
       std::fill_n(wanted.begin() + y * W + left, cellWidth, colour);
   }
   if (in.pointer.shown) {
     for (int y = 0; y < pointerArrowRows; ++y)
       for (int x = 0; pointerArrow[y][x]; ++x) {
         const int px = in.pointer.x + x, py = in.pointer.y + y;
-        if (pointerArrow[y][x] == ' ' || px < 0 || px >= W || py < 0 || py >= H) continue;
+        if (pointerArrow[y][x] == ' ' || px < 0 || px >= W || py < top || py >= bottom) continue;
         wanted[py * W + px] = pointerArrow[y][x] == 'X' ? 0x000000 : 0xFFFFFF;
       }
   }
@@ -139,30 +148,48 @@ SDL_Rect onSurface(int x1, int y1, int x2, int y2) {
   return {left, top, right - left, bottom - top};
 }
 
-// The parts of the picture that differ from what is shown: for each band of
-// text rows, the columns from the first to the last changed pixel.
-std::vector<SDL_Rect> changedAreas() {
-  std::vector<SDL_Rect> areas;
-  for (int band = 0; band < H; band += cellHeight) {
-    int first = W, last = -1;
-    for (int y = band; y < std::min(band + cellHeight, H); ++y) {
-      const std::uint32_t* a = shown.data() + y * W;
-      const std::uint32_t* b = wanted.data() + y * W;
-      for (int x = 0; x < W; ++x)
-        if (a[x] != b[x]) {
-          first = std::min(first, x);
-          break;
-        }
-      for (int x = W - 1; x > last; --x)
-        if (a[x] != b[x]) {
-          last = x;
-          break;
-        }
-    }
-    if (last >= first)
-      areas.push_back(onSurface(first, band, last, std::min(band + cellHeight, H) - 1));
+// The bands of text rows that may have changed: those whose screen memory
+// differs from what was shown, and those the pointer or the cursor leaves or
+// enters.
+std::array<bool, bands> bandsToRedraw(const Inputs& in) {
+  std::array<bool, bands> redraw{};
+  const std::uint8_t* pixels = pc::screenPixels();
+  for (int b = 0; b < bands; ++b) {
+    const int top = b * cellHeight, rows = std::min(cellHeight, H - top);
+    redraw[b] = std::memcmp(pixels + top * W, shownAttributes.data() + top * W,
+                            static_cast<std::size_t>(rows) * W) != 0;
   }
-  return areas;
+  const auto markRows = [&](int top, int bottom) {
+    for (int y = std::max(top, 0); y < std::min(bottom, H); ++y) redraw[y / cellHeight] = true;
+  };
+  for (const Inputs* i : {&in, static_cast<const Inputs*>(&shownInputs)}) {
+    if (i->pointer.shown) markRows(i->pointer.y, i->pointer.y + pointerArrowRows);
+    if (i->cursor.visible) markRows((i->cursor.row - 1) * cellHeight, i->cursor.row * cellHeight);
+  }
+  return redraw;
+}
+
+// Within a band of rows, the surface rectangle from the first to the last
+// pixel that differs from what is shown; false when none does.
+bool changedArea(int top, int bottom, SDL_Rect& area) {
+  int first = W, last = -1;
+  for (int y = top; y < bottom; ++y) {
+    const std::uint32_t* a = shown.data() + y * W;
+    const std::uint32_t* b = wanted.data() + y * W;
+    for (int x = 0; x < first; ++x)
+      if (a[x] != b[x]) {
+        first = x;
+        break;
+      }
+    for (int x = W - 1; x > last; --x)
+      if (a[x] != b[x]) {
+        last = x;
+        break;
+      }
+  }
+  if (last < first) return false;
+  area = onSurface(first, top, last, bottom - 1);
+  return true;
 }
 
 }  // namespace
@@ -182,20 +209,35 @@ void showFrame(bool cursorShown, bool everything) {
   const bool resized = s->w != surfaceWidth || s->h != surfaceHeight;
   if (!everything && !resized && shownValid && in == shownInputs) return;
   if (resized) mapSurface(s->w, s->h);
-  compose(in);
+  const std::array<std::uint32_t, 16> palette = pc::displayPalette();
+  const bool whole = everything || resized || !shownValid || palette != shownPalette;
   if (SDL_MUSTLOCK(s) && SDL_LockSurface(s) != 0) return;
-  if (everything || resized || !shownValid) {
+  std::vector<SDL_Rect> areas;
+  if (whole) {
+    composeRows(in, palette, 0, H);
     paint(s, {0, 0, s->w, s->h});
-    if (SDL_MUSTLOCK(s)) SDL_UnlockSurface(s);
-    SDL_UpdateWindowSurface(window);
+    shown = wanted;
   } else {
-    const std::vector<SDL_Rect> areas = changedAreas();
-    for (const SDL_Rect& a : areas) paint(s, a);
-    if (SDL_MUSTLOCK(s)) SDL_UnlockSurface(s);
-    if (!areas.empty())
-      SDL_UpdateWindowSurfaceRects(window, areas.data(), static_cast<int>(areas.size()));
+    const std::array<bool, bands> redraw = bandsToRedraw(in);
+    for (int b = 0; b < bands; ++b) {
+      if (!redraw[b]) continue;
+      const int top = b * cellHeight, bottom = std::min(top + cellHeight, H);
+      composeRows(in, palette, top, bottom);
+      SDL_Rect area;
+      if (changedArea(top, bottom, area)) {
+        paint(s, area);
+        areas.push_back(area);
+      }
+      std::copy(wanted.begin() + top * W, wanted.begin() + bottom * W, shown.begin() + top * W);
+    }
   }
-  shown.swap(wanted);
+  if (SDL_MUSTLOCK(s)) SDL_UnlockSurface(s);
+  if (whole)
+    SDL_UpdateWindowSurface(window);
+  else if (!areas.empty())
+    SDL_UpdateWindowSurfaceRects(window, areas.data(), static_cast<int>(areas.size()));
+  std::memcpy(shownAttributes.data(), pc::screenPixels(), shownAttributes.size());
+  shownPalette = palette;
   shownInputs = in;
   shownValid = true;
 }
