@@ -54,12 +54,14 @@ T fromBits(std::uint16_t signExponent, std::uint64_t significand) {
     return opaque(v);
   }
 }
+#ifdef AJUSTE_X87_LONG_DOUBLE
 Bits80 bitsOf(long double v) {
   Bits80 b;
   std::memcpy(&b.significand, &v, 8);
   std::memcpy(&b.signExponent, reinterpret_cast<const char*>(&v) + 8, 2);
   return b;
 }
+#endif
 
 std::uint32_t singleBits(float f) {
   std::uint32_t u;
