@@ -190,7 +190,12 @@ void inputWanted(bool lineInput) {
 void pointerPlaced(int x, int y) {
   int wx, wy;
   screenToWindow(x, y, wx, wy);
-  if (SDL_GetMouseFocus() == window) SDL_WarpMouseInWindow(window, wx, wy);
+  if (SDL_GetMouseFocus() != window) return;
+  // Motions still queued tell where the pointer was before the program placed
+  // it; taken after the warp they would move it back.
+  SDL_PumpEvents();
+  SDL_FlushEvent(SDL_MOUSEMOTION);
+  SDL_WarpMouseInWindow(window, wx, wy);
 }
 
 // SDL falls back to drivers that show nothing when there is no display; those
