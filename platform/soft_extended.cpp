@@ -27,7 +27,7 @@ struct Parts {
   std::uint64_t significand;
 };
 
-Parts parts(std::uint16_t signExponent, std::uint64_t significand) {
+[[gnu::always_inline]] inline Parts parts(std::uint16_t signExponent, std::uint64_t significand) {
   const bool negative = (signExponent & 0x8000) != 0;
   const int field = signExponent & kMaxField;
   const bool integerBit = (significand & kIntegerBit) != 0;
@@ -81,7 +81,8 @@ bool isNanLike(const Parts& p) { return p.kind == Kind::Nan || p.kind == Kind::U
 // Rounds significand / 2^127 * 2^exponent (the significand's top bit set, a
 // non-zero `sticky` standing for bits below it) to the nearest extended, halves
 // to even, with gradual underflow and overflow to infinity.
-SoftExtended rounded(bool negative, int exponent, u128 significand, bool sticky) {
+[[gnu::always_inline]] inline SoftExtended rounded(bool negative, int exponent, u128 significand,
+                                                   bool sticky) {
   int field = exponent + kBias;
   if (field < 1) {
     // Below the normal range: shift down to the denormals' exponent first, so
