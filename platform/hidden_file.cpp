@@ -122,7 +122,18 @@ bool finishHiddenFile(HiddenFile& file) {
 
 bool linkHiddenFile(HiddenFile& file, const std::string& path) {
   if (file.tempPath.empty()) return linkUnnamedAs(file.fd, path) == 0;
-  return ::link(file.tempPath.c_str(), path.c_str()) == 0;
+  if (::link(file.tempPath.c_str(), path.c_str()) == 0) return true;
+  if (errno != EPERM && errno != EXDEV && errno != ENOTSUP && errno != EMLINK) return false;
+  // No hard links here: check, then rename; the file then has no temporary
+  // name left to remove.
+  struct stat st;
+  if (lstat(path.c_str(), &st) == 0) {
+    errno = EEXIST;
+    return false;
+  }
+  if (std::rename(file.tempPath.c_str(), path.c_str()) != 0) return false;
+  file.tempPath.clear();
+  return true;
 }
 
 void discardHiddenFile(HiddenFile& file) {

@@ -29,7 +29,8 @@ bool finishHiddenFile(HiddenFile& file);
 // Gives the complete, still open file the name `path` as well, never
 // replacing a file (false with EEXIST when the name is taken; errno for any
 // other failure). The caller then discards it, which leaves the file under
-// `path` only.
+// `path` only. On a file system without hard links (the browser's) the
+// temporary is renamed instead, once no file has that name.
 bool linkHiddenFile(HiddenFile& file, const std::string& path);
 
 // Closes and removes the file, whatever state it is in; a file linked under a

@@ -39,8 +39,8 @@ const PrintBackend* loadPrintModule(const std::string& hostPath) {
   if (!module) return nullptr;
   const auto entry = reinterpret_cast<PrintBackendEntry>(dlsym(module, printBackendEntry));
   const PrintBackend* backend = entry ? entry() : nullptr;
-  if (!backend || backend->version != printBackendVersion || !backend->textDocument ||
-      !backend->pictureDocument) {
+  if (!backend || backend->version != printBackendVersion || !backend->documentSuffix ||
+      !backend->textDocument || !backend->pictureDocument) {
     dlclose(module);
     return nullptr;
   }

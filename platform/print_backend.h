@@ -9,7 +9,8 @@
 // neither raises errors nor keeps anything of a job once it has returned, and
 // needs nothing of the platform but the job itself; it is called on the
 // program's one thread. The document goes into a file named by the printer
-// ("impresion-001.pdf" and so on), so a backend makes PDF.
+// ("impresion-001" and so on) with the ending the backend gives for its kind of
+// document (".pdf" for PDF, ".html" for a web page).
 //
 // Natively the backend is the cairo one, kept out of the start-up of every
 // host: it lives in a shared module, "ajuste-print.so", built beside the
@@ -27,6 +28,9 @@ namespace pc {
 struct PrintBackend {
   // The layout of this table; a module built for another layout is refused.
   int version;
+  // The ending of a document's file name, its dot included: ".pdf". The
+  // printer numbers the documents of this ending only.
+  const char* documentSuffix;
   // The document of a text job, given as the printer laid it out.
   bool (*textDocument)(const std::vector<PrintedPage>& pages, const std::string& title,
                        std::string& document);
@@ -41,7 +45,7 @@ struct PrintBackend {
                         std::string& document) = nullptr;
 };
 
-constexpr int printBackendVersion = 2;
+constexpr int printBackendVersion = 3;
 
 // The symbol a backend module exports: extern "C" const PrintBackend* ajustePrintBackend().
 constexpr char printBackendEntry[] = "ajustePrintBackend";

@@ -45,25 +45,25 @@ unsigned long documentsWritten = 0;
 bool useQueue = true;
 
 constexpr char jobNamePrefix[] = "impresion-";
-constexpr char jobNameSuffix[] = ".pdf";
 // Documents are numbered with three digits, so that their names sort in the
 // order they were printed; past the last one the printer has run out.
 constexpr long lastDocumentNumber = 999;
 // How long lpstat or lp may take before the program goes on without them.
 constexpr int toolSeconds = 5;
 
-// The highest number n of an "impresion-n.pdf" in the current folder, 0 if none.
-long highestDocumentNumber() {
+// The highest number n of an "impresion-n" document with the ending `suffix`
+// (".pdf") in the current folder, 0 if none.
+long highestDocumentNumber(std::string_view suffix) {
   long highest = 0;
   DIR* dir = opendir(".");
   if (!dir) return 0;
-  const std::size_t prefix = std::strlen(jobNamePrefix), suffix = std::strlen(jobNameSuffix);
+  const std::size_t prefix = std::strlen(jobNamePrefix);
   while (dirent* e = readdir(dir)) {
     const std::string_view name = e->d_name;
-    if (name.size() <= prefix + suffix || name.substr(0, prefix) != jobNamePrefix ||
-        name.substr(name.size() - suffix) != jobNameSuffix)
+    if (name.size() <= prefix + suffix.size() || name.substr(0, prefix) != jobNamePrefix ||
+        name.substr(name.size() - suffix.size()) != suffix)
       continue;
-    const std::string_view digits = name.substr(prefix, name.size() - prefix - suffix);
+    const std::string_view digits = name.substr(prefix, name.size() - prefix - suffix.size());
     if (digits.size() > 9) continue;
     long n = 0;
     bool allDigits = true;
@@ -77,10 +77,10 @@ long highestDocumentNumber() {
   return highest;
 }
 
-std::string documentName(long n) {
-  char name[64];
-  std::snprintf(name, sizeof name, "%s%03ld%s", jobNamePrefix, n, jobNameSuffix);
-  return name;
+std::string documentName(long n, std::string_view suffix) {
+  char number[16];
+  std::snprintf(number, sizeof number, "%03ld", n);
+  return jobNamePrefix + std::string(number) + std::string(suffix);
 }
 
 // A new job: its document is created now, without a name, in the current
@@ -91,8 +91,10 @@ std::string documentName(long n) {
 void beginJob(Kind kind) {
   // What makes the document is loaded with the first job; a printer without it
   // is not ready either.
-  if (!printBackend()) raiseError(err::deviceFault);
-  if (highestDocumentNumber() >= lastDocumentNumber) raiseError(err::outOfPaper);
+  const PrintBackend* backend = printBackend();
+  if (!backend) raiseError(err::deviceFault);
+  if (highestDocumentNumber(backend->documentSuffix) >= lastDocumentNumber)
+    raiseError(err::outOfPaper);
   job = Job{};
   if (!createHiddenFile("./", job.document)) raiseError(err::deviceFault);
   job.kind = kind;
@@ -101,9 +103,9 @@ void beginJob(Kind kind) {
 // Gives the complete document the first free name from number `n` on; a
 // link never replaces a file, so a name that another program took meanwhile
 // is passed over. Empty when none is left or the link fails.
-std::string nameDocument(HiddenFile& document, long n) {
+std::string nameDocument(HiddenFile& document, long n, std::string_view suffix) {
   for (; n <= lastDocumentNumber; ++n) {
-    const std::string name = documentName(n);
+    const std::string name = documentName(n, suffix);
     if (linkHiddenFile(document, name)) return name;
     if (errno != EEXIST && errno != EINTR) break;
   }
@@ -229,19 +231,20 @@ void printScreen() {
 
 void endPrintJob() {
   if (job.kind == Kind::none) return;
-  const long n = highestDocumentNumber() + 1;
-  const std::string title = documentName(n);
-  std::string pdf;
   const PrintBackend& backend = *printBackend();  // loaded when the job began
+  const long n = highestDocumentNumber(backend.documentSuffix) + 1;
+  const std::string title = documentName(n, backend.documentSuffix);
+  std::string document;
   const bool made = job.kind == Kind::text
-                        ? backend.textDocument(layOutTextJob(job.bytes), title, pdf)
-                        : backend.pictureDocument(job.pictures, title, pdf);
+                        ? backend.textDocument(layOutTextJob(job.bytes), title, document)
+                        : backend.pictureDocument(job.pictures, title, document);
   const int fd = job.document.fd;
-  const bool ok =
-      made && n <= lastDocumentNumber && writeFully(fd, pdf) && (fsync(fd) == 0 || errno == EINVAL);
+  const bool ok = made && n <= lastDocumentNumber && writeFully(fd, document) &&
+                  (fsync(fd) == 0 || errno == EINVAL);
   // Named straight from the file being written: no other name of it is ever
   // left behind.
-  const std::string name = ok ? nameDocument(job.document, n) : std::string();
+  const std::string name =
+      ok ? nameDocument(job.document, n, backend.documentSuffix) : std::string();
   discardHiddenFile(job.document);
   job = Job{};
   if (name.empty()) raiseError(n > lastDocumentNumber ? err::outOfPaper : err::deviceIoError);

@@ -1,16 +1,17 @@
 // The printer on the first parallel port. Bytes (CP437, CR LF line ends) make a
 // print job; a job ends when the program next waits for input, or ends.
 //
-// Every job becomes a PDF document in the current folder, "impresion-001.pdf",
-// "impresion-002.pdf" and so on up to "impresion-999.pdf": the number after the
-// highest one there, and a name that is never an existing file's. The document
-// is written without a name and named once complete, so it is there whole or
-// not at all. A text job is laid out as the printed page; a screen print is the
-// screen's picture as it prints on paper (paper_picture.h) on a landscape page.
-// The document itself is made by the print backend (print_backend.h). When
-// the machine has a default print queue (`lpstat -d` names one), the document
-// is also handed to it with `lp`; whatever those two tools do, the program
-// goes on.
+// Every job becomes a document in the current folder, "impresion-001.pdf",
+// "impresion-002.pdf" and so on up to "impresion-999.pdf" (the ending is the
+// print backend's: ".html" in the browser): the number after the highest one
+// there, and a name that is never an existing file's. The document is written
+// without a name and named once complete, so it is there whole or not at all.
+// A text job is laid out as the printed page; a screen print is the screen's
+// picture as it prints on paper (paper_picture.h) on a landscape page. The
+// document itself is made by the print backend (print_backend.h). When the
+// machine has a default print queue (`lpstat -d` names one), the document is
+// also handed to it with `lp`; whatever those two tools do, the program goes
+// on.
 #pragma once
 #include <string>
 #include <string_view>
@@ -36,7 +37,8 @@ void printScreen();
 void endPrintJob();
 
 // Whether finished documents are handed to the default print queue (they are
-// unless a host turns it off, e.g. a runner whose printer output is only files).
+// unless a host turns it off, e.g. a runner whose printer output is only files,
+// or the browser, which has no such queue).
 void setPrintQueueUse(bool use);
 
 // The host path of the last document written, empty before the first one.
@@ -44,7 +46,8 @@ std::string lastPrintedDocument();
 // Whether the default print queue took that document.
 bool lastDocumentQueued();
 // How many documents were written so far: a host that tells where a print went
-// sees a new one by it.
+// (the window's title) or offers it for printing (the page's print dialog) sees
+// a new one by it when the program next asks for input, and once the run is over.
 unsigned long printedDocuments();
 
 }  // namespace pc

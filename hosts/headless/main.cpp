@@ -12,16 +12,13 @@
 #include <iostream>
 #include <set>
 #include <string>
-#include <vector>
 
 #include "hosts/common/hosted_run.h"
-#include "hosts/headless/script.h"
+#include "hosts/common/script.h"
+#include "hosts/common/script_player.h"
 #include "platform/cp437.h"
-#include "platform/errors.h"
 #include "platform/host.h"
 #include "platform/host_io.h"
-#include "platform/keys.h"
-#include "platform/mouse.h"
 #include "platform/printer.h"
 #include "platform/snapshot.h"
 
@@ -42,8 +39,7 @@ constexpr const char* usageText =
 constexpr int badUseStatus = 2;
 constexpr int outputLostStatus = 4;
 
-std::vector<ScriptEvent> events;
-std::size_t nextEvent = 0;
+ScriptPlay script;
 std::string outDir;
 int printerLog = -1;
 bool printerLogOpened = false;
@@ -82,27 +78,7 @@ void writeSnapshot(const std::string& name) {
   if (!pc::writeScreenPng(outPath(name + ".png"))) outputLost(outPath(name + ".png"), errno);
 }
 
-void inputWanted(bool lineInput) {
-  for (;;) {
-    while (nextEvent < events.size() && events[nextEvent].kind == ScriptEvent::Kind::snap)
-      writeSnapshot(events[nextEvent++].name);
-    if (nextEvent == events.size()) {
-      writeSnapshot("final");
-      throw pc::EndOfRun{};
-    }
-    const ScriptEvent& ev = events[nextEvent++];
-    if (ev.kind == ScriptEvent::Kind::mouse) {
-      pc::movePointer(ev.x, ev.y);
-      if (lineInput) continue;  // a waiting line input simply waits on
-      return;
-    }
-    if (ev.named)
-      pc::pressNamedKey(ev.namedKey, ev.mods);
-    else
-      pc::pressCharacter(ev.character, ev.mods);
-    return;
-  }
-}
+void inputWanted(bool lineInput) { playScriptInput(script, lineInput, writeSnapshot); }
 
 void commandRun(std::string_view line) {
   writeOutput(outPath("commands.log"), pc::cp437ToUtf8(line) + '\n', true);
@@ -194,7 +170,7 @@ int main(int argc, char** argv) {
     std::cerr << "ajuste-headless: cannot read script " << scriptPath << ": " << error << "\n";
     return badUseStatus;
   }
-  if (!parseScript(text, events, error)) {
+  if (!parseScript(text, script.events, error)) {
     std::cerr << "ajuste-headless: " << error << "\n";
     return badUseStatus;
   }

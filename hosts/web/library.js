@@ -19,15 +19,16 @@ mergeInto(LibraryManager.library, {
   ajusteEnded: function(status) {
     ajustePage.ended(status);
   },
-  ajustePrintText: function(name, pages) {
-    return ajustePage.printText(UTF8ToString(name), UTF8ToString(pages)) ? 1 : 0;
+  ajustePngDataUrl__deps: ['malloc'],
+  ajustePngDataUrl: function(rgba) {
+    var url = ajustePage.pngDataUrl(HEAPU8.subarray(rgba, rgba + 640 * 350 * 4));
+    if (url === null) return 0;
+    var bytes = lengthBytesUTF8(url) + 1;
+    var at = _malloc(bytes);
+    if (at) stringToUTF8(url, at, bytes);
+    return at;
   },
-  ajustePrintPictures: function(name, rgba, count) {
-    var pictures = [];
-    for (var i = 0; i < count; i++) {
-      var from = rgba + i * 640 * 350 * 4;
-      pictures.push(HEAPU8.slice(from, from + 640 * 350 * 4));
-    }
-    return ajustePage.printPictures(UTF8ToString(name), pictures) ? 1 : 0;
+  ajustePrinted: function(path) {
+    ajustePage.printed(UTF8ToString(path));
   },
 });

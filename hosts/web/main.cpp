@@ -20,17 +20,20 @@
 
 #include "hosts/common/hosted_run.h"
 #include "hosts/common/pointer_arrow.h"
-#include "hosts/headless/script.h"
+#include "hosts/common/script.h"
+#include "hosts/common/script_player.h"
+#include "hosts/web/html_print_backend.h"
 #include "hosts/web/key_event.h"
 #include "hosts/web/page.h"
 #include "platform/cp437.h"
 #include "platform/display.h"
-#include "platform/errors.h"
 #include "platform/host.h"
 #include "platform/keys.h"
 #include "platform/line_input.h"
 #include "platform/mouse.h"
 #include "platform/paste.h"
+#include "platform/print_backend.h"
+#include "platform/printer.h"
 #include "platform/snapshot.h"
 
 namespace {
@@ -118,9 +121,20 @@ void present() {
   }
 }
 
+// The documents already handed to the print dialog.
+unsigned long offeredDocuments = 0;
+
+// A print job just written goes to the browser's print dialog.
+void offerPrints() {
+  if (pc::printedDocuments() == offeredDocuments) return;
+  offeredDocuments = pc::printedDocuments();
+  ajustePrinted(pc::lastPrintedDocument().c_str());
+}
+
 // --- the page: the program waits for the person at the keyboard ---
 
 void pageInputWanted(bool lineInput) {
+  offerPrints();
   present();
   if (lineInput) {
     // Only a key ends the wait; the cursor blinks meanwhile.
@@ -137,8 +151,7 @@ void pageInputWanted(bool lineInput) {
 
 // --- step mode: a recorded session, as the headless runner plays it ---
 
-std::vector<ScriptEvent> events;
-std::size_t nextEvent = 0;
+ScriptPlay script;
 std::string stepDir;
 
 void snap(const std::string& name) {
@@ -149,25 +162,8 @@ void snap(const std::string& name) {
 }
 
 void stepInputWanted(bool lineInput) {
-  for (;;) {
-    while (nextEvent < events.size() && events[nextEvent].kind == ScriptEvent::Kind::snap)
-      snap(events[nextEvent++].name);
-    if (nextEvent == events.size()) {
-      snap("final");
-      throw pc::EndOfRun{};
-    }
-    const ScriptEvent& ev = events[nextEvent++];
-    if (ev.kind == ScriptEvent::Kind::mouse) {
-      pc::movePointer(ev.x, ev.y);
-      if (lineInput) continue;
-      return;
-    }
-    if (ev.named)
-      pc::pressNamedKey(ev.namedKey, ev.mods);
-    else
-      pc::pressCharacter(ev.character, ev.mods);
-    return;
-  }
+  offerPrints();
+  playScriptInput(script, lineInput, snap);
 }
 
 void stepCommandRun(std::string_view line) {
@@ -184,7 +180,7 @@ bool loadScript(const char* path) {
   if (!in) return false;
   const std::string text(std::istreambuf_iterator<char>(in), {});
   std::string error;
-  if (!parseScript(text, events, error)) {
+  if (!parseScript(text, script.events, error)) {
     std::fprintf(stderr, "ajuste: %s\n", error.c_str());
     return false;
   }
@@ -241,17 +237,17 @@ EMSCRIPTEN_KEEPALIVE const char* web_screenText() {
 int main(int argc, char** argv) {
   // Files the program writes get the usual permissions, not the runtime's 0777 mask.
   umask(022);
-  const char* script = nullptr;
+  const char* scriptPath = nullptr;
   const char* dir = nullptr;
   for (int i = 1; i + 1 < argc; i += 2) {
     const std::string a = argv[i];
-    if (a == "--step") script = argv[i + 1];
+    if (a == "--step") scriptPath = argv[i + 1];
     if (a == "--dir") dir = argv[i + 1];
   }
   pc::HostHooks hooks;
-  if (script) {
+  if (scriptPath) {
     stepDir = dir ? dir : ".";
-    if (!loadScript(script) || chdir(stepDir.c_str()) != 0) {
+    if (!loadScript(scriptPath) || chdir(stepDir.c_str()) != 0) {
       ajusteEnded(2);
       return 2;
     }
@@ -263,9 +259,15 @@ int main(int argc, char** argv) {
     hooks.inputWanted = pageInputWanted;
   }
   pc::installHost(hooks);
+  // Print jobs become HTML documents for the browser's print dialog; the page
+  // has no print queue of the machine's.
+  pc::installPrintBackend(&htmlPrintBackend);
+  pc::setPrintQueueUse(false);
   bool ended;
   const int status = runHostedProgram("ajuste", ended);
-  if (script && ended) snap("final");
+  // The last job, completed as the run ended, is offered too.
+  offerPrints();
+  if (scriptPath && ended) snap("final");
   present();
   ajusteEnded(status);
   return status;

@@ -18,10 +18,10 @@ void ajusteSnap(const char* name, const char* utf8Text);
 // The program ended with this exit status.
 void ajusteEnded(int status);
 
-// A print job for the browser's print dialog, kept as the HTML document
-// `name` in the current folder: printed text (UTF-8, pages separated by form
-// feeds), or `count` screen pictures (RGBA, one after the other). False when
-// the document could not be made.
-int ajustePrintText(const char* name, const char* utf8Pages);
-int ajustePrintPictures(const char* name, const std::uint8_t* rgba, int count);
+// A 640 x 350 picture (RGBA) as a PNG in a data: URL, as the browser encodes
+// it; the caller frees it. Null when the browser could not make it.
+char* ajustePngDataUrl(const std::uint8_t* rgba);
+// The print job just written as the HTML document at `path`: the page opens
+// the browser's print dialog on it.
+void ajustePrinted(const char* path);
 }

@@ -263,32 +263,25 @@ var ajustePage = (function() {
 
   // --- printing ---
 
-  function escapeHtml(text) {
-    return text.replace(/&/g, '&amp;').replace(/</g, '&lt;').replace(/>/g, '&gt;');
-  }
+  // A picture for a print job's document: the PNG the canvas makes of it.
+  page.pngDataUrl = function(rgba) {
+    try {
+      var canvas = document.createElement('canvas');
+      canvas.width = WIDTH;
+      canvas.height = HEIGHT;
+      var image = new ImageData(new Uint8ClampedArray(rgba), WIDTH, HEIGHT);
+      canvas.getContext('2d').putImageData(image, 0, 0);
+      return canvas.toDataURL('image/png');
+    } catch (e) {
+      console.error(e);
+      return null;
+    }
+  };
 
-  function printDocument(name, pageCss, body) {
-    return '<!doctype html>\n<html lang="es"><head><meta charset="utf-8"><title>' + name +
-        '</title>\n<style>\n' + pageCss + '</style></head>\n<body>\n' + body + '</body></html>\n';
-  }
-
-  // A4 portrait, 64 lines of 80 columns, six lines to the inch.
-  var TEXT_CSS = '@page { size: A4 portrait; margin: 0.5in; }\n' +
-      'body { margin: 0; }\n' +
-      'pre { font-family: "DejaVu Sans Mono", "Liberation Mono", "Courier New", monospace;\n' +
-      '  font-size: 10.8pt; line-height: 12pt; margin: 0; break-after: page; }\n' +
-      'pre:last-child { break-after: auto; }\n';
-
-  // A4 landscape, the picture as large as fits at 4:3, its pixels sharp.
-  var PICTURE_CSS = '@page { size: A4 landscape; margin: 0.5in; }\n' +
-      'body { margin: 0; }\n' +
-      'img { display: block; margin: 0 auto; width: 697pt; height: 522pt;\n' +
-      '  image-rendering: pixelated; break-after: page; }\n' +
-      'img:last-child { break-after: auto; }\n';
-
-  function keepAndPrint(name, html) {
-    FS.writeFile(folder() + '/' + name, html);
-    page.printRequests.push(name);
+  // The printer wrote a job's document (HTML) into the folder: the browser's
+  // print dialog opens on it.
+  page.printed = function(path) {
+    page.printRequests.push(path.slice(path.lastIndexOf('/') + 1));
     if (!page.openDialogs) return;
     var frame = $('printer');
     frame.onload = function() {
@@ -297,38 +290,7 @@ var ajustePage = (function() {
       // The keys stay the program's once the dialog is closed.
       window.focus();
     };
-    frame.srcdoc = html;
-  }
-
-  page.printText = function(name, pages) {
-    try {
-      var body = pages.split('\f').map(function(text) {
-        return '<pre>' + escapeHtml(text) + '</pre>\n';
-      }).join('');
-      keepAndPrint(name, printDocument(name, TEXT_CSS, body));
-      return true;
-    } catch (e) {
-      console.error(e);
-      return false;
-    }
-  };
-
-  page.printPictures = function(name, pictures) {
-    try {
-      var canvas = document.createElement('canvas');
-      canvas.width = WIDTH;
-      canvas.height = HEIGHT;
-      var context = canvas.getContext('2d');
-      var body = pictures.map(function(rgba) {
-        context.putImageData(new ImageData(new Uint8ClampedArray(rgba.buffer), WIDTH, HEIGHT), 0, 0);
-        return '<img alt="pantalla" src="' + canvas.toDataURL('image/png') + '">\n';
-      }).join('');
-      keepAndPrint(name, printDocument(name, PICTURE_CSS, body));
-      return true;
-    } catch (e) {
-      console.error(e);
-      return false;
-    }
+    frame.srcdoc = FS.readFile(path, {encoding: 'utf8'});
   };
 
   // --- the run ---

@@ -2,17 +2,16 @@
 # platform and program sources, without cairo (the page prints through the
 # browser) and without the window.
 file(GLOB WEB_PLATFORM_SOURCES CONFIGURE_DEPENDS platform/*.cpp)
-# The native printer writes the print backend's PDFs and hands them to lp;
-# the PNG snapshot uses libpng. The page has its own printer, which gives the
-# browser's print dialog HTML (hosts/web/web_printer.cpp), and no modules.
-list(FILTER WEB_PLATFORM_SOURCES EXCLUDE REGEX "/platform/(printer|print_backend|snapshot_png)\\.cpp$")
+# The PNG snapshot uses libpng. The printer is the native one, with a print
+# backend of the page's that makes HTML for the browser's print dialog
+# (hosts/web/html_print_backend.cpp) instead of the module's PDF.
+list(FILTER WEB_PLATFORM_SOURCES EXCLUDE REGEX "/platform/snapshot_png\\.cpp$")
 file(GLOB WEB_PROGRAM_SOURCES CONFIGURE_DEPENDS flow/*.cpp table/*.cpp fit/*.cpp graph/*.cpp files/*.cpp printing/*.cpp)
 file(GLOB WEB_HOST_SOURCES CONFIGURE_DEPENDS hosts/web/*.cpp hosts/common/*.cpp)
 
 include_directories(${CMAKE_SOURCE_DIR})
 set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
-add_executable(ajuste-web ${WEB_PLATFORM_SOURCES} ${WEB_PROGRAM_SOURCES} ${WEB_HOST_SOURCES}
-                          hosts/headless/script.cpp)
+add_executable(ajuste-web ${WEB_PLATFORM_SOURCES} ${WEB_PROGRAM_SOURCES} ${WEB_HOST_SOURCES})
 set_target_properties(ajuste-web PROPERTIES OUTPUT_NAME ajuste SUFFIX ".js")
 target_compile_options(ajuste-web PRIVATE -fexceptions)
 set(web_dir ${CMAKE_SOURCE_DIR}/hosts/web)

@@ -4,8 +4,8 @@
 
 namespace {
 
-constexpr pc::PrintBackend cairoBackend{pc::printBackendVersion, pc::textJobPdf, pc::pictureJobPdf,
-                                        pc::pagesPdf};
+constexpr pc::PrintBackend cairoBackend{pc::printBackendVersion, ".pdf", pc::textJobPdf,
+                                        pc::pictureJobPdf, pc::pagesPdf};
 
 }  // namespace
 

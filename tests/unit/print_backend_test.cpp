@@ -45,8 +45,11 @@ bool recordPictures(const std::vector<pc::ScreenPicture>& pictures, const std::s
   return recorded.succeed;
 }
 
-constexpr pc::PrintBackend recordingBackend{pc::printBackendVersion, recordText, recordPictures,
-                                            nullptr};
+constexpr pc::PrintBackend recordingBackend{pc::printBackendVersion, ".pdf", recordText,
+                                            recordPictures, nullptr};
+// A backend of another kind of document, as the page's is.
+constexpr pc::PrintBackend pageBackend{pc::printBackendVersion, ".html", recordText, recordPictures,
+                                       nullptr};
 
 std::string besideTheTests(const std::string& name) {
   char path[PATH_MAX];
@@ -91,6 +94,27 @@ TEST_F(PrintBackendTest, ADocumentTheBackendCannotMakeIsADeviceError) {
   pc::printerWrite("uno");
   EXPECT_EQ(failureNumber(pc::endPrintJob), pc::err::deviceIoError);
   EXPECT_FALSE(fs::exists("impresion-001.pdf"));
+}
+
+TEST_F(PrintBackendTest, DocumentsTakeTheBackendsEndingAndAreNumberedByIt) {
+  pc::installPrintBackend(&pageBackend);
+  // Documents of another ending are not this printer's: they neither number
+  // nor use up its documents.
+  std::ofstream("impresion-005.pdf") << "mine";
+  std::ofstream("impresion-002.html") << "mine too";
+  pc::printerWrite("uno");
+  pc::endPrintJob();
+  EXPECT_EQ(recorded.title, "impresion-003.html");
+  EXPECT_EQ(fileContents("impresion-003.html"), "text document");
+  EXPECT_EQ(pc::lastPrintedDocument(), (fs::current_path() / "impresion-003.html").string());
+
+  std::ofstream("impresion-999.pdf") << "mine";
+  pc::printScreen();
+  pc::endPrintJob();
+  EXPECT_EQ(fileContents("impresion-004.html"), "picture document");
+  std::ofstream("impresion-999.html") << "mine";
+  EXPECT_EQ(failureNumber([] { pc::printerWrite("dos"); }), pc::err::outOfPaper);
+  EXPECT_EQ(fileContents("impresion-005.pdf"), "mine");
 }
 
 TEST_F(PrintBackendTest, OnlyABackendModuleOfThisLayoutIsLoaded) {

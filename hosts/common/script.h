@@ -1,4 +1,5 @@
-// The headless runner's script: one event a line.
+// A recorded session's script, as the headless runner and the page's step
+// mode play it: one event a line.
 #pragma once
 #include <string>
 #include <vector>
