@@ -15,7 +15,7 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
 #ifdef AJUSTE_X87_LONG_DOUBLE
   if (size < 21) return 0;
-  const auto op = x87diff::kOperations[data[0] % std::size(x87diff::kOperations)];
+  const auto op = x87diff::allOperations[data[0] % std::size(x87diff::allOperations)];
   x87diff::Bits a, b;
   std::memcpy(&a.significand, data + 1, 8);
   std::memcpy(&a.signExponent, data + 9, 2);

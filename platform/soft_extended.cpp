@@ -10,11 +10,11 @@ namespace {
 
 using u128 = unsigned __int128;
 
-constexpr int kBias = 16383;
-constexpr int kMaxField = 0x7FFF;
-constexpr int kMinExponent = 1 - kBias;  // of the smallest normal, also of every denormal
-constexpr std::uint64_t kIntegerBit = 0x8000000000000000ull;
-constexpr std::uint64_t kQuietBit = 0x4000000000000000ull;
+constexpr int exponentBias = 16383;
+constexpr int maxExponentField = 0x7FFF;
+constexpr int minExponent = 1 - exponentBias;  // of the smallest normal, also of every denormal
+constexpr std::uint64_t explicitIntegerBit = 0x8000000000000000ull;
+constexpr std::uint64_t quietBit = 0x4000000000000000ull;
 
 enum class Kind { Zero, Finite, Infinity, Nan, Unsupported };
 
@@ -29,9 +29,9 @@ struct Parts {
 
 [[gnu::always_inline]] inline Parts parts(std::uint16_t signExponent, std::uint64_t significand) {
   const bool negative = (signExponent & 0x8000) != 0;
-  const int field = signExponent & kMaxField;
-  const bool integerBit = (significand & kIntegerBit) != 0;
-  if (field == kMaxField) {
+  const int field = signExponent & maxExponentField;
+  const bool integerBit = (significand & explicitIntegerBit) != 0;
+  if (field == maxExponentField) {
     if (!integerBit) return {Kind::Unsupported, negative, 0, significand};
     if ((significand << 1) == 0) return {Kind::Infinity, negative, 0, significand};
     return {Kind::Nan, negative, 0, significand};
@@ -41,10 +41,10 @@ struct Parts {
     // for the same value.
     if (significand == 0) return {Kind::Zero, negative, 0, 0};
     const int shift = std::countl_zero(significand);
-    return {Kind::Finite, negative, kMinExponent - shift, significand << shift};
+    return {Kind::Finite, negative, minExponent - shift, significand << shift};
   }
   if (!integerBit) return {Kind::Unsupported, negative, 0, significand};
-  return {Kind::Finite, negative, field - kBias, significand};
+  return {Kind::Finite, negative, field - exponentBias, significand};
 }
 
 std::uint16_t signBit(bool negative) { return negative ? 0x8000 : 0; }
@@ -52,14 +52,14 @@ std::uint16_t signBit(bool negative) { return negative ? 0x8000 : 0; }
 SoftExtended zero(bool negative) { return SoftExtended::fromBits(signBit(negative), 0); }
 
 SoftExtended infinity(bool negative) {
-  return SoftExtended::fromBits(signBit(negative) | kMaxField, kIntegerBit);
+  return SoftExtended::fromBits(signBit(negative) | maxExponentField, explicitIntegerBit);
 }
 
 // The FPU's answer to an invalid operation.
-SoftExtended indefinite() { return SoftExtended::fromBits(0xFFFF, kIntegerBit | kQuietBit); }
+SoftExtended indefinite() { return SoftExtended::fromBits(0xFFFF, explicitIntegerBit | quietBit); }
 
 SoftExtended quieted(SoftExtended nan) {
-  return SoftExtended::fromBits(nan.signExponent(), nan.significand() | kQuietBit);
+  return SoftExtended::fromBits(nan.signExponent(), nan.significand() | quietBit);
 }
 
 // Of two operands at least one of which is a NaN, what the FPU returns: the
@@ -83,7 +83,7 @@ bool isNanLike(const Parts& p) { return p.kind == Kind::Nan || p.kind == Kind::U
 // to even, with gradual underflow and overflow to infinity.
 [[gnu::always_inline]] inline SoftExtended rounded(bool negative, int exponent, u128 significand,
                                                    bool sticky) {
-  int field = exponent + kBias;
+  int field = exponent + exponentBias;
   if (field < 1) {
     // Below the normal range: shift down to the denormals' exponent first, so
     // that the rounding happens once, at the denormals' last place.
@@ -104,13 +104,13 @@ bool isNanLike(const Parts& p) { return p.kind == Kind::Nan || p.kind == Kind::U
   if (half && (beyondHalf || (high & 1))) {
     ++high;
     if (high == 0) {  // carried out of the top: the next power of two
-      high = kIntegerBit;
+      high = explicitIntegerBit;
       ++field;
     }
   }
   // A denormal that rounded up to the smallest normal.
-  if (field == 0 && (high & kIntegerBit)) field = 1;
-  if (field >= kMaxField) return infinity(negative);
+  if (field == 0 && (high & explicitIntegerBit)) field = 1;
+  if (field >= maxExponentField) return infinity(negative);
   return SoftExtended::fromBits(signBit(negative) | static_cast<std::uint16_t>(field), high);
 }
 
@@ -177,7 +177,7 @@ SoftExtended SoftExtended::fromBits(std::uint16_t signExponent, std::uint64_t si
 SoftExtended SoftExtended::fromInteger(bool negative, std::uint64_t magnitude) {
   if (magnitude == 0) return zero(false);
   const int shift = std::countl_zero(magnitude);
-  return fromBits(signBit(negative) | static_cast<std::uint16_t>(63 - shift + kBias),
+  return fromBits(signBit(negative) | static_cast<std::uint16_t>(63 - shift + exponentBias),
                   magnitude << shift);
 }
 
@@ -190,19 +190,20 @@ SoftExtended::SoftExtended(double value) {
   const int field = static_cast<int>((bits >> 52) & 0x7FF);
   const std::uint64_t fraction = bits & ((1ull << 52) - 1);
   if (field == 0x7FF) {
-    *this = fraction == 0
-                ? infinity(negative)
-                : quieted(fromBits(signBit(negative) | kMaxField, kIntegerBit | (fraction << 11)));
+    *this = fraction == 0 ? infinity(negative)
+                          : quieted(fromBits(signBit(negative) | maxExponentField,
+                                             explicitIntegerBit | (fraction << 11)));
   } else if (field == 0) {
     *this = fraction == 0 ? zero(negative) : [&] {
       const int shift = std::countl_zero(fraction);
       // fraction * 2^-1074, its top bit at 63 - shift.
-      return fromBits(signBit(negative) | static_cast<std::uint16_t>(-1074 + 63 - shift + kBias),
-                      fraction << shift);
+      return fromBits(
+          signBit(negative) | static_cast<std::uint16_t>(-1074 + 63 - shift + exponentBias),
+          fraction << shift);
     }();
   } else {
-    *this = fromBits(signBit(negative) | static_cast<std::uint16_t>(field - 1023 + kBias),
-                     kIntegerBit | (fraction << 11));
+    *this = fromBits(signBit(negative) | static_cast<std::uint16_t>(field - 1023 + exponentBias),
+                     explicitIntegerBit | (fraction << 11));
   }
 }
 
@@ -213,19 +214,20 @@ SoftExtended::SoftExtended(float value) {
   const int field = static_cast<int>((bits >> 23) & 0xFF);
   const std::uint64_t fraction = bits & 0x7FFFFF;
   if (field == 0xFF) {
-    *this = fraction == 0
-                ? infinity(negative)
-                : quieted(fromBits(signBit(negative) | kMaxField, kIntegerBit | (fraction << 40)));
+    *this = fraction == 0 ? infinity(negative)
+                          : quieted(fromBits(signBit(negative) | maxExponentField,
+                                             explicitIntegerBit | (fraction << 40)));
   } else if (field == 0) {
     *this = fraction == 0 ? zero(negative) : [&] {
       const int shift = std::countl_zero(fraction);
       // fraction * 2^-149, its top bit at 63 - shift.
-      return fromBits(signBit(negative) | static_cast<std::uint16_t>(-149 + 63 - shift + kBias),
-                      fraction << shift);
+      return fromBits(
+          signBit(negative) | static_cast<std::uint16_t>(-149 + 63 - shift + exponentBias),
+          fraction << shift);
     }();
   } else {
-    *this = fromBits(signBit(negative) | static_cast<std::uint16_t>(field - 127 + kBias),
-                     kIntegerBit | (fraction << 40));
+    *this = fromBits(signBit(negative) | static_cast<std::uint16_t>(field - 127 + exponentBias),
+                     explicitIntegerBit | (fraction << 40));
   }
 }
 
@@ -238,7 +240,7 @@ SoftExtended::SoftExtended(long double value) {
   // A wider or narrower long double (quad on ARM, double elsewhere): to the
   // nearest extended, as the compiler would round the same literal for the FPU.
   if (std::isnan(value)) {
-    *this = quieted(fromBits(std::signbit(value) ? 0xFFFF : 0x7FFF, kIntegerBit));
+    *this = quieted(fromBits(std::signbit(value) ? 0xFFFF : 0x7FFF, explicitIntegerBit));
   } else if (std::isinf(value)) {
     *this = infinity(std::signbit(value));
   } else if (value == 0) {
@@ -280,7 +282,7 @@ SoftExtended operator*(SoftExtended a, SoftExtended b) {
   // The exact product, in [2^126, 2^128).
   u128 product = static_cast<u128>(pa.significand) * pb.significand;
   int exponent = pa.exponent + pb.exponent;
-  if (top64(product) & kIntegerBit) {
+  if (top64(product) & explicitIntegerBit) {
     ++exponent;
   } else {
     product <<= 1;

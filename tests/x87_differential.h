@@ -62,7 +62,7 @@ enum class Operation {
   Truncate,  // to long long and to int, where the value fits
 };
 
-constexpr Operation kOperations[] = {
+constexpr Operation allOperations[] = {
     Operation::Add,        Operation::Subtract,   Operation::Multiply,    Operation::Divide,
     Operation::Sqrt,       Operation::Negate,     Operation::Fabs,        Operation::Compare,
     Operation::FromSingle, Operation::FromDouble, Operation::FromInteger, Operation::ToSingle,

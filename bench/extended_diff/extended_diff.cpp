@@ -67,7 +67,7 @@ int main(int argc, char** argv) {
               "x87 ns");
   long long total = 0, operations = 0;
   int shown = 0;
-  for (x87diff::Operation op : x87diff::kOperations) {
+  for (x87diff::Operation op : x87diff::allOperations) {
     const Outcome o = compare(op, count, seed + static_cast<std::uint64_t>(op), shown);
     std::printf("%-13s %12lld %12lld %10.1f %10.1f\n", x87diff::nameOf(op), count, o.differences,
                 1e9 * o.softSeconds / count, 1e9 * o.nativeSeconds / count);

@@ -9,7 +9,7 @@ struct Named {
   pc::NamedKey key;
 };
 
-constexpr Named kNamed[] = {
+constexpr Named namedKeys[] = {
     {"Enter", pc::NamedKey::enter},       {"Escape", pc::NamedKey::esc},
     {"Esc", pc::NamedKey::esc},           {"Backspace", pc::NamedKey::backspace},
     {"Tab", pc::NamedKey::tab},           {"ArrowUp", pc::NamedKey::up},
@@ -59,7 +59,7 @@ PcKey pcKeyFor(const BrowserKey& k) {
     out.named = static_cast<pc::NamedKey>(static_cast<int>(pc::NamedKey::f1) + f - 1);
     return out;
   }
-  for (const Named& n : kNamed) {
+  for (const Named& n : namedKeys) {
     if (k.key != n.name) continue;
     if (n.key == pc::NamedKey::insert && k.shift && !k.ctrl && !k.alt) return out;  // paste
     out.kind = PcKey::Kind::named;

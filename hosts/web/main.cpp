@@ -38,12 +38,12 @@
 
 namespace {
 
-constexpr int kFrameMs = 16;
-constexpr double kBlinkMs = 270;
-constexpr std::size_t kPixels = static_cast<std::size_t>(pc::screenWidth) * pc::screenHeight;
+constexpr int frameMs = 16;
+constexpr double blinkMs = 270;
+constexpr std::size_t pixelCount = static_cast<std::size_t>(pc::screenWidth) * pc::screenHeight;
 
 // RGBA, as a canvas takes it: the picture, and what is drawn over it.
-std::vector<std::uint8_t> picture(kPixels * 4), overlay(kPixels * 4);
+std::vector<std::uint8_t> picture(pixelCount * 4), overlay(pixelCount * 4);
 std::uint64_t shownGeneration = ~0ull;
 pc::PointerView shownPointer{false, -1, -1};
 pc::TextCursor shownCursor{false, 0, 0, true};
@@ -85,7 +85,7 @@ void present() {
   if (generation != shownGeneration) {
     const std::uint8_t* px = pc::screenPixels();
     const auto palette = pc::displayPalette();
-    for (std::size_t i = 0; i < kPixels; ++i) {
+    for (std::size_t i = 0; i < pixelCount; ++i) {
       const std::uint32_t rgb = palette[px[i] & 15];
       picture[i * 4] = (rgb >> 16) & 0xFF;
       picture[i * 4 + 1] = (rgb >> 8) & 0xFF;
@@ -101,7 +101,7 @@ void present() {
   if (!cursor.visible) {
     cursorOn = true;
     lastBlink = now;
-  } else if (now - lastBlink >= kBlinkMs) {
+  } else if (now - lastBlink >= blinkMs) {
     cursorOn = !cursorOn;
     lastBlink = now;
   }
@@ -139,11 +139,11 @@ void pageInputWanted(bool lineInput) {
   if (lineInput) {
     // Only a key ends the wait; the cursor blinks meanwhile.
     while (!pc::keyWaiting()) {
-      ajusteWait(static_cast<int>(kBlinkMs), 1);
+      ajusteWait(static_cast<int>(blinkMs), 1);
       present();
     }
   } else if (!delivered && !pc::keyWaiting()) {
-    ajusteWait(kFrameMs, 0);
+    ajusteWait(frameMs, 0);
     present();
   }
   delivered = false;

@@ -37,11 +37,11 @@ constexpr const char* usageText =
 constexpr int badUseStatus = 2;
 
 // A key poll waits at most a frame for an event; a line input wakes to blink.
-constexpr int kFrameMs = 16;
-constexpr Uint32 kBlinkMs = 270;
+constexpr int frameMs = 16;
+constexpr Uint32 blinkMs = 270;
 // A hidden or minimised window draws nothing; it only looks this often for a
 // signal to end.
-constexpr int kHiddenWaitMs = 500;
+constexpr int hiddenWaitMs = 500;
 
 SDL_Window* window = nullptr;
 volatile std::sig_atomic_t stopAsked = 0;
@@ -120,7 +120,7 @@ void show() {
 
 int msUntilBlink() {
   const Uint32 since = SDL_GetTicks() - lastBlink;
-  return since >= kBlinkMs ? 0 : static_cast<int>(kBlinkMs - since);
+  return since >= blinkMs ? 0 : static_cast<int>(blinkMs - since);
 }
 
 SDL_Rect usable{0, 0, 1280, 960};
@@ -157,7 +157,7 @@ void inputWanted(bool lineInput) {
   // Keys already waiting (typed ahead, or a paste) are taken at once; the
   // window follows at most once a frame meanwhile.
   if (pc::keyWaiting()) {
-    if (SDL_GetTicks() - lastShown >= static_cast<Uint32>(kFrameMs)) show();
+    if (SDL_GetTicks() - lastShown >= static_cast<Uint32>(frameMs)) show();
     return;
   }
   if (lineInput) {
@@ -167,7 +167,7 @@ void inputWanted(bool lineInput) {
         lastBlink = SDL_GetTicks();
       }
       show();
-      int wait = windowHidden() ? kHiddenWaitMs : msUntilBlink();
+      int wait = windowHidden() ? hiddenWaitMs : msUntilBlink();
       const int notice = expireNotice();
       if (notice >= 0) wait = std::min(wait, notice);
       waitEvents(wait);
@@ -180,7 +180,7 @@ void inputWanted(bool lineInput) {
   }
   show();
   if (!got) {
-    waitEvents(windowHidden() ? kHiddenWaitMs : kFrameMs);
+    waitEvents(windowHidden() ? hiddenWaitMs : frameMs);
     stopIfAsked();
     show();
   }

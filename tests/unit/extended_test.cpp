@@ -82,8 +82,8 @@ float toSingle(T v) {
   }
 }
 
-constexpr std::uint64_t kOne = 0x8000000000000000ull;
-constexpr Bits80 kIndefinite{0xFFFF, 0xC000000000000000ull};
+constexpr std::uint64_t oneSignificand = 0x8000000000000000ull;
+constexpr Bits80 indefiniteBits{0xFFFF, 0xC000000000000000ull};
 
 template <class T>
 struct Arithmetic {
@@ -101,23 +101,25 @@ std::vector<Arithmetic<T>> arithmeticCases() {
        [=] { return one / T(3); },
        {0x3FFD, 0xAAAAAAAAAAAAAAABull}},
       {"sqrt 2 rounds down", [] { return pc::sqrt(T(2)); }, {0x3FFF, 0xB504F333F9DE6484ull}},
-      {"a tie to even: 1 + 2^-64", [=] { return one + T(0x1p-64L); }, {0x3FFF, kOne}},
+      {"a tie to even: 1 + 2^-64", [=] { return one + T(0x1p-64L); }, {0x3FFF, oneSignificand}},
       {"a tie to even upwards: (1 + 2^-63) + 2^-64",
        [=] { return T(1 + 0x1p-63L) + T(0x1p-64L); },
-       {0x3FFF, kOne | 2}},
-      {"just beyond a tie", [=] { return one + (T(0x1p-64L) + T(0x1p-100L)); }, {0x3FFF, kOne | 1}},
+       {0x3FFF, oneSignificand | 2}},
+      {"just beyond a tie",
+       [=] { return one + (T(0x1p-64L) + T(0x1p-100L)); },
+       {0x3FFF, oneSignificand | 1}},
       {"cancellation leaves the exact difference",
        [=] { return T(1 + 0x1p-63L) - one; },
-       {0x3FC0, kOne}},
+       {0x3FC0, oneSignificand}},
       {"x - x is +0", [] { return T(0.1f) - T(0.1f); }, {0x0000, 0}},
       {"-0 + -0 is -0", [=] { return -zero + -zero; }, {0x8000, 0}},
       {"-0 - +0 is -0", [=] { return -zero - zero; }, {0x8000, 0}},
       {"the smallest normal halved is a denormal",
-       [] { return fromBits<T>(0x0001, kOne) / T(2); },
+       [] { return fromBits<T>(0x0001, oneSignificand) / T(2); },
        {0x0000, 0x4000000000000000ull}},
       {"a denormal doubled is normal again",
        [] { return fromBits<T>(0x0000, 0x4000000000000000ull) * T(2); },
-       {0x0001, kOne}},
+       {0x0001, oneSignificand}},
       {"the smallest denormal halved ties to +0",
        [] { return fromBits<T>(0x0000, 1) * T(0.5f); },
        {0x0000, 0}},
@@ -126,13 +128,15 @@ std::vector<Arithmetic<T>> arithmeticCases() {
        {0x0000, 1}},
       {"beyond the largest value: infinity",
        [] { return fromBits<T>(0x7FFE, ~0ull) * T(2); },
-       {0x7FFF, kOne}},
-      {"x / 0 is an infinity of the quotient's sign", [=] { return -one / zero; }, {0xFFFF, kOne}},
-      {"inf - inf is indefinite", [=] { return inf - inf; }, kIndefinite},
-      {"0 * inf is indefinite", [=] { return zero * inf; }, kIndefinite},
-      {"0 / 0 is indefinite", [=] { return zero / zero; }, kIndefinite},
-      {"inf / inf is indefinite", [=] { return inf / inf; }, kIndefinite},
-      {"sqrt of a negative is indefinite", [=] { return pc::sqrt(-one); }, kIndefinite},
+       {0x7FFF, oneSignificand}},
+      {"x / 0 is an infinity of the quotient's sign",
+       [=] { return -one / zero; },
+       {0xFFFF, oneSignificand}},
+      {"inf - inf is indefinite", [=] { return inf - inf; }, indefiniteBits},
+      {"0 * inf is indefinite", [=] { return zero * inf; }, indefiniteBits},
+      {"0 / 0 is indefinite", [=] { return zero / zero; }, indefiniteBits},
+      {"inf / inf is indefinite", [=] { return inf / inf; }, indefiniteBits},
+      {"sqrt of a negative is indefinite", [=] { return pc::sqrt(-one); }, indefiniteBits},
       {"sqrt -0 is -0", [=] { return pc::sqrt(-zero); }, {0x8000, 0}},
       {"of two NaNs the larger significand",
        [=] { return nan(0x7FFF, 0xC000000000000001ull) + nan(0xFFFF, 0xC000000000000002ull); },
@@ -150,18 +154,20 @@ std::vector<Arithmetic<T>> arithmeticCases() {
        [=] { return one - nan(0x7FFF, 0xC000000000000000ull); },
        {0x7FFF, 0xC000000000000000ull}},
       {"negation flips a NaN's sign", [=] { return -nan(0x7FFF, 0xC000000000000000ull); },
-       kIndefinite},
+       indefiniteBits},
       {"a signalling single NaN loads quiet",
        [] { return T(opaque(std::numeric_limits<float>::signaling_NaN())); },
        {0x7FFF, 0xE000000000000000ull}},
-      {"a subnormal single widens to a normal", [] { return T(0x1p-149f); }, {0x3F6A, kOne}},
-      {"the most negative integer", [] { return T(INT64_MIN); }, {0xC03E, kOne}},
+      {"a subnormal single widens to a normal",
+       [] { return T(0x1p-149f); },
+       {0x3F6A, oneSignificand}},
+      {"the most negative integer", [] { return T(INT64_MIN); }, {0xC03E, oneSignificand}},
       {"the largest unsigned integer", [] { return T(UINT64_MAX); }, {0x403E, ~0ull}},
       {"a double widens exactly", [] { return T(0.1); }, {0x3FFB, 0xCCCCCCCCCCCCD000ull}},
-      {"floor of -0.5", [] { return pc::floor(T(-0.5f)); }, {0xBFFF, kOne}},
+      {"floor of -0.5", [] { return pc::floor(T(-0.5f)); }, {0xBFFF, oneSignificand}},
       {"floor of -0 stays -0", [=] { return pc::floor(-zero); }, {0x8000, 0}},
-      {"nearbyint of 2.5 is even", [] { return pc::nearbyint(T(2.5f)); }, {0x4000, kOne}},
-      {"nearbyint of 3.5 is even", [] { return pc::nearbyint(T(3.5f)); }, {0x4001, kOne}},
+      {"nearbyint of 2.5 is even", [] { return pc::nearbyint(T(2.5f)); }, {0x4000, oneSignificand}},
+      {"nearbyint of 3.5 is even", [] { return pc::nearbyint(T(3.5f)); }, {0x4001, oneSignificand}},
       {"nearbyint of -0.25 is -0", [] { return pc::nearbyint(T(-0.25f)); }, {0x8000, 0}},
       {"fabs of indefinite",
        [] { return pc::fabs(fromBits<T>(0xFFFF, 0xC000000000000000ull)); },
@@ -194,11 +200,11 @@ void checkRoundingToSingle() {
       {"half of it ties to zero", T(0x1p-150L), 0x00000000},
       {"beyond half of it rounds up", T(0x1p-150L) + T(0x1p-170L), 0x00000001},
       {"a denormal rounding up to the smallest normal", fromBits<T>(0x3F80, ~0ull), 0x00800000},
-      {"an extended far below the singles", fromBits<T>(0x0001, kOne), 0x00000000},
+      {"an extended far below the singles", fromBits<T>(0x0001, oneSignificand), 0x00000000},
       {"-0", -T(0), 0x80000000},
       {"a NaN keeps its sign and top bits", fromBits<T>(0xFFFF, 0xC123456789ABCDEFull), 0xFFC12345},
       {"indefinite", fromBits<T>(0xFFFF, 0xC000000000000000ull), 0xFFC00000},
-      {"an extended overflowing all singles", fromBits<T>(0x7FFE, kOne), 0x7F800000},
+      {"an extended overflowing all singles", fromBits<T>(0x7FFE, oneSignificand), 0x7F800000},
   };
   for (const Case& c : cases) EXPECT_EQ(singleBits(toSingle(c.value)), c.expected) << c.what;
 }
@@ -243,7 +249,7 @@ TEST(ExtendedTest, TheFpuGivesTheExpectedBits) {
 }
 
 TEST(ExtendedTest, SoftwareAgreesWithTheFpuOnRandomOperands) {
-  for (x87diff::Operation op : x87diff::kOperations) {
+  for (x87diff::Operation op : x87diff::allOperations) {
     x87diff::Operands operands(20261224 + static_cast<int>(op));
     int differences = 0;
     for (int i = 0; i < 100000; ++i) {
