@@ -181,54 +181,46 @@ SoftExtended SoftExtended::fromInteger(bool negative, std::uint64_t magnitude) {
                   magnitude << shift);
 }
 
-// A single or a double widens exactly; a signalling NaN is quieted on the way,
-// as the FPU loads one.
+namespace {
+
+// An IEEE binary value of `fractionBits` and `exponentBits` widened exactly; a
+// signalling NaN is quieted on the way, as the FPU loads one.
+SoftExtended widened(std::uint64_t bits, int fractionBits, int exponentBits) {
+  const bool negative = ((bits >> (fractionBits + exponentBits)) & 1) != 0;
+  const int maxField = (1 << exponentBits) - 1, bias = maxField >> 1;
+  const int field = static_cast<int>((bits >> fractionBits) & maxField);
+  const std::uint64_t fraction = bits & ((1ull << fractionBits) - 1);
+  const int toTop = 63 - fractionBits;  // from the fraction's place to the significand's
+  if (field == maxField)
+    return fraction == 0
+               ? infinity(negative)
+               : quieted(SoftExtended::fromBits(signBit(negative) | maxExponentField,
+                                                explicitIntegerBit | (fraction << toTop)));
+  if (field == 0) {
+    if (fraction == 0) return zero(negative);
+    // fraction * 2^(1 - bias - fractionBits), its top bit at 63 - shift.
+    const int shift = std::countl_zero(fraction);
+    const int exponent = 1 - bias - fractionBits + 63 - shift;
+    return SoftExtended::fromBits(
+        signBit(negative) | static_cast<std::uint16_t>(exponent + exponentBias), fraction << shift);
+  }
+  return SoftExtended::fromBits(
+      signBit(negative) | static_cast<std::uint16_t>(field - bias + exponentBias),
+      explicitIntegerBit | (fraction << toTop));
+}
+
+}  // namespace
+
 SoftExtended::SoftExtended(double value) {
   std::uint64_t bits;
   std::memcpy(&bits, &value, sizeof bits);
-  const bool negative = (bits >> 63) != 0;
-  const int field = static_cast<int>((bits >> 52) & 0x7FF);
-  const std::uint64_t fraction = bits & ((1ull << 52) - 1);
-  if (field == 0x7FF) {
-    *this = fraction == 0 ? infinity(negative)
-                          : quieted(fromBits(signBit(negative) | maxExponentField,
-                                             explicitIntegerBit | (fraction << 11)));
-  } else if (field == 0) {
-    *this = fraction == 0 ? zero(negative) : [&] {
-      const int shift = std::countl_zero(fraction);
-      // fraction * 2^-1074, its top bit at 63 - shift.
-      return fromBits(
-          signBit(negative) | static_cast<std::uint16_t>(-1074 + 63 - shift + exponentBias),
-          fraction << shift);
-    }();
-  } else {
-    *this = fromBits(signBit(negative) | static_cast<std::uint16_t>(field - 1023 + exponentBias),
-                     explicitIntegerBit | (fraction << 11));
-  }
+  *this = widened(bits, 52, 11);
 }
 
 SoftExtended::SoftExtended(float value) {
   std::uint32_t bits;
   std::memcpy(&bits, &value, sizeof bits);
-  const bool negative = (bits >> 31) != 0;
-  const int field = static_cast<int>((bits >> 23) & 0xFF);
-  const std::uint64_t fraction = bits & 0x7FFFFF;
-  if (field == 0xFF) {
-    *this = fraction == 0 ? infinity(negative)
-                          : quieted(fromBits(signBit(negative) | maxExponentField,
-                                             explicitIntegerBit | (fraction << 40)));
-  } else if (field == 0) {
-    *this = fraction == 0 ? zero(negative) : [&] {
-      const int shift = std::countl_zero(fraction);
-      // fraction * 2^-149, its top bit at 63 - shift.
-      return fromBits(
-          signBit(negative) | static_cast<std::uint16_t>(-149 + 63 - shift + exponentBias),
-          fraction << shift);
-    }();
-  } else {
-    *this = fromBits(signBit(negative) | static_cast<std::uint16_t>(field - 127 + exponentBias),
-                     explicitIntegerBit | (fraction << 40));
-  }
+  *this = widened(bits, 23, 8);
 }
 
 SoftExtended::SoftExtended(long double value) {

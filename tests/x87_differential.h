@@ -104,20 +104,38 @@ inline std::string hex(Bits b) {
   return text;
 }
 
+// The operand as each type holds it, and a result rounded to a single.
+template <class T>
+T operand(Bits b);
+template <>
+inline long double operand<long double>(Bits b) {
+  return native(b);
+}
+template <>
+inline pc::SoftExtended operand<pc::SoftExtended>(Bits b) {
+  return soft(b);
+}
+inline float toSingle(long double v) { return pc::x87RoundToSingle(v); }
+inline float toSingle(pc::SoftExtended v) { return v.toSingle(); }
+
 // Each operation's answer as 80 bits: the result's own, or a comparison's
 // four answers, a single's or an integer's bits in the significand. The
 // operations run on values that only exist at run time, so the compiler
-// cannot fold them into constants.
-inline Bits runNative(Operation op, Bits a, Bits b) {
-  const long double x = native(a), y = native(b);
+// cannot fold them into constants. For long double the functions are the
+// standard library's, so the FPU answers; for the software type argument-
+// dependent lookup finds its own.
+template <class T>
+Bits run(Operation op, Bits a, Bits b) {
+  using std::fabs, std::floor, std::nearbyint, std::sqrt;
+  const T x = operand<T>(a), y = operand<T>(b);
   switch (op) {
     case Operation::Add: return bitsOf(x + y);
     case Operation::Subtract: return bitsOf(x - y);
     case Operation::Multiply: return bitsOf(x * y);
     case Operation::Divide: return bitsOf(x / y);
-    case Operation::Sqrt: return bitsOf(std::sqrt(x));
+    case Operation::Sqrt: return bitsOf(sqrt(x));
     case Operation::Negate: return bitsOf(-x);
-    case Operation::Fabs: return bitsOf(std::fabs(x));
+    case Operation::Fabs: return bitsOf(fabs(x));
     case Operation::Compare:
       return {0, static_cast<std::uint64_t>((x < y) | ((x <= y) << 1) | ((x == y) << 2) |
                                             ((x > y) << 3) | ((x >= y) << 4) | ((x != y) << 5))};
@@ -125,72 +143,32 @@ inline Bits runNative(Operation op, Bits a, Bits b) {
       float f;
       const std::uint32_t low = static_cast<std::uint32_t>(a.significand);
       std::memcpy(&f, &low, 4);
-      return bitsOf(static_cast<long double>(f));
+      return bitsOf(T(f));
     }
     case Operation::FromDouble: {
       double d;
       std::memcpy(&d, &a.significand, 8);
-      return bitsOf(static_cast<long double>(d));
+      return bitsOf(T(d));
     }
-    case Operation::FromInteger:
-      return bitsOf(static_cast<long double>(static_cast<long long>(a.significand)));
+    case Operation::FromInteger: return bitsOf(T(static_cast<long long>(a.significand)));
     case Operation::ToSingle: {
-      const float f = pc::x87RoundToSingle(x);
+      const float f = toSingle(x);
       std::uint32_t out;
       std::memcpy(&out, &f, 4);
       return {0, out};
     }
-    case Operation::Floor: return bitsOf(std::floor(x));
-    case Operation::Nearbyint: return bitsOf(std::nearbyint(x));
+    case Operation::Floor: return bitsOf(floor(x));
+    case Operation::Nearbyint: return bitsOf(nearbyint(x));
     case Operation::Truncate:
-      if (!(std::fabs(x) < 0x1p62L)) return {0, 0};
-      return {static_cast<std::uint16_t>(std::fabs(x) < 0x1p31L ? static_cast<int>(x) : 0),
+      if (!(fabs(x) < 0x1p62L)) return {0, 0};
+      return {static_cast<std::uint16_t>(fabs(x) < 0x1p31L ? static_cast<int>(x) : 0),
               static_cast<std::uint64_t>(static_cast<long long>(x))};
   }
   return {0, 0};
 }
 
-inline Bits runSoft(Operation op, Bits a, Bits b) {
-  const pc::SoftExtended x = soft(a), y = soft(b);
-  switch (op) {
-    case Operation::Add: return bitsOf(x + y);
-    case Operation::Subtract: return bitsOf(x - y);
-    case Operation::Multiply: return bitsOf(x * y);
-    case Operation::Divide: return bitsOf(x / y);
-    case Operation::Sqrt: return bitsOf(pc::sqrt(x));
-    case Operation::Negate: return bitsOf(-x);
-    case Operation::Fabs: return bitsOf(pc::fabs(x));
-    case Operation::Compare:
-      return {0, static_cast<std::uint64_t>((x < y) | ((x <= y) << 1) | ((x == y) << 2) |
-                                            ((x > y) << 3) | ((x >= y) << 4) | ((x != y) << 5))};
-    case Operation::FromSingle: {
-      float f;
-      const std::uint32_t low = static_cast<std::uint32_t>(a.significand);
-      std::memcpy(&f, &low, 4);
-      return bitsOf(pc::SoftExtended(f));
-    }
-    case Operation::FromDouble: {
-      double d;
-      std::memcpy(&d, &a.significand, 8);
-      return bitsOf(pc::SoftExtended(d));
-    }
-    case Operation::FromInteger:
-      return bitsOf(pc::SoftExtended(static_cast<long long>(a.significand)));
-    case Operation::ToSingle: {
-      const float f = x.toSingle();
-      std::uint32_t out;
-      std::memcpy(&out, &f, 4);
-      return {0, out};
-    }
-    case Operation::Floor: return bitsOf(pc::floor(x));
-    case Operation::Nearbyint: return bitsOf(pc::nearbyint(x));
-    case Operation::Truncate:
-      if (!(pc::fabs(x) < 0x1p62L)) return {0, 0};
-      return {static_cast<std::uint16_t>(pc::fabs(x) < 0x1p31L ? static_cast<int>(x) : 0),
-              static_cast<std::uint64_t>(static_cast<long long>(x))};
-  }
-  return {0, 0};
-}
+inline Bits runNative(Operation op, Bits a, Bits b) { return run<long double>(op, a, b); }
+inline Bits runSoft(Operation op, Bits a, Bits b) { return run<pc::SoftExtended>(op, a, b); }
 
 // Empty when both agree, else what each gave.
 inline std::string difference(Operation op, Bits a, Bits b) {
