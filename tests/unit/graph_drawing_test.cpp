@@ -25,6 +25,7 @@
 #include "screens.h"
 #include "table/data_set.h"
 #include "table/single.h"
+#include "tests/unit/graph_fixture.h"
 #include "tests/unit/screen_reading.h"
 #include "tests/unit/test_files.h"
 #include "tests/unit/test_host.h"
@@ -45,13 +46,6 @@ int atWorld(float x, float y) {
   return pixelAt(static_cast<int>(columnOf(x)), static_cast<int>(rowOf(y)));
 }
 
-void setRanges(float xMin, float xMax, float yMin, float yMax) {
-  dataSet.xMin = xMin;
-  dataSet.xMax = xMax;
-  dataSet.yMin = yMin;
-  dataSet.yMax = yMax;
-}
-
 void addPoint(float X, float eX, float Y, float eY) {
   const int i = static_cast<int>(dataSet.N) + 1;
   dataSet.X[i] = X;
@@ -67,16 +61,6 @@ int countInPlot(int attribute) {
     for (int x = 80; x <= 600; ++x) count += pixelAt(x, y) == attribute;
   return count;
 }
-
-class GraphTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    freshMachine();
-    pc::colour(15, 0);
-    dataSet.m = 1;
-    dataSet.n = 1000;  // the fitted line far above the plot unless a test sets it
-  }
-};
 
 // --- the picture ---
 

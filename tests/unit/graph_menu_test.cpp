@@ -24,29 +24,12 @@
 #include "screens.h"
 #include "table/data_set.h"
 #include "table/single.h"
+#include "tests/unit/graph_fixture.h"
 #include "tests/unit/screen_reading.h"
 #include "tests/unit/test_files.h"
 #include "tests/unit/test_host.h"
 
 namespace {
-
-void setRanges(float xMin, float xMax, float yMin, float yMax) {
-  dataSet.xMin = xMin;
-  dataSet.xMax = xMax;
-  dataSet.yMin = yMin;
-  dataSet.yMax = yMax;
-}
-
-// A fresh machine, the fitted line out of the way; each test draws its graph.
-class GraphBaseTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    freshMachine();
-    pc::colour(15, 0);
-    dataSet.m = 1;
-    dataSet.n = 1000;  // the fitted line far above the plot unless a test sets it
-  }
-};
 
 // --- the read-out ---
 
@@ -71,10 +54,10 @@ void readoutPoll(bool) {
   if (e.x >= 0) pc::movePointer(e.x, e.y);
 }
 
-class ReadoutTest : public GraphBaseTest {
+class ReadoutTest : public GraphTest {
  protected:
   void SetUp() override {
-    GraphBaseTest::SetUp();
+    GraphTest::SetUp();
     pc::HostHooks hooks;
     hooks.inputWanted = readoutPoll;
     pc::installHost(hooks);
@@ -174,10 +157,10 @@ TEST_F(ReadoutTest, BeyondASingleIsTheInfinitySign) {
 
 // --- the menus ---
 
-class MenuTest : public GraphBaseTest {
+class MenuTest : public GraphTest {
  protected:
   void SetUp() override {
-    GraphBaseTest::SetUp();
+    GraphTest::SetUp();
     setRanges(0, 10, 0, 10);
     graphDrawing();
   }
