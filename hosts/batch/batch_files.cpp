@@ -14,6 +14,7 @@
 #include "platform/cp437.h"
 #include "platform/errors.h"
 #include "platform/files.h"
+#include "platform/hidden_file.h"
 #include "platform/host_io.h"
 #include "table/data_set.h"
 
@@ -73,41 +74,30 @@ bool makeNewFile(const std::string& out, bool force,
     why = out + " exists already (--force replaces it)";
     return false;
   }
-  std::string temp = folderOf(out) + "/.ajuste-batch-XXXXXX";
-  const int fd = mkostemp(temp.data(), O_CLOEXEC);
-  if (fd < 0) {
+  // The platform's hidden file, given its temporary name at once so that
+  // `write` can fill it by name.
+  pc::HiddenFile file;
+  if (!pc::createHiddenFile(folderOf(out) + "/", file) || !pc::finishHiddenFile(file)) {
     why = "cannot write into " + folderOf(out) + ": " + std::strerror(errno);
     return false;
   }
-  pc::giveNewFileMode(fd);
-  ::close(fd);
-  if (!write(temp, why)) {
-    ::unlink(temp.c_str());
+  if (!write(file.tempPath, why)) {
+    pc::discardHiddenFile(file);
     return false;
   }
+  bool placed;
   if (force) {
-    if (std::rename(temp.c_str(), out.c_str()) != 0) {
-      why = "cannot write " + out + ": " + std::strerror(errno);
-      ::unlink(temp.c_str());
-      return false;
-    }
-    return true;
+    placed = std::rename(file.tempPath.c_str(), out.c_str()) == 0;
+    if (placed) file.tempPath.clear();
+  } else {
+    placed = pc::linkHiddenFile(file, out);  // never replaces a file made meanwhile
   }
-  // link() never replaces a name, so a file made meanwhile is not lost either.
-  if (::link(temp.c_str(), out.c_str()) != 0) {
-    int e = errno;
-    // A file system without hard links: check, then rename.
-    if ((e == EPERM || e == ENOTSUP || e == EMLINK) && !exists(out)) {
-      if (std::rename(temp.c_str(), out.c_str()) == 0) return true;
-      e = errno;
-    }
-    ::unlink(temp.c_str());
-    why = e == EEXIST || exists(out) ? out + " exists already (--force replaces it)"
-                                     : "cannot write " + out + ": " + std::strerror(e);
-    return false;
-  }
-  ::unlink(temp.c_str());
-  return true;
+  const int e = errno;
+  pc::discardHiddenFile(file);
+  if (!placed)
+    why = e == EEXIST || (!force && exists(out)) ? out + " exists already (--force replaces it)"
+                                                 : "cannot write " + out + ": " + std::strerror(e);
+  return placed;
 }
 
 bool writeBytes(const std::string& hostPath, const std::string& bytes, std::string& why) {
