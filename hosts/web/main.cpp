@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "hosts/common/hosted_run.h"
+#include "hosts/common/line_cursor.h"
 #include "hosts/common/pointer_arrow.h"
 #include "hosts/common/script.h"
 #include "hosts/common/script_player.h"
@@ -39,7 +40,6 @@
 namespace {
 
 constexpr int frameMs = 16;
-constexpr double blinkMs = 270;
 constexpr std::size_t pixelCount = static_cast<std::size_t>(pc::screenWidth) * pc::screenHeight;
 
 // RGBA, as a canvas takes it: the picture, and what is drawn over it.
@@ -63,12 +63,10 @@ void putPixel(std::vector<std::uint8_t>& rgba, int x, int y, std::uint32_t rgb) 
 
 void drawOverlay(const pc::PointerView& pointer, const pc::TextCursor& cursor) {
   std::fill(overlay.begin(), overlay.end(), 0);
-  if (cursor.visible && cursor.column <= 80) {
+  if (CursorBar bar; cursorBar(cursor, bar)) {
     const std::uint32_t rgb = pc::displayColour(pc::textForeground());
-    const int top = (cursor.row - 1) * 14 + (cursor.insert ? 11 : 7);
-    const int rows = cursor.insert ? 2 : 7, left = (cursor.column - 1) * 8;
-    for (int y = top; y < top + rows; ++y)
-      for (int x = left; x < left + 8; ++x) putPixel(overlay, x, y, rgb);
+    for (int y = bar.top; y < bar.bottom; ++y)
+      for (int x = bar.left; x < bar.left + 8; ++x) putPixel(overlay, x, y, rgb);
   }
   if (pointer.shown) {
     for (int y = 0; y < pointerArrowRows; ++y)
@@ -101,7 +99,7 @@ void present() {
   if (!cursor.visible) {
     cursorOn = true;
     lastBlink = now;
-  } else if (now - lastBlink >= blinkMs) {
+  } else if (now - lastBlink >= cursorBlinkMs) {
     cursorOn = !cursorOn;
     lastBlink = now;
   }
@@ -139,7 +137,7 @@ void pageInputWanted(bool lineInput) {
   if (lineInput) {
     // Only a key ends the wait; the cursor blinks meanwhile.
     while (!pc::keyWaiting()) {
-      ajusteWait(static_cast<int>(blinkMs), 1);
+      ajusteWait(cursorBlinkMs, 1);
       present();
     }
   } else if (!delivered && !pc::keyWaiting()) {

@@ -8,6 +8,7 @@
 #include <cstring>
 #include <vector>
 
+#include "hosts/common/line_cursor.h"
 #include "hosts/common/pointer_arrow.h"
 #include "platform/display.h"
 #include "platform/line_input.h"
@@ -90,13 +91,10 @@ void composeRows(const Inputs& in, const std::array<std::uint32_t, 16>& palette,
                  int bottom) {
   const std::uint8_t* pixels = pc::screenPixels();
   for (int i = top * W; i < bottom * W; ++i) wanted[i] = palette[pixels[i] & 15];
-  const pc::TextCursor& c = in.cursor;
-  if (c.visible && c.column >= 1 && c.column <= 80 && c.row >= 1 && c.row <= 25) {
-    const int cellTop = (c.row - 1) * cellHeight, left = (c.column - 1) * cellWidth;
-    const int from = c.insert ? 11 : 7, to = c.insert ? 13 : 14;
+  if (CursorBar bar; cursorBar(in.cursor, bar)) {
     const std::uint32_t colour = pc::displayColour(in.cursorColour);
-    for (int y = std::max(cellTop + from, top); y < std::min(cellTop + to, bottom); ++y)
-      std::fill_n(wanted.begin() + y * W + left, cellWidth, colour);
+    for (int y = std::max(bar.top, top); y < std::min(bar.bottom, bottom); ++y)
+      std::fill_n(wanted.begin() + y * W + bar.left, cellWidth, colour);
   }
   if (in.pointer.shown) {
     for (int y = 0; y < pointerArrowRows; ++y)

@@ -14,6 +14,7 @@
 #include <string>
 
 #include "hosts/common/hosted_run.h"
+#include "hosts/common/line_cursor.h"
 #include "hosts/window/events.h"
 #include "hosts/window/frame.h"
 #include "hosts/window/icon.h"
@@ -38,7 +39,6 @@ constexpr int badUseStatus = 2;
 
 // A key poll waits at most a frame for an event; a line input wakes to blink.
 constexpr int frameMs = 16;
-constexpr Uint32 blinkMs = 270;
 // A hidden or minimised window draws nothing; it only looks this often for a
 // signal to end.
 constexpr int hiddenWaitMs = 500;
@@ -120,7 +120,7 @@ void show() {
 
 int msUntilBlink() {
   const Uint32 since = SDL_GetTicks() - lastBlink;
-  return since >= blinkMs ? 0 : static_cast<int>(blinkMs - since);
+  return since >= Uint32{cursorBlinkMs} ? 0 : static_cast<int>(cursorBlinkMs - since);
 }
 
 SDL_Rect usable{0, 0, 1280, 960};
