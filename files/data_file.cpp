@@ -4,9 +4,12 @@
 #include <string>
 
 #include "platform/errors.h"
+#include "platform/extended.h"
 #include "platform/files.h"
 #include "platform/print.h"
 #include "table/single.h"
+
+using pc::Extended;
 
 namespace {
 
@@ -71,7 +74,7 @@ void readDataFile(DataSet& data) {
   float k = 0;  // tagged records read
   float j = 1;  // the point the next point record fills
   for (;;) {
-    k = single(ld(k) + 1);
+    k = single(Extended(k) + 1);
     if (k > recordCapacity) pc::raiseError(badDataFileError);  // before reading it
     Record& record = records[static_cast<int>(k)];
     record.value = pc::fileInputNumber();
@@ -84,12 +87,12 @@ void readDataFile(DataSet& data) {
       pointSlot(data.Y, j) = record.value;
     } else if (record.tag == "ey") {
       pointSlot(data.eY, j) = record.value;
-      j = single(ld(j) + 1);
+      j = single(Extended(j) + 1);
     } else if (record.tag == "*") {
       pc::closeFile();
       break;
     }
     // Any other tag stores nothing, but the record has been counted.
   }
-  data.N = single((ld(k) - 1) / 4);
+  data.N = single((Extended(k) - 1) / 4);
 }

@@ -27,8 +27,11 @@
 #include <cmath>
 #include <initializer_list>
 
+#include "platform/extended.h"
 #include "table/data_set.h"
 #include "table/single.h"
+
+using pc::Extended;
 
 namespace {
 
@@ -81,18 +84,18 @@ FitOutcome computeFit() {
 
   // 2. The five sums, point by point.
   for (float i = 1; walksPoint(i, N); i = i + 1) {
-    const ld X = d.X[slot(i)];
-    const ld Y = d.Y[slot(i)];
-    d.P = single(X + ld(d.P));
-    d.Q = single(Y + ld(d.Q));
-    d.R = single(X * X + ld(d.R));
-    d.S = single(X * Y + ld(d.S));
-    d.T = single(Y * Y + ld(d.T));
+    const Extended X = d.X[slot(i)];
+    const Extended Y = d.Y[slot(i)];
+    d.P = single(X + Extended(d.P));
+    d.Q = single(Y + Extended(d.Q));
+    d.R = single(X * X + Extended(d.R));
+    d.S = single(X * Y + Extended(d.S));
+    d.T = single(Y * Y + Extended(d.T));
   }
 
   // 3. Raise the range tops to the largest X and Y, comparing the points in
   // pairs; the values held before the fit take part.
-  const float lastFirst = single(ld(N) - 1);
+  const float lastFirst = single(Extended(N) - 1);
   for (float i = 1; walksPoint(i, lastFirst); i = i + 1) {
     for (float j = 2; walksPoint(j, N); j = j + 1) {
       const float Xi = d.X[slot(i)], Xj = d.X[slot(j)];
@@ -111,7 +114,7 @@ FitOutcome computeFit() {
   pointInterceptMin = 1.0E+10f;
 
   // 5. The two determinants.
-  const ld P = d.P, Q = d.Q, R = d.R, S = d.S, T = d.T, Nl = N;
+  const Extended P = d.P, Q = d.Q, R = d.R, S = d.S, T = d.T, Nl = N;
   D = single(Nl * R - P * P);
   E = single(Nl * T - Q * Q);
   if (!allFinite({d.P, d.Q, d.R, d.S, d.T, D, E})) return beyondSingle();
@@ -126,25 +129,25 @@ FitOutcome computeFit() {
   if (!allFinite({d.m, d.n, rNumerator})) return beyondSingle();
 
   // 8. The sums behind the slope's error.
-  const ld n = d.n;
+  const Extended n = d.n;
   for (float i = 1; walksPoint(i, N); i = i + 1) {
-    const ld X = d.X[slot(i)], eX = d.eX[slot(i)];
-    const ld Y = d.Y[slot(i)], eY = d.eY[slot(i)];
-    xResidualSum = single(X * (Y - n) + ld(xResidualSum));
-    xTermSum = single(eX * X * 2 + ld(xTermSum));
-    errorSum = single(X * eY + eX * (Y - n) + ld(errorSum));
+    const Extended X = d.X[slot(i)], eX = d.eX[slot(i)];
+    const Extended Y = d.Y[slot(i)], eY = d.eY[slot(i)];
+    xResidualSum = single(X * (Y - n) + Extended(xResidualSum));
+    xTermSum = single(eX * X * 2 + Extended(xTermSum));
+    errorSum = single(X * eY + eX * (Y - n) + Extended(errorSum));
   }
 
   // 9. The slope's error.
-  d.slopeError =
-      single(pc::fabs(ld(errorSum) / R) + pc::fabs((ld(xResidualSum) / (R * R)) * ld(xTermSum)));
+  d.slopeError = single(pc::fabs(Extended(errorSum) / R) +
+                        pc::fabs((Extended(xResidualSum) / (R * R)) * Extended(xTermSum)));
   if (!allFinite({xResidualSum, xTermSum, errorSum, d.slopeError})) return beyondSingle();
 
   // 10. The spread of the intercepts of the lines of slope m through each
   // point, compared in pairs like the range tops.
-  const ld m = d.m;
+  const Extended m = d.m;
   const auto pointIntercept = [&](float i) {
-    return single(ld(d.Y[slot(i)]) - ld(d.X[slot(i)]) * m);
+    return single(Extended(d.Y[slot(i)]) - Extended(d.X[slot(i)]) * m);
   };
   for (float i = 1; walksPoint(i, lastFirst); i = i + 1) {
     for (float j = 2; walksPoint(j, N); j = j + 1) {
@@ -158,13 +161,13 @@ FitOutcome computeFit() {
   }
 
   // 11. The intercept's error.
-  d.interceptError = single((ld(pointInterceptMax) - ld(pointInterceptMin)) / 4);
+  d.interceptError = single((Extended(pointInterceptMax) - Extended(pointInterceptMin)) / 4);
   if (!allFinite({d.interceptError})) return beyondSingle();
 
   // 12. The correlation coefficient.
   if (E == 0) return FitOutcome::NoCorrelation;
   if (D < 0 || E < 0) return FitOutcome::NegativeUnderRoot;
-  d.r = single(ld(rNumerator) / (pc::sqrt(ld(E)) * pc::sqrt(ld(D))));
+  d.r = single(Extended(rNumerator) / (pc::sqrt(Extended(E)) * pc::sqrt(Extended(D))));
   if (!allFinite({d.r})) return beyondSingle();
   return FitOutcome::Complete;
 }

@@ -8,12 +8,14 @@
 #include "graph/graph_labels.h"
 #include "graph/plot_area.h"
 #include "platform/display.h"
+#include "platform/extended.h"
 #include "platform/number_text.h"
 #include "platform/print.h"
 #include "screens.h"
 #include "table/data_set.h"
 #include "table/single.h"
 
+using pc::Extended;
 using pc::locate;
 using pc::printNumber;
 using pc::printText;
@@ -35,12 +37,12 @@ constexpr int markColour = 12;
 void drawFittedLine() {
   const float xMin = dataSet.xMin;
   const float xMax = dataSet.xMax;
-  const float s = single((ld(xMax) - ld(xMin)) / 700);
+  const float s = single((Extended(xMax) - Extended(xMin)) / 700);
   const bool falling = s < 0;
   float t = xMin;
   while (falling ? t >= xMax : t <= xMax) {
-    pc::point(t, single(ld(dataSet.m) * ld(t) + ld(dataSet.n)), lineColour);
-    const float next = single(ld(t) + ld(s));
+    pc::point(t, single(Extended(dataSet.m) * Extended(t) + Extended(dataSet.n)), lineColour);
+    const float next = single(Extended(t) + Extended(s));
     if (next == t) break;
     t = next;
   }
@@ -73,7 +75,7 @@ struct TickAxis {
 constexpr long long farBelow = LLONG_MIN;
 constexpr long long farAbove = LLONG_MAX;
 
-float tickPosition(float k, float upper) { return single(ld(k) * ld(upper) / 10); }
+float tickPosition(float k, float upper) { return single(Extended(k) * Extended(upper) / 10); }
 
 void tickPoint(const TickAxis& axis, float position, float& x, float& y) {
   x = axis.alongX ? position : 0;
@@ -150,11 +152,11 @@ long long firstWhereNear(long long from, long long to, long long guess, Predicat
 // How many times 1 can be added to k exactly, one step after the other.
 long long exactSteps(float k) {
   if (!(std::fabs(k) < 0x1p24f)) return 0;  // steps of 1 are below the resolution of k
-  if (k < 0) return static_cast<long long>(pc::floor(-ld(k)));  // up to 0
+  if (k < 0) return static_cast<long long>(pc::floor(-Extended(k)));  // up to 0
   if (k == 0) return 0;
   int exponent;
   std::frexp(k, &exponent);  // k lies in [2^(exponent-1), 2^exponent)
-  return static_cast<long long>(pc::floor(ld(std::ldexp(1.0f, exponent)) - ld(k)));
+  return static_cast<long long>(pc::floor(Extended(std::ldexp(1.0f, exponent)) - Extended(k)));
 }
 
 // Keys grow with k when the upper end is positive (or zero: every tick at 0),
@@ -167,7 +169,7 @@ void drawTickRun(const TickAxis& axis, float k0, long long J, long long lo, long
   const bool rising = keysRise(axis);
   auto positionAt = [&](long long i) {
     const long long j = rising ? i : J - i;
-    return tickPosition(single(ld(k0) + ld(j)), axis.upper);
+    return tickPosition(single(Extended(k0) + Extended(j)), axis.upper);
   };
   auto keyAt = [&](long long i) { return tickKey(axis, positionAt(i)); };
   long long i = firstWhere(0, J + 1, [&](long long c) { return keyAt(c) >= lo; });
@@ -212,11 +214,13 @@ void drawTicks(const TickAxis& axis, float lower) {
     const long long exact = exactSteps(k);
     // The last step the loop's condition lets through within this run.
     const long long J =
-        firstWhere(1, exact + 1, [&](long long j) { return !(ld(k) + ld(j) <= ld(upper)); }) - 1;
+        firstWhere(1, exact + 1,
+                   [&](long long j) { return !(Extended(k) + Extended(j) <= Extended(upper)); }) -
+        1;
     drawTickRun(axis, k, J, lo, hi);
     if (J < exact) break;
-    const float last = single(ld(k) + ld(J));
-    const float next = single(ld(last) + 1);
+    const float last = single(Extended(k) + Extended(J));
+    const float next = single(Extended(last) + 1);
     if (next == last) break;
     k = next;
   }
@@ -269,23 +273,24 @@ void drawPlotContents() {
   drawTicks({true, dataSet.xMax, std::fmin(dataSet.xMin, dataSet.xMax)}, dataSet.xMin);
   drawTicks({false, dataSet.yMax, std::fmin(dataSet.yMin, dataSet.yMax)}, dataSet.yMin);
 
-  for (float i = 1; walksPoint(i, dataSet.N); i = single(ld(i) + 1)) {
+  for (float i = 1; walksPoint(i, dataSet.N); i = single(Extended(i) + 1)) {
     const int p = static_cast<int>(i);
     const float X = dataSet.X[p], eX = dataSet.eX[p], Y = dataSet.Y[p], eY = dataSet.eY[p];
-    pc::box(single(ld(X) + ld(eX) / 2), single(ld(Y) + ld(eY) / 2), single(ld(X) - ld(eX) / 2),
-            single(ld(Y) - ld(eY) / 2), rectangleColour);
+    pc::box(single(Extended(X) + Extended(eX) / 2), single(Extended(Y) + Extended(eY) / 2),
+            single(Extended(X) - Extended(eX) / 2), single(Extended(Y) - Extended(eY) / 2),
+            rectangleColour);
     pc::point(X, Y, markColour);
   }
 
   locate(21, 2);
   printText(" Intervalo Y=", Then::nothing);
-  printNumber(single(ld(dataSet.yMax) / 10));
+  printNumber(single(Extended(dataSet.yMax) / 10));
   locate(22, 2);
   printText(" Intervalo X=", Then::nothing);
-  printNumber(single(ld(dataSet.xMax) / 10));
+  printNumber(single(Extended(dataSet.xMax) / 10));
 }
 
-void printExtendedValue(ld value) {
+void printExtendedValue(Extended value) {
   const float shown = single(value);
   if (std::isfinite(shown)) {
     printNumber(shown);
@@ -299,7 +304,8 @@ void printAxisCrossing(std::string_view label) {
   // A horizontal line never meets y = 0 (or lies on it), and a nearly
   // horizontal one meets it beyond the range of a single: the infinity sign
   // stands for the crossing rather than a division by zero or an overflow.
-  const float crossing = dataSet.m == 0 ? HUGE_VALF : single(-ld(dataSet.n) / ld(dataSet.m));
+  const float crossing =
+      dataSet.m == 0 ? HUGE_VALF : single(-Extended(dataSet.n) / Extended(dataSet.m));
   if (!std::isfinite(crossing)) {
     printText("\xEC");  // ∞
     return;

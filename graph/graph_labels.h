@@ -3,7 +3,7 @@
 #pragma once
 #include <string_view>
 
-#include "table/single.h"
+#include "platform/extended.h"
 
 // A text (CP437) or a number at a row and column, then a new line.
 void printLabel(int row, int column, std::string_view text);
@@ -22,4 +22,4 @@ void printAxisCrossing(std::string_view label);
 // in the printed number form, then a new line; one beyond the range of a
 // single as its sign column and the infinity sign (" \xEC " or "-\xEC "), never
 // as a number text of no meaning.
-void printExtendedValue(ld value);
+void printExtendedValue(pc::Extended value);

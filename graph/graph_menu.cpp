@@ -5,6 +5,7 @@
 
 #include "graph/graph_labels.h"
 #include "platform/display.h"
+#include "platform/extended.h"
 #include "platform/keys.h"
 #include "platform/mouse.h"
 #include "platform/print.h"
@@ -12,6 +13,7 @@
 #include "table/data_set.h"
 #include "table/single.h"
 
+using pc::Extended;
 using pc::locate;
 using pc::printNumber;
 using pc::printText;
@@ -33,10 +35,10 @@ Screen coordinateReadout() {
   // and only what is shown is rounded: with ranges near the largest single,
   // a world origin stored as a single would overflow although every point of
   // the plot area lies within range.
-  const ld kx = (ld(dataSet.xMax) - ld(dataSet.xMin)) / 520;
-  const ld x0 = ld(dataSet.xMin) - 80 * kx;
-  const ld ky = (ld(dataSet.yMax) - ld(dataSet.yMin)) / 180;
-  const ld y0 = ld(dataSet.yMax) + 50 * ky;
+  const Extended kx = (Extended(dataSet.xMax) - Extended(dataSet.xMin)) / 520;
+  const Extended x0 = Extended(dataSet.xMin) - 80 * kx;
+  const Extended ky = (Extended(dataSet.yMax) - Extended(dataSet.yMin)) / 180;
+  const Extended y0 = Extended(dataSet.yMax) + 50 * ky;
 
   locate(23, 55);
   printText("[S]alir");
@@ -44,8 +46,8 @@ Screen coordinateReadout() {
     if (pc::inkey() == "s") break;
     std::int16_t py, px;
     pc::readPointerPosition(py, px, 0);
-    const ld wx = ld(px) * kx + x0;
-    const ld wy = y0 - ld(py) * ky;
+    const Extended wx = Extended(px) * kx + x0;
+    const Extended wy = y0 - Extended(py) * ky;
     pc::colour(6);
     // The pair last shown, as shown: a value beyond a single is kept as the
     // infinity it rounds to, which is never stored in a data file.

@@ -1,12 +1,14 @@
 // The data entry: the number of points N, then the four values of every point,
 // fifteen points to a screen page.
 #include "platform/display.h"
+#include "platform/extended.h"
 #include "platform/line_input.h"
 #include "platform/print.h"
 #include "screens.h"
 #include "table/data_set.h"
 #include "table/single.h"
 
+using pc::Extended;
 using pc::locate;
 using pc::printText;
 using pc::Then;
@@ -54,17 +56,17 @@ Screen dataEntry() {
   float pageNumber = 1;
   float pageOffset = 0;
   // N is taken as typed: a fractional N walks its whole part.
-  for (float i = 1; walksPoint(i, dataSet.N); i = single(ld(i) + 1)) {
-    const int row = static_cast<int>(ld(i) - ld(pageOffset) + 6);
+  for (float i = 1; walksPoint(i, dataSet.N); i = single(Extended(i) + 1)) {
+    const int row = static_cast<int>(Extended(i) - Extended(pageOffset) + 6);
     const int slot = static_cast<int>(i);
     dataSet.X[slot] = askField(row, 1, "X(", i);
     dataSet.pointsUnsaved = 1;
     dataSet.eX[slot] = askField(row, 20, "eX(", i);
     dataSet.Y[slot] = askField(row, 40, "Y(", i);
     dataSet.eY[slot] = askField(row, 59, "eY(", i);
-    if (ld(i) == ld(pointsPerPage) * ld(pageNumber)) {
-      pageOffset = single(ld(pointsPerPage) * ld(pageNumber));
-      pageNumber = single(ld(pageNumber) + 1);
+    if (Extended(i) == Extended(pointsPerPage) * Extended(pageNumber)) {
+      pageOffset = single(Extended(pointsPerPage) * Extended(pageNumber));
+      pageNumber = single(Extended(pageNumber) + 1);
       pc::clearScreen();
     }
   }

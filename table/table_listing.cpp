@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/display.h"
+#include "platform/extended.h"
 #include "platform/line_input.h"
 #include "platform/number_text.h"
 #include "platform/print.h"
@@ -13,6 +14,7 @@
 #include "table/data_set.h"
 #include "table/single.h"
 
+using pc::Extended;
 using pc::locate;
 using pc::printText;
 using pc::Then;
@@ -47,7 +49,7 @@ constexpr const char* frameFoot =
 
 // A screen row or a point number from a value that may not be whole (a
 // fractional N): the nearest integer, a half to the even neighbour.
-int nearestWhole(ld value) { return static_cast<int>(pc::nearbyint(value)); }
+int nearestWhole(Extended value) { return static_cast<int>(pc::nearbyint(value)); }
 
 void printAt(int row, int column, const std::string& cp437) {
   locate(row, column);
@@ -55,7 +57,7 @@ void printAt(int row, int column, const std::string& cp437) {
 }
 
 void printRow(float i) {
-  const int row = nearestWhole(ld(i) - ld(listingPageOffset) + 5);
+  const int row = nearestWhole(Extended(i) - Extended(listingPageOffset) + 5);
   const int slot = static_cast<int>(i);
   locate(row, 1);
   pc::printNumber(i, Then::nothing);
@@ -89,16 +91,16 @@ Screen tableListing() {
   printAt(4, 41, dataSet.ordinateTitle.substr(0, columnHeadLength));
 
   const float limit = dataSet.N;
-  for (float i = 1; walksPoint(i, limit); i = single(ld(i) + 1)) {
+  for (float i = 1; walksPoint(i, limit); i = single(Extended(i) + 1)) {
     printRow(i);
-    if (ld(i) == ld(pointsPerPage) * ld(listingPageNumber)) {
-      listingPageOffset = single(ld(pointsPerPage) * ld(listingPageNumber));
-      listingPageNumber = single(ld(listingPageNumber) + 1);
+    if (Extended(i) == Extended(pointsPerPage) * Extended(listingPageNumber)) {
+      listingPageOffset = single(Extended(pointsPerPage) * Extended(listingPageNumber));
+      listingPageNumber = single(Extended(listingPageNumber) + 1);
       waitForKey();
       pc::clearScreen();
     }
   }
-  printAt(nearestWhole(ld(dataSet.N) - ld(listingPageOffset) + 6), 10, frameFoot);
+  printAt(nearestWhole(Extended(dataSet.N) - Extended(listingPageOffset) + 6), 10, frameFoot);
   waitForKey();
 
   if (isSet(dataSet.listingThenFit)) {

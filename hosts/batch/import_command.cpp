@@ -9,9 +9,12 @@
 #include "hosts/batch/csv_table.h"
 #include "hosts/batch/data_file_titles.h"
 #include "platform/errors.h"
+#include "platform/extended.h"
 #include "platform/files.h"
 #include "table/data_set.h"
 #include "table/single.h"
+
+using pc::Extended;
 
 namespace {
 
@@ -23,10 +26,10 @@ constexpr std::size_t largestCsv = 16 << 20;
 float roundedUp(double v) {
   const double decade = std::pow(10.0, std::floor(std::log10(v)));
   for (double step : {1.0, 2.0, 5.0, 10.0}) {
-    const float candidate = single(static_cast<ld>(step * decade));
+    const float candidate = single(static_cast<Extended>(step * decade));
     if (candidate >= v) return candidate;
   }
-  return single(static_cast<ld>(10 * decade));
+  return single(static_cast<Extended>(10 * decade));
 }
 
 // One axis's ends: every value with its half error on either side, and 0.

@@ -18,6 +18,8 @@
 #include "table/single.h"
 #include "tests/x87_differential.h"
 
+using pc::Extended;
+
 namespace {
 
 struct Bits80 {
@@ -267,7 +269,7 @@ TEST(ExtendedTest, SoftwareAgreesWithTheFpuOnRandomOperands) {
 // intermediate rounding to 64 bits makes the single a tie that goes to even:
 // an evaluation with more bits would round up to 16777222.
 TEST(ExtendedTest, TheResidualSumCaseRoundsAsOnThePc) {
-  const ld X = 3.0f, Y = 5592407.0f, n = -0x1p-45f, sum = 0.0f;
+  const Extended X = 3.0f, Y = 5592407.0f, n = -0x1p-45f, sum = 0.0f;
   EXPECT_EQ(singleBits(single(X * (Y - n) + sum)), 0x4B800002u);
 }
 

@@ -17,6 +17,7 @@
 #include "graph/plot_area.h"
 #include "platform/display.h"
 #include "platform/errors.h"
+#include "platform/extended.h"
 #include "platform/host.h"
 #include "platform/keys.h"
 #include "platform/mouse.h"
@@ -30,16 +31,20 @@
 #include "tests/unit/test_files.h"
 #include "tests/unit/test_host.h"
 
+using pc::Extended;
+
 namespace {
 
 // Where a world point lands on the screen graph: the plot area spans columns
 // 80-600 and rows 50-230, the smaller end of each range at the left or bottom.
 long long columnOf(float x) {
-  const ld lo = std::fmin(dataSet.xMin, dataSet.xMax), hi = std::fmax(dataSet.xMin, dataSet.xMax);
+  const Extended lo = std::fmin(dataSet.xMin, dataSet.xMax),
+                 hi = std::fmax(dataSet.xMin, dataSet.xMax);
   return pc::llrint(80 + (x - lo) * 520 / (hi - lo));
 }
 long long rowOf(float y) {
-  const ld lo = std::fmin(dataSet.yMin, dataSet.yMax), hi = std::fmax(dataSet.yMin, dataSet.yMax);
+  const Extended lo = std::fmin(dataSet.yMin, dataSet.yMax),
+                 hi = std::fmax(dataSet.yMin, dataSet.yMax);
   return pc::llrint(50 + (hi - y) * 180 / (hi - lo));
 }
 int atWorld(float x, float y) {
@@ -320,40 +325,40 @@ void plainPlotContents(long long cap) {
   const DataSet& d = dataSet;
   pc::line(0, d.yMin, 0, d.yMax, 0);
   pc::line(d.xMin, 0, d.xMax, 0, 0);
-  const float s = single((ld(d.xMax) - ld(d.xMin)) / 700);
+  const float s = single((Extended(d.xMax) - Extended(d.xMin)) / 700);
   long long steps = 0;
   for (float t = d.xMin; s < 0 ? t >= d.xMax : t <= d.xMax;) {
-    pc::point(t, single(ld(d.m) * t + ld(d.n)), 0);
-    const float next = single(ld(t) + s);
+    pc::point(t, single(Extended(d.m) * t + Extended(d.n)), 0);
+    const float next = single(Extended(t) + s);
     if (next == t) break;
     t = next;
     ASSERT_LT(++steps, cap) << "fitted line";
   }
   for (float k = d.xMin; k <= d.xMax;) {
-    pc::point(single(ld(k) * d.xMax / 10), 0, 15);
-    const float next = single(ld(k) + 1);
+    pc::point(single(Extended(k) * d.xMax / 10), 0, 15);
+    const float next = single(Extended(k) + 1);
     if (next == k) break;
     k = next;
     ASSERT_LT(++steps, cap) << "X ticks";
   }
   for (float k = d.yMin; k <= d.yMax;) {
-    pc::point(0, single(ld(k) * d.yMax / 10), 15);
-    const float next = single(ld(k) + 1);
+    pc::point(0, single(Extended(k) * d.yMax / 10), 15);
+    const float next = single(Extended(k) + 1);
     if (next == k) break;
     k = next;
     ASSERT_LT(++steps, cap) << "Y ticks";
   }
   for (int i = 1; i <= d.N; ++i) {
-    pc::box(single(d.X[i] + ld(d.eX[i]) / 2), single(d.Y[i] + ld(d.eY[i]) / 2),
-            single(d.X[i] - ld(d.eX[i]) / 2), single(d.Y[i] - ld(d.eY[i]) / 2), 0);
+    pc::box(single(d.X[i] + Extended(d.eX[i]) / 2), single(d.Y[i] + Extended(d.eY[i]) / 2),
+            single(d.X[i] - Extended(d.eX[i]) / 2), single(d.Y[i] - Extended(d.eY[i]) / 2), 0);
     pc::point(d.X[i], d.Y[i], 12);
   }
   pc::locate(21, 2);
   pc::printText(" Intervalo Y=", pc::Then::nothing);
-  pc::printNumber(single(ld(d.yMax) / 10));
+  pc::printNumber(single(Extended(d.yMax) / 10));
   pc::locate(22, 2);
   pc::printText(" Intervalo X=", pc::Then::nothing);
-  pc::printNumber(single(ld(d.xMax) / 10));
+  pc::printNumber(single(Extended(d.xMax) / 10));
 }
 
 void graphFrame() {
@@ -388,12 +393,12 @@ struct Ranges {
 
 void setLineThroughThePlot(const Ranges& r) {
   setRanges(r.xMin, r.xMax, r.yMin, r.yMax);
-  dataSet.m = single((ld(r.yMax) - r.yMin) / (ld(r.xMax) - r.xMin) * 0.8L);
-  dataSet.n = single(r.yMin - ld(dataSet.m) * r.xMin + (ld(r.yMax) - r.yMin) * 0.1L);
+  dataSet.m = single((Extended(r.yMax) - r.yMin) / (Extended(r.xMax) - r.xMin) * 0.8L);
+  dataSet.n = single(r.yMin - Extended(dataSet.m) * r.xMin + (Extended(r.yMax) - r.yMin) * 0.1L);
   dataSet.N = 0;
-  addPoint(single((ld(r.xMin) + r.xMax) / 2), single((ld(r.xMax) - r.xMin) / 20),
-           single((ld(r.yMin) + r.yMax) / 2), single((ld(r.yMax) - r.yMin) / 8));
-  addPoint(r.xMax, single((ld(r.xMax) - r.xMin) / 5), r.yMin, 0);
+  addPoint(single((Extended(r.xMin) + r.xMax) / 2), single((Extended(r.xMax) - r.xMin) / 20),
+           single((Extended(r.yMin) + r.yMax) / 2), single((Extended(r.yMax) - r.yMin) / 8));
+  addPoint(r.xMax, single((Extended(r.xMax) - r.xMin) / 5), r.yMin, 0);
 }
 
 TEST_F(GraphTest, SamePixelsAsThePlainLoops) {
