@@ -8,6 +8,7 @@
 
 #include "hosts/batch/commands.h"
 #include "platform/number_text.h"
+#include "version.h"
 
 namespace {
 
@@ -117,7 +118,7 @@ int main(int argc, char** argv) {
     return 0;
   }
   if (name == "--version") {
-    std::cout << "ajuste-batch 4.0\n";
+    std::cout << "ajuste-batch " << ajusteVersion << "\n";
     return 0;
   }
   const CommandShape* shape = nullptr;

@@ -21,6 +21,7 @@
 #include "platform/host_io.h"
 #include "platform/printer.h"
 #include "platform/snapshot.h"
+#include "version.h"
 
 namespace {
 
@@ -149,7 +150,7 @@ int main(int argc, char** argv) {
       return 0;
     }
     if (a == "--version") {
-      std::cout << "ajuste-headless 4.0\n";
+      std::cout << "ajuste-headless " << ajusteVersion << "\n";
       return 0;
     }
     if ((a == "--dir" || a == "--out") && i + 1 < argc && argv[i + 1][0] != 0) {

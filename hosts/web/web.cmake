@@ -26,5 +26,6 @@ target_link_options(ajuste-web PRIVATE
   -sENVIRONMENT=web
   --js-library ${web_dir}/library.js
   --pre-js ${web_dir}/page.js)
+shows_version(ajuste-web)
 set_property(TARGET ajuste-web APPEND PROPERTY LINK_DEPENDS
   ${web_dir}/library.js ${web_dir}/page.js)

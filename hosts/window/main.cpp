@@ -26,6 +26,7 @@
 #include "platform/line_input.h"
 #include "platform/mouse.h"
 #include "platform/printer.h"
+#include "version.h"
 
 namespace {
 
@@ -256,7 +257,7 @@ int main(int argc, char** argv) {
       return 0;
     }
     if (a == "--version") {
-      std::puts("ajuste 4.0");
+      std::printf("ajuste %s\n", ajusteVersion);
       return 0;
     }
     std::fprintf(stderr, "ajuste: bad argument: %s\n%s", a.c_str(), usageText);
