@@ -19,6 +19,9 @@ bool insertMode = true;
 int startRow = 1, startColumn = 1;  // where the typed text begins
 std::size_t cursorIndex = 0;
 
+// The keys that put a character in the line: none of the control characters.
+bool isTypable(unsigned char c) { return c >= 32 && c != 127; }
+
 // The cell of the i-th character of the line.
 void cellOf(std::size_t i, int& row, int& column) {
   const std::size_t linear = static_cast<std::size_t>(startColumn - 1) + i;
@@ -81,7 +84,7 @@ std::string editLine() {
         text.erase(--cursorIndex, 1);
         changedFrom = cursorIndex;
       }
-    } else if (key.size() == 1 && c >= 32 && c != 127) {
+    } else if (key.size() == 1 && isTypable(c)) {
       if (insertMode || cursorIndex == text.size()) {
         if (text.size() < maxLength) text.insert(cursorIndex++, 1, static_cast<char>(c));
       } else {
@@ -119,14 +122,20 @@ void prompt(std::string_view text, Mark mark) {
   if (mark == Mark::question) printText("? ", Then::nothing);
 }
 
+bool oneItem(std::string_view line, InputItem& item) {
+  std::vector<InputItem> items;
+  if (!splitInputItems(line, items) || items.size() != 1) return false;
+  item = std::move(items[0]);
+  return true;
+}
+
 // Asks until the line holds exactly one item that `accept` takes.
 template <typename Accept>
 void ask(std::string_view promptText, Mark mark, Accept accept) {
   for (;;) {
     prompt(promptText, mark);
-    const std::string line = editLine();
-    std::vector<InputItem> items;
-    if (splitInputItems(line, items) && items.size() == 1 && accept(items[0])) return;
+    InputItem item;
+    if (oneItem(editLine(), item) && accept(item)) return;
     printText("Redo from start");
   }
 }
@@ -147,6 +156,17 @@ std::string inputText(std::string_view promptText, Mark mark) {
     return true;
   });
   return value;
+}
+
+TypedLine typedLineText(std::string_view line, std::string& text) {
+  if (!std::all_of(line.begin(), line.end(),
+                   [](char c) { return isTypable(static_cast<unsigned char>(c)); }))
+    return TypedLine::untypable;
+  if (line.size() > maxLength) return TypedLine::tooLong;
+  InputItem item;
+  if (!oneItem(line, item)) return TypedLine::notOneItem;
+  text = std::move(item.text);
+  return TypedLine::taken;
 }
 
 TextCursor textCursor() { return {editing, cursorRow(), cursorColumn(), insertMode}; }

@@ -27,6 +27,14 @@ float inputNumber(std::string_view cp437Prompt, Mark mark = Mark::question);
 // The line without outer blanks (a quoted item: what stands inside the quotes).
 std::string inputText(std::string_view cp437Prompt, Mark mark = Mark::question);
 
+// What inputText gives when `line` (CP437) is typed whole and Enter pressed:
+// `taken`, with the text in `text`; otherwise why it would not: characters
+// beyond longestInputLine or a key the line input ignores (a control
+// character), or not one item (a comma, or text after a closing quote), for
+// which it asks again.
+enum class TypedLine { taken, tooLong, untypable, notOneItem };
+TypedLine typedLineText(std::string_view line, std::string& text);
+
 // --- for hosts: where a window draws the editing cursor ---
 struct TextCursor {
   bool visible;  // only while a line is being edited

@@ -4,6 +4,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -27,11 +29,7 @@ std::string folderOf(const std::string& path) {
 
 std::string baseNameWithoutExtension(const std::string& path) {
   std::string name = path.substr(path.rfind('/') == std::string::npos ? 0 : path.rfind('/') + 1);
-  if (name.size() > 4) {
-    std::string extension = name.substr(name.size() - 4);
-    for (char& c : extension) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    if (extension == ".dmn") name.erase(name.size() - 4);
-  }
+  if (name.size() > 4 && hasEnding(name, ".dmn")) name.erase(name.size() - 4);
   return name;
 }
 
@@ -41,6 +39,15 @@ bool exists(const std::string& path) {
 }
 
 }  // namespace
+
+bool hasEnding(std::string_view path, std::string_view ending) {
+  if (path.size() < ending.size()) return false;
+  const std::string_view tail = path.substr(path.size() - ending.size());
+  return std::equal(tail.begin(), tail.end(), ending.begin(), [](char a, char b) {
+    return std::tolower(static_cast<unsigned char>(a)) ==
+           std::tolower(static_cast<unsigned char>(b));
+  });
+}
 
 bool pcNameOf(const std::string& hostPath, std::string& cp437) {
   cp437 = pc::utf8ToCp437(hostPath);

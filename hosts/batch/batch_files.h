@@ -3,6 +3,11 @@
 #pragma once
 #include <functional>
 #include <string>
+#include <string_view>
+
+// Whether the name `path` ends in `ending` (".pdf"), in any case: the file
+// endings a command takes and the data file's ".dmn".
+bool hasEnding(std::string_view path, std::string_view ending);
 
 // The name the PC's file services take for a path given on the command line
 // (UTF-8): its CP437 form. False when a character of it has no CP437 code.

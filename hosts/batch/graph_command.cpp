@@ -1,5 +1,4 @@
 // graph: the graph screen of a data file as a picture, without the screen.
-#include <cctype>
 #include <string>
 
 #include "fit/compute_fit.h"
@@ -11,17 +10,6 @@
 #include "platform/snapshot.h"
 #include "screens.h"
 #include "table/data_set.h"
-
-namespace {
-
-bool endsWith(const std::string& s, const std::string& end) {
-  if (s.size() < end.size()) return false;
-  std::string tail = s.substr(s.size() - end.size());
-  for (char& c : tail) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return tail == end;
-}
-
-}  // namespace
 
 bool drawGraphOf(const std::string& in, const std::optional<AxisRanges>& ranges, std::string& why) {
   if (!loadDataFile(in, why)) return false;
@@ -57,8 +45,8 @@ bool drawGraphOf(const std::string& in, const std::optional<AxisRanges>& ranges,
 int graphCommand(const CommandLine& line) {
   const std::string& in = line.files[0];
   const std::string& out = line.files[1];
-  const bool pdf = endsWith(out, ".pdf");
-  if (!pdf && !endsWith(out, ".png")) return badUsage("graph: OUT ends in .png or .pdf");
+  const bool pdf = hasEnding(out, ".pdf");
+  if (!pdf && !hasEnding(out, ".png")) return badUsage("graph: OUT ends in .png or .pdf");
   std::string why;
   std::optional<AxisRanges> ranges;
   if (line.has("--ranges")) {

@@ -16,6 +16,7 @@
 #include "platform/display.h"
 #include "platform/errors.h"
 #include "platform/host.h"
+#include "platform/line_input.h"
 #include "platform/paper_picture.h"
 #include "platform/print_backend.h"
 #include "platform/printed_page.h"
@@ -26,14 +27,11 @@
 
 namespace {
 
-// The line input takes no more, and no comma (it would start a second item).
-constexpr std::size_t longestFootnote = 255;
-
 std::string printerBytes;
 
 void takePrinterBytes(std::string_view bytes) { printerBytes.append(bytes); }
 
-// The footnote as the line input would give it: outer blanks dropped.
+// The footnote as the line input would give it, were it typed at the prompt.
 bool footnoteOption(const CommandLine& line, std::string& footnote, std::string& why) {
   const std::string given = line.has("--footnote") ? line.options.at("--footnote") : "";
   std::string cp437;
@@ -41,22 +39,22 @@ bool footnoteOption(const CommandLine& line, std::string& footnote, std::string&
     why = "--footnote has a character the PC's character set lacks";
     return false;
   }
-  const std::size_t from = cp437.find_first_not_of(' '), to = cp437.find_last_not_of(' ');
-  footnote = from == std::string::npos ? "" : cp437.substr(from, to - from + 1);
-  for (unsigned char c : footnote)
-    if (c < 32 || c == 127) {
+  switch (pc::typedLineText(cp437, footnote)) {
+    case pc::TypedLine::taken: return true;
+    case pc::TypedLine::untypable:
       why = "--footnote holds a line break or a control character";
       return false;
-    }
-  if (footnote.find(',') != std::string::npos) {
-    why = "--footnote holds a comma, which the report's footnote cannot (\"no utilice las comas\")";
-    return false;
+    case pc::TypedLine::tooLong:
+      why = "--footnote is longer than the " + std::to_string(pc::longestInputLine) +
+            " characters the line input takes";
+      return false;
+    case pc::TypedLine::notOneItem:
+      why =
+          "--footnote holds a comma, which the report's footnote cannot (\"no utilice las "
+          "comas\"), or text after a closing quote";
+      return false;
   }
-  if (footnote.size() > longestFootnote) {
-    why = "--footnote is longer than the 255 characters the line input takes";
-    return false;
-  }
-  return true;
+  return false;
 }
 
 // The bytes the report sends to the printer. The printer makes a document of
@@ -103,7 +101,7 @@ int reportCommand(const CommandLine& line) {
   const std::string& out = line.files[1];
   std::string footnote, why;
   if (!footnoteOption(line, footnote, why)) return badUsage(why);
-  if (!out.ends_with(".pdf") && !out.ends_with(".PDF")) return badUsage("report: OUT ends in .pdf");
+  if (!hasEnding(out, ".pdf")) return badUsage("report: OUT ends in .pdf");
   // The report is reached from the graph: a file the program draws no graph
   // for has none.
   if (!drawGraphOf(in, std::nullopt, why)) return refuse(in + ": " + why);

@@ -119,4 +119,41 @@ TEST_F(LineInputTest, ALongLineWrapsAndStopsAt255) {
   EXPECT_EQ(cells(3, 1, 80).substr(0, 3), text.substr(9, 3));
 }
 
+// A line given whole (the batch report's footnote) is taken as typing it would
+// take it: the text inputText gives, or why typing it could not give one item.
+TEST_F(LineInputTest, ALineGivenWholeIsTakenAsTyped) {
+  using pc::TypedLine;
+  struct Case {
+    std::string line;
+    TypedLine want;
+  };
+  const Case cases[] = {
+      {"", TypedLine::taken},
+      {"  hola mundo  ", TypedLine::taken},
+      {"\"a, b\"", TypedLine::taken},
+      {"Pr\xA0"
+       "ctica 3",
+       TypedLine::taken},  // CP437 above 127 is typed
+      {std::string(255, 'x'), TypedLine::taken},
+      {std::string(256, 'x'), TypedLine::tooLong},
+      {"uno, dos", TypedLine::notOneItem},
+      {"\"uno\" dos", TypedLine::notOneItem},
+      {"uno\ndos", TypedLine::untypable},
+      {"uno\tdos", TypedLine::untypable},
+      {"uno\x7F", TypedLine::untypable},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.line);
+    std::string text = "untouched";
+    ASSERT_EQ(pc::typedLineText(c.line, text), c.want);
+    if (c.want != TypedLine::taken) {
+      EXPECT_EQ(text, "untouched");
+      continue;
+    }
+    pc::setMode();
+    typeLine(c.line);
+    EXPECT_EQ(text, pc::inputText(""));
+  }
+}
+
 }  // namespace
