@@ -15,7 +15,6 @@
 // (files/load_save.h), captureFailed (printing/capture.h) and printFailed
 // (printing/print_job.h).
 #pragma once
-#include <string>
 
 struct Screen {
   Screen (*run)();
@@ -24,11 +23,9 @@ struct Screen {
 // Named by a screen when the program is to end.
 inline constexpr Screen endOfProgram{nullptr};
 
-// Polls the keyboard until a key is waiting, and discards it (flow/dispatcher.cpp).
-void waitForKey();
-
-// Esc is recognised by the code 27 of the key's first character.
-bool isEsc(const std::string& key);
+// Every screen also uses the keyboard's two small steps, pc::waitForKey (the
+// one step besides printing the fit results that is called and comes back)
+// and pc::isEsc (platform/keys.h).
 
 // flow/start_up.cpp, flow/title_screens.cpp: the commands left resident, the
 // graphics mode, the two title pages, the question whether the information is

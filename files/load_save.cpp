@@ -10,6 +10,7 @@
 #include "platform/display.h"
 #include "platform/errors.h"
 #include "platform/files.h"
+#include "platform/keys.h"
 #include "platform/line_input.h"
 #include "platform/print.h"
 #include "screens.h"
@@ -69,7 +70,7 @@ Screen saveFailed(int errorNumber) {
   pc::blankRows(15, 24);  // the name typed, a "Redo from start" too
   pc::locate(15, 20);
   pc::printText(pc::errorText(errorNumber));
-  waitForKey();
+  pc::waitForKey();
   pc::blankRows(15, 24);
   return {saveNamePrompt};
 }
@@ -97,7 +98,7 @@ Screen loadNamePrompt() {
                       : "Hay " + std::to_string(unreadable) + " valores que no son n\xA3meros",
                   pc::Then::nothing);
     pc::printText("; se leen como 0. Pulse una tecla", pc::Then::nothing);
-    waitForKey();
+    pc::waitForKey();
   }
   dataSet.skipRangeEntry = 1;
   return {tableStep};

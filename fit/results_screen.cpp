@@ -90,7 +90,7 @@ Screen showFitScreen(FitOutcome outcome) {
         "En estas condiciones NO ser\xA0 posible dibujar el gr\xA0"
         "fico. ");
     printText("Posiblemente exista un error, repase la TABLA");
-    waitForKey();
+    pc::waitForKey();
     return {mainMenu};
   }
   locate(10, 10);
@@ -138,7 +138,7 @@ Screen showResultsMenu() {
 
 Screen handleResultsKey(const std::string& firstKey) {
   for (std::string key = firstKey;; key = nextKey()) {
-    if (isEsc(key)) return {mainMenu};
+    if (pc::isEsc(key)) return {mainMenu};
     if (key == "s" || key == "S") return {leaving};
     if (key == "c" || key == "C") return {rangeEntry};
     if (key == "t" || key == "T") return backToTable();
@@ -149,7 +149,7 @@ Screen showTableOnlyMenu() {
   drawMenuBox("Teclee [S]alir, [T]abla ");
   for (;;) {
     const std::string key = nextKey();
-    if (isEsc(key)) return {mainMenu};
+    if (pc::isEsc(key)) return {mainMenu};
     if (key == "s" || key == "S") return {leaving};
     if (key == "t" || key == "T") return backToTable();
   }

@@ -21,13 +21,6 @@ void installFailureHandler() { failureHandlerInstalled = true; }
 int pendingExitStatus() { return exitStatus; }
 int unhandledErrorNumber() { return lastUnhandledError; }
 
-bool isEsc(const std::string& key) { return !key.empty() && key[0] == 27; }
-
-void waitForKey() {
-  while (pc::inkey().empty()) {
-  }
-}
-
 int runProgram() {
   Screen next{startUp};
   while (next.run) {
@@ -46,7 +39,7 @@ int runProgram() {
     exitStatus = 3;
     lastUnhandledError = *failed;
     pc::printText(pc::errorText(*failed));
-    waitForKey();
+    pc::waitForKey();
     return exitStatus;
   }
   return exitStatus;

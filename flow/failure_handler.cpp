@@ -4,6 +4,7 @@
 
 #include "files/load_save.h"
 #include "platform/errors.h"
+#include "platform/keys.h"
 #include "platform/print.h"
 #include "printing/capture.h"
 #include "printing/print_job.h"
@@ -22,7 +23,7 @@ Screen handleFailure(int errorNumber) {
     // The screen is left as it is: the listing and the last answer stay.
     pc::locate(15, 20);
     pc::printText(" Esta ficha no existe");
-    waitForKey();
+    pc::waitForKey();
     return {loadNamePrompt};
   }
   return {mainMenu};  // which closes any open file and empties the data set

@@ -29,7 +29,7 @@ Screen mainMenu() {
     const std::string key = pc::inkey();
     if (key == "n" || key == "N") return {dataEntry};
     if (key == "b" || key == "B") return {loadDialogue};
-    if (isEsc(key)) return {informationQuestion};
+    if (pc::isEsc(key)) return {informationQuestion};
   }
 }
 
@@ -55,6 +55,6 @@ Screen leaving() {
 Screen farewell() {
   locate(10, 10);
   printText("GRACIAS POR HABERNOS ELEGIDO!!");
-  waitForKey();
+  pc::waitForKey();
   return endOfProgram;
 }

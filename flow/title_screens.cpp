@@ -18,7 +18,7 @@ Screen titleScreen() {
   std::int16_t mode = 0;
   pc::resetMouse(mode);
   pc::setPointerVisible(0);
-  waitForKey();
+  pc::waitForKey();
 
   pc::clearScreen();
   pc::colour(2, 0);
@@ -30,7 +30,7 @@ Screen titleScreen() {
   printText("version 4.0");
   locate(15, 9);
   printText("(C) 1992 Vostrelan. Reservados todos los derechos.");
-  waitForKey();
+  pc::waitForKey();
   return {informationQuestion};
 }
 
@@ -44,7 +44,7 @@ Screen informationQuestion() {
     const std::string key = pc::inkey();
     if (key == "s" || key == "S") return {informationScreen};
     if (key == "n" || key == "N" || key == "\r") return {mainMenu};
-    if (isEsc(key)) {
+    if (pc::isEsc(key)) {
       pc::clearScreen();
       return {leaving};
     }
@@ -66,7 +66,7 @@ Screen informationScreen() {
   printText("Despues de presentar los datos podras visualizar la grafica de la recta.");
   printText("A continuacion veremos las ecuaciones que intervienen en el calculo de la");
   printText("recta.");
-  waitForKey();
+  pc::waitForKey();
   return {formulaScreen};
 }
 
@@ -99,6 +99,6 @@ Screen formulaScreen() {
   printText("\xFB NR-P\xFD x \xFB NT-Q\xFD");
   locate(20, 2);
   printText("T=\xE4(Yi)\xFD");
-  waitForKey();
+  pc::waitForKey();
   return {mainMenu};
 }

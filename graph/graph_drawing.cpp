@@ -7,6 +7,7 @@
 
 #include "graph/graph_labels.h"
 #include "graph/plot_area.h"
+#include "graph/plot_contents.h"
 #include "platform/display.h"
 #include "platform/extended.h"
 #include "platform/number_text.h"
@@ -318,7 +319,7 @@ Screen graphDrawing() {
   pc::clearScreen();
   pc::viewport(0, 24, 610, 279, 0, 0);  // the graph area
   pc::worldWindow(dataSet.xMin, dataSet.yMin, dataSet.xMax, dataSet.yMax);
-  pc::viewport(80, 50, 600, 230, 1, 3);  // the plot area, the window mapped onto it
+  pc::viewport(plotLeft, plotTop, plotRight, plotBottom, 1, 3);  // the window mapped onto it
   drawPlotContents();
   // In the print layout the labels for paper follow; the print layout draws
   // its own page and labels.

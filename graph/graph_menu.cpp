@@ -4,6 +4,7 @@
 #include <string>
 
 #include "graph/graph_labels.h"
+#include "graph/plot_area.h"
 #include "platform/display.h"
 #include "platform/extended.h"
 #include "platform/keys.h"
@@ -19,13 +20,6 @@ using pc::printNumber;
 using pc::printText;
 using pc::Then;
 
-namespace {
-
-// The plot area in pixels, where the pointer is kept during the read-out.
-constexpr std::int16_t plotTop = 50, plotLeft = 80, plotBottom = 230, plotRight = 600;
-
-}  // namespace
-
 Screen coordinateReadout() {
   pc::setPointerVisible(1);
   pc::setPointerRanges(plotTop, plotLeft, plotBottom, plotRight, 0);
@@ -35,10 +29,10 @@ Screen coordinateReadout() {
   // and only what is shown is rounded: with ranges near the largest single,
   // a world origin stored as a single would overflow although every point of
   // the plot area lies within range.
-  const Extended kx = (Extended(dataSet.xMax) - Extended(dataSet.xMin)) / 520;
-  const Extended x0 = Extended(dataSet.xMin) - 80 * kx;
-  const Extended ky = (Extended(dataSet.yMax) - Extended(dataSet.yMin)) / 180;
-  const Extended y0 = Extended(dataSet.yMax) + 50 * ky;
+  const Extended kx = (Extended(dataSet.xMax) - Extended(dataSet.xMin)) / (plotRight - plotLeft);
+  const Extended x0 = Extended(dataSet.xMin) - plotLeft * kx;
+  const Extended ky = (Extended(dataSet.yMax) - Extended(dataSet.yMin)) / (plotBottom - plotTop);
+  const Extended y0 = Extended(dataSet.yMax) + plotTop * ky;
 
   locate(23, 55);
   printText("[S]alir");
@@ -77,7 +71,7 @@ Screen graphMenu() {
   printText("[I]mprimir  [E]mpezar  [O]tro  [C]aptura");
   for (;;) {
     const std::string key = pc::inkey();
-    if (isEsc(key)) {
+    if (pc::isEsc(key)) {
       dataSet.skipRangeEntry = 1;
       return {fit};
     }
@@ -104,7 +98,7 @@ Screen printerMenu() {
   printText("[I]mpresora [D]isco");
   for (;;) {
     const std::string key = pc::inkey();
-    if (isEsc(key)) return {graphDrawing};
+    if (pc::isEsc(key)) return {graphDrawing};
     if (key == "d") {
       dataSet.saveCaller = saveCallerPrinterMenu;
       return {saveDialogue};

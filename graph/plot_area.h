@@ -1,8 +1,7 @@
-// The body of the graph, shared by the screen graph and the print layout
-// (defined in graph/graph_drawing.cpp).
+// The plot area of the screen graph, in screen pixels: the viewport onto which
+// the world window is mapped, xMin at column plotLeft and xMax at plotRight,
+// yMax at row plotTop and yMin at plotBottom. The read-out keeps the pointer
+// in it and works out the world under the pointer from it.
 #pragma once
 
-// In the viewport and world window in force: axes, the fitted line, tick
-// points, error rectangles and point marks, and the interval labels of rows 21
-// and 22.
-void drawPlotContents();
+inline constexpr int plotLeft = 80, plotTop = 50, plotRight = 600, plotBottom = 230;

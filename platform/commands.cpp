@@ -67,6 +67,4 @@ void forgetCapture() {
   captureFailure = 0;
 }
 
-bool captureResident() { return grabResident; }
-
 }  // namespace pc

@@ -18,7 +18,6 @@ void runCommand(std::string_view cp437Line);
 // Alt+Shift+F9 was pressed: the resident capture tool, if any, writes the
 // screen into capturePicture(), whole or not at all.
 void captureHotkey();
-bool captureResident();
 
 // The picture the capture tool writes (the PC's "grab.wpg"): a hidden name in
 // the current folder that only this run uses, so that neither an old picture

@@ -275,15 +275,6 @@ std::array<std::uint32_t, 16> displayPalette() {
   return colours;
 }
 
-void copyDisplayedPicture(void* rows, std::size_t pitch, std::uint32_t topByte) {
-  std::array<std::uint32_t, 16> colours = displayPalette();
-  for (std::uint32_t& c : colours) c |= topByte;
-  for (int y = 0; y < screenHeight; ++y) {
-    auto* row = reinterpret_cast<std::uint32_t*>(static_cast<char*>(rows) + y * pitch);
-    for (int x = 0; x < screenWidth; ++x) row[x] = colours[memory[y * screenWidth + x] & 15];
-  }
-}
-
 std::uint64_t screenGeneration() { return generation; }
 
 void paintCell(int row, int column, std::uint8_t code) {

@@ -66,9 +66,6 @@ const std::uint8_t* screenPixels();
 std::uint32_t displayColour(int attribute);
 // The same for the 16 attributes at once.
 std::array<std::uint32_t, 16> displayPalette();
-// The picture as displayed, one 32-bit 0xRRGGBB per pixel ORed with `topByte`
-// (0xFF000000 for an opaque alpha), into rows `pitch` bytes apart.
-void copyDisplayedPicture(void* rows, std::size_t pitch, std::uint32_t topByte = 0);
 // Grows whenever screen memory or the palette changes: a host redraws when it moved.
 std::uint64_t screenGeneration();
 

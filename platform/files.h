@@ -6,20 +6,23 @@
 #include <string>
 #include <string_view>
 
+#include "platform/errors.h"
+
 namespace pc {
 
-// Raises 53 when the file does not exist, 64 for a name the PC refused (a
-// control character or one of " * : < > ? |), 76 when its folder does not
-// exist, 75 for a folder, pipe or device, and the error matching any other
-// refusal. The file is read as the items ask for it.
+// Raises err::fileNotFound when the file does not exist, err::badFileName for
+// a name the PC refused (a control character or one of " * : < > ? |),
+// err::pathNotFound when its folder does not exist, err::pathFileAccessError
+// for a folder, pipe or device, and the error matching any other refusal. The file is read as the
+// items ask for it.
 void openForReading(std::string_view cp437Name);
 // Creates or replaces the file. What is written goes to a temporary file in the
 // same folder, which closeFile() puts in place of the old one once it is
 // complete and flushed: a failed write never damages the file of that name.
-// A file that exists but may not be written raises 70.
+// A file that exists but may not be written raises err::permissionDenied.
 void openForWriting(std::string_view cp437Name);
-// The same for a file that must not replace one: 58 (file already exists)
-// when a file of that name exists, now or when the new one is complete (then
+// The same for a file that must not replace one: err::fileAlreadyExists when
+// a file of that name exists, now or when the new one is complete (then
 // closeFile() raises it and the new one is abandoned).
 void openNewForWriting(std::string_view cp437Name);
 // Closes the open file; a written one is flushed, synced and put in place. Its
@@ -34,7 +37,7 @@ bool fileIsOpen();
 // input (see files.cpp): blanks skipped; a number runs to a blank, comma or CR;
 // a text runs to a comma or CR, or between double quotes; after either, blanks
 // and one comma or one CR LF are taken. The end of the file before an item (or
-// inside a quoted text) raises error 62.
+// inside a quoted text) raises err::inputPastEnd.
 float fileInputNumber();
 std::string fileInputText();
 
@@ -56,14 +59,15 @@ int unreadableFileNumbers();
 
 // Raw bytes into the file opened for writing (print.h formats them). A write
 // that fails abandons the file, as closeFiles() does, and raises its error
-// (61 when the disk, or the process's file-size limit, is full).
+// (err::diskFull when the disk, or the process's file-size limit, is full).
 void fileWrite(std::string_view bytes);
 
-// Renames a file; never replaces one (error 58 when `to` exists; 53 when
-// `from` does not).
+// Renames a file; never replaces one (err::fileAlreadyExists when `to`
+// exists; err::fileNotFound when `from` does not).
 void renameFile(std::string_view cp437From, std::string_view cp437To);
 
-// The name as the file system gets it, after the PC's checks (error 64).
+// The name as the file system gets it, after the PC's checks
+// (err::badFileName).
 std::string hostFileName(std::string_view cp437Name);
 
 }  // namespace pc

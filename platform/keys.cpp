@@ -28,7 +28,6 @@ void pressKey(std::string_view bytes) {
 }
 
 bool keyWaiting() { return !queue.empty(); }
-void clearKeyQueue() { queue.clear(); }
 
 std::string inkey() {
   beforeWaiting();
@@ -38,6 +37,13 @@ std::string inkey() {
   queue.pop_front();
   return key;
 }
+
+void waitForKey() {
+  while (inkey().empty()) {
+  }
+}
+
+bool isEsc(const std::string& key) { return !key.empty() && key[0] == 27; }
 
 std::string waitKeystroke() {
   beforeWaiting();

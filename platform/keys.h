@@ -11,6 +11,10 @@ namespace pc {
 // (code 0 and the scan code) for an extended key, or an empty text at once.
 // Each poll first lets the host deliver what happened (host.h).
 std::string inkey();
+// Polls until a key is waiting, and discards it: any key counts.
+void waitForKey();
+// Esc is recognised by the code 27 of the key's first character.
+bool isEsc(const std::string& key);
 
 // Scan codes: the second character of an extended key, after code 0.
 namespace scan {
@@ -56,6 +60,5 @@ void pressKey(std::string_view pcBytes);
 bool keyWaiting();
 // For the line input: the oldest key; waits through the host while none is queued.
 std::string waitKeystroke();
-void clearKeyQueue();
 
 }  // namespace pc

@@ -7,6 +7,7 @@
 #include "platform/display.h"
 #include "platform/errors.h"
 #include "platform/files.h"
+#include "platform/keys.h"
 #include "platform/line_input.h"
 #include "platform/print.h"
 #include "screens.h"
@@ -43,7 +44,7 @@ Screen captureTrouble() {
   pc::blankRows(23, 24);  // a long name may have run onto row 24
   pc::locate(23, 1);
   pc::printText(troubleText(failure) + ". Pulse una tecla", pc::Then::nothing);
-  waitForKey();
+  pc::waitForKey();
   pc::blankRows(23, 23);
   if (notWritten || failure == pc::err::fileNotFound) return {graphMenu};
   askingAgain = true;
@@ -62,7 +63,7 @@ Screen capture() {
   // that key, or any other, ends the wait. Only a picture written during this
   // wait is handed over: one left by an earlier press is removed first.
   pc::forgetCapture();
-  waitForKey();
+  pc::waitForKey();
   askingAgain = false;
   // The key was pressed but the picture could not be written: said as such.
   notWritten = pc::captureWriteError() != 0;

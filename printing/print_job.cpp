@@ -2,6 +2,7 @@
 
 #include "platform/display.h"
 #include "platform/errors.h"
+#include "platform/keys.h"
 #include "platform/print.h"
 #include "platform/printer.h"
 #include "table/data_set.h"
@@ -36,6 +37,6 @@ Screen printFailed(int errorNumber) {
     pc::locate(16, 20);
     pc::printText("Ya hay impresion-999.pdf: no caben m\xA0s impresiones");  // á
   }
-  waitForKey();
+  pc::waitForKey();
   return {graphDrawing};
 }

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "graph/graph_labels.h"
-#include "graph/plot_area.h"
+#include "graph/plot_contents.h"
 #include "platform/commands.h"
 #include "platform/display.h"
 #include "platform/print.h"

@@ -2,6 +2,7 @@
 // fifteen points to a screen page.
 #include "platform/display.h"
 #include "platform/extended.h"
+#include "platform/keys.h"
 #include "platform/line_input.h"
 #include "platform/print.h"
 #include "screens.h"
@@ -31,7 +32,7 @@ float askField(int row, int column, const char* name, float i) {
 Screen refuseN(const char* message) {
   pc::colour(12, 0);
   printText(message);
-  waitForKey();
+  pc::waitForKey();
   return {dataEntry};
 }
 

@@ -7,6 +7,7 @@
 
 #include "platform/display.h"
 #include "platform/extended.h"
+#include "platform/keys.h"
 #include "platform/line_input.h"
 #include "platform/number_text.h"
 #include "platform/print.h"
@@ -96,12 +97,12 @@ Screen tableListing() {
     if (Extended(i) == Extended(pointsPerPage) * Extended(listingPageNumber)) {
       listingPageOffset = single(Extended(pointsPerPage) * Extended(listingPageNumber));
       listingPageNumber = single(Extended(listingPageNumber) + 1);
-      waitForKey();
+      pc::waitForKey();
       pc::clearScreen();
     }
   }
   printAt(nearestWhole(Extended(dataSet.N) - Extended(listingPageOffset) + 6), 10, frameFoot);
-  waitForKey();
+  pc::waitForKey();
 
   if (isSet(dataSet.listingThenFit)) {
     dataSet.listingThenFit = 0;

@@ -22,7 +22,7 @@ namespace {
 class DataEntryTest : public ::testing::Test {
  protected:
   void SetUp() override { freshMachine(); }
-  void TearDown() override { pc::clearKeyQueue(); }
+  void TearDown() override { dropWaitingKeys(); }
 };
 
 TEST_F(DataEntryTest, FractionalNWalksItsWholePartAndStaysAsTyped) {
@@ -88,7 +88,7 @@ TEST_F(DataEntryTest, RefusedNShowsItsMessageAndAsksAgain) {
     EXPECT_EQ(cellColour(5, 10), 2);  // the question in green
     EXPECT_EQ(dataSet.N, 0);
     EXPECT_EQ(dataSet.X[1], 0);
-    pc::clearKeyQueue();
+    dropWaitingKeys();
   }
 }
 

@@ -19,7 +19,7 @@ namespace {
 class FailureHandlerTest : public ::testing::Test {
  protected:
   void SetUp() override { freshMachine(); }
-  void TearDown() override { pc::clearKeyQueue(); }
+  void TearDown() override { dropWaitingKeys(); }
 };
 
 TEST_F(FailureHandlerTest, WhereEachErrorLeads) {
@@ -43,7 +43,7 @@ TEST_F(FailureHandlerTest, WhereEachErrorLeads) {
     const bool message = c.number == pc::err::fileNotFound;
     EXPECT_EQ(pc::keyWaiting(), !message);  // the message waits for a key
     EXPECT_EQ(cells(15, 20, 21), message ? " Esta ficha no existe" : std::string(21, ' '));
-    pc::clearKeyQueue();
+    dropWaitingKeys();
   }
 }
 

@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "graph/graph_labels.h"
-#include "graph/plot_area.h"
+#include "graph/plot_contents.h"
 #include "platform/display.h"
 #include "platform/errors.h"
 #include "platform/extended.h"

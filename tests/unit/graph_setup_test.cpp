@@ -25,7 +25,7 @@ void runUntilInputWanted(Screen (*screen)()) { EXPECT_THROW(screen(), pc::EndOfR
 class GraphSetupTest : public ::testing::Test {
  protected:
   void SetUp() override { freshMachine(); }
-  void TearDown() override { pc::clearKeyQueue(); }
+  void TearDown() override { dropWaitingKeys(); }
 };
 
 // --- range entry ---

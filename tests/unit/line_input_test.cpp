@@ -23,7 +23,7 @@ class LineInputTest : public ::testing::Test {
  protected:
   void SetUp() override {
     installTestHost();
-    pc::clearKeyQueue();
+    dropWaitingKeys();
     pc::setMode();
   }
 };

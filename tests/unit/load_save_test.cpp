@@ -62,7 +62,7 @@ class DialoguesTest : public ::testing::Test {
   }
   void TearDown() override {
     clearDataSet();
-    pc::clearKeyQueue();
+    dropWaitingKeys();
   }
 
   // Names in the folder that the program left behind (temporary files).

@@ -35,7 +35,7 @@ TEST_F(MainMenuTest, Keys) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    pc::clearKeyQueue();
+    dropWaitingKeys();
     for (const std::string& k : c.keys) pc::pressKey(k);
     EXPECT_EQ(mainMenu().run, c.want);
     EXPECT_FALSE(pc::keyWaiting());

@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
 #include <cstdlib>
 #include <deque>
@@ -30,6 +31,7 @@
 #include "table/data_set.h"
 #include "tests/unit/temp_folder.h"
 #include "tests/unit/test_files.h"
+#include "tests/unit/test_host.h"
 #include "tests/unit/two_point_file.h"
 
 // --- a host whose input requests are served from a list of events ---------
@@ -124,8 +126,10 @@ inline bool readPnm(const std::string& path, Picture& picture) {
 
 // The screen as displayed, palette applied.
 inline std::vector<std::uint32_t> screenColours() {
+  const std::array<std::uint32_t, 16> colours = pc::displayPalette();
+  const std::uint8_t* pixels = pc::screenPixels();
   std::vector<std::uint32_t> out(static_cast<std::size_t>(pc::screenWidth) * pc::screenHeight);
-  pc::copyDisplayedPicture(out.data(), pc::screenWidth * sizeof(std::uint32_t));
+  for (std::size_t i = 0; i < out.size(); ++i) out[i] = colours[pixels[i] & 15];
   return out;
 }
 
@@ -201,7 +205,7 @@ class PrintingTest : public ::testing::Test {
       std::filesystem::remove_all(e.path());
     printed.clear();
     inputEvents.clear();
-    pc::clearKeyQueue();
+    dropWaitingKeys();
     installScriptedHost();
     pc::setMode();
     clearDataSet();
@@ -211,7 +215,7 @@ class PrintingTest : public ::testing::Test {
       pc::endPrintJob();
     } catch (const pc::Failure&) {
     }
-    pc::clearKeyQueue();
+    dropWaitingKeys();
     inputEvents.clear();
     pc::installHost({});
     setenv("PATH", oldPath.c_str(), 1);

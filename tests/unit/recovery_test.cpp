@@ -28,7 +28,7 @@ class RecoveryTest : public ::testing::Test {
   void SetUp() override { freshMachine(); }
   void TearDown() override {
     clearDataSet();
-    pc::clearKeyQueue();
+    dropWaitingKeys();
   }
   // Runs screens until the keys run out (as a closed window stops the run).
   static void runUntilStopped(Screen next) {

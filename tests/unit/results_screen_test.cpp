@@ -45,7 +45,7 @@ void expectRows(const std::vector<std::string>& rows) {
 class ResultsScreenTest : public ::testing::Test {
  protected:
   void SetUp() override { freshMachine(); }
-  void TearDown() override { pc::clearKeyQueue(); }
+  void TearDown() override { dropWaitingKeys(); }
 };
 
 TEST_F(ResultsScreenTest, ThreePointsShowSumsResultsAndR) {

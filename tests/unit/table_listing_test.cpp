@@ -23,7 +23,7 @@ namespace {
 class TableListingTest : public ::testing::Test {
  protected:
   void SetUp() override { freshMachine(); }
-  void TearDown() override { pc::clearKeyQueue(); }
+  void TearDown() override { dropWaitingKeys(); }
 };
 
 TEST_F(TableListingTest, ListingGoesOnToTheFitOnlyWhenAskedTo) {

@@ -33,11 +33,16 @@ inline void typeLines(const std::vector<std::string>& lines) {
   for (const std::string& line : lines) typeLine(line);
 }
 
+// Drops every key waiting, as a machine just started has none.
+inline void dropWaitingKeys() {
+  while (pc::keyWaiting()) pc::waitKeystroke();
+}
+
 // A machine as a test wants it: the test host, no key waiting, the screen just
 // set, the data set empty.
 inline void freshMachine() {
   installTestHost();
-  pc::clearKeyQueue();
+  dropWaitingKeys();
   pc::setMode();
   clearDataSet();
 }

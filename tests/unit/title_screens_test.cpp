@@ -39,7 +39,7 @@ TEST_F(TitleScreensTest, KeysOfTheScreensBeforeTheMenu) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    pc::clearKeyQueue();
+    dropWaitingKeys();
     for (const std::string& k : c.keys) pc::pressKey(k);
     EXPECT_EQ(c.screen().run, c.want);
     EXPECT_FALSE(pc::keyWaiting());

@@ -23,6 +23,7 @@
 #include "platform/keys.h"
 #include "tests/unit/temp_folder.h"
 #include "tests/unit/test_files.h"
+#include "tests/unit/test_host.h"
 
 namespace {
 
@@ -305,7 +306,7 @@ TEST_F(WpgFiles, HotKeyWritesTheScreenOnceTheToolIsResident) {
   pc::installHost({});
   pc::setMode();
   pc::runCommand("grab");
-  pc::clearKeyQueue();
+  dropWaitingKeys();
   pc::forgetCapture();
   pc::pressNamedKey(pc::NamedKey::f9, {.shift = true, .ctrl = false, .alt = true});
   EXPECT_TRUE(fs::exists(pc::capturePicture()));
@@ -318,7 +319,7 @@ TEST_F(WpgFiles, HotKeyWritesTheScreenOnceTheToolIsResident) {
   pc::pressNamedKey(pc::NamedKey::f9, {.shift = false, .ctrl = false, .alt = true});
   pc::pressNamedKey(pc::NamedKey::f9, {.shift = true, .ctrl = false, .alt = false});
   EXPECT_FALSE(fs::exists(pc::capturePicture()));
-  pc::clearKeyQueue();
+  dropWaitingKeys();
 }
 
 // A picture that no capture named outlives the run as grab.wpg, where that
@@ -333,7 +334,7 @@ TEST_F(WpgFiles, APictureNobodyNamedIsLeftAsGrabWpg) {
     fs::remove("grab.wpg");
     if (taken) std::ofstream("grab.wpg") << "the user's";
     pc::pressNamedKey(pc::NamedKey::f9, {.shift = true, .ctrl = false, .alt = true});
-    pc::clearKeyQueue();
+    dropWaitingKeys();
     pc::leaveCapturePicture();
     EXPECT_FALSE(fs::exists(pc::capturePicture()));
     EXPECT_EQ(fs::file_size("grab.wpg") > 100, !taken);

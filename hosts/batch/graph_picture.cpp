@@ -1,0 +1,65 @@
+// The graph of a data file as the program draws it, for the batch tool's
+// pictures: on the screen, and its screen print for paper.
+#include "hosts/batch/graph_picture.h"
+
+#include <string>
+
+#include "fit/compute_fit.h"
+#include "hosts/batch/batch_files.h"
+#include "platform/display.h"
+#include "platform/errors.h"
+#include "platform/paper_picture.h"
+#include "platform/print_backend.h"
+#include "printing/print_layout.h"
+#include "screens.h"
+#include "table/data_set.h"
+
+bool drawGraphOf(const std::string& in, const std::optional<AxisRanges>& ranges, std::string& why) {
+  if (!loadDataFile(in, why)) return false;
+  // The road of a loaded file: the fit (which raises the tops of the ranges to
+  // the largest X and Y), then the graph with the ranges as they stand, or as
+  // the range entry would set them.
+  const FitOutcome outcome = computeFit();
+  if (outcome == FitOutcome::NoLine) {
+    why = "no line: N·R − P² is 0 (every X the same), so the program draws no graph";
+    return false;
+  }
+  if (outcome == FitOutcome::BeyondSingle) {
+    why = "the data exceed the range of a single, so the program draws no graph";
+    return false;
+  }
+  if (ranges) {
+    dataSet.yMin = ranges->yMin;
+    dataSet.yMax = ranges->yMax;
+    dataSet.xMin = ranges->xMin;
+    dataSet.xMax = ranges->xMax;
+  }
+  try {
+    pc::setMode();
+    graphDrawing();
+  } catch (const pc::Failure& failure) {
+    why = std::string("the graph cannot be drawn: ") + pc::errorText(failure.number) +
+          (failure.number == pc::err::illegalFunctionCall ? " (a range with equal ends)" : "");
+    return false;
+  }
+  return true;
+}
+
+bool graphPrintPdf(const std::string& title, std::string& pdf, std::string& why) {
+  drawPrintLayout();
+  pc::ScreenPicture picture;
+  picture.rgb = pc::paperPicture(pc::screenPixels());
+  dataSet.printLayout = 0;
+  pc::resetViewport();
+  // The printer's own backend makes the document, as it makes a screen print's.
+  const pc::PrintBackend* backend = pc::printBackend();
+  if (!backend) {
+    why = "the print module cannot be loaded";
+    return false;
+  }
+  if (!backend->pictureDocument({picture}, title, pdf)) {
+    why = "the PDF cannot be made";
+    return false;
+  }
+  return true;
+}
