@@ -129,3 +129,61 @@ bool readWholeFile(const std::string& hostPath, std::string& bytes, std::string&
   }
   return true;
 }
+
+std::string inputName(const std::string& path) { return path == "-" ? "standard input" : path; }
+
+namespace {
+
+const char* kindOf(mode_t mode) {
+  if (S_ISDIR(mode)) return "a folder";
+  if (S_ISFIFO(mode)) return "a FIFO";
+  if (S_ISCHR(mode) || S_ISBLK(mode)) return "a device";
+  if (S_ISSOCK(mode)) return "a socket";
+  return "not a regular file";
+}
+
+}  // namespace
+
+bool readInput(const std::string& path, std::size_t limit, std::string& bytes, std::string& why) {
+  bytes.clear();
+  const std::string name = inputName(path);
+  int fd = STDIN_FILENO;
+  if (path != "-") {
+    // Not blocking: a FIFO without a writer must not hold the open.
+    fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) {
+      why = "cannot read " + name + ": " + std::strerror(errno);
+      return false;
+    }
+    struct stat st;
+    if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+      why = name + " is " + kindOf(st.st_mode) + ", not a file of data to read";
+      ::close(fd);
+      return false;
+    }
+    const int flags = fcntl(fd, F_GETFL);
+    if (flags >= 0) fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
+  }
+  bool ok = true;
+  char buffer[65536];
+  while (bytes.size() <= limit) {
+    const std::size_t want = std::min(sizeof buffer, limit + 1 - bytes.size());
+    const ssize_t got = ::read(fd, buffer, want);
+    if (got < 0 && errno == EINTR) continue;
+    if (got < 0) {
+      why = "cannot read " + name + ": " + std::strerror(errno);
+      ok = false;
+      break;
+    }
+    if (got == 0) break;
+    bytes.append(buffer, static_cast<std::size_t>(got));
+  }
+  if (fd != STDIN_FILENO) ::close(fd);
+  if (ok && bytes.size() > limit) {
+    why = name + ": more than " + std::to_string(limit >> 20) +
+          " MiB, far beyond a table of 100 points";
+    ok = false;
+  }
+  if (!ok) bytes.clear();
+  return ok;
+}

@@ -31,3 +31,13 @@ bool writeBytes(const std::string& hostPath, const std::string& bytes, std::stri
 
 // The whole of a file; false with the reason when it cannot be read.
 bool readWholeFile(const std::string& hostPath, std::string& bytes, std::string& why);
+
+// The bytes of an input given on the command line: a regular file, or
+// standard input for "-". At most `limit` bytes are taken and one besides, so
+// that a larger input is seen to be larger without reading it all; a folder,
+// a device, a FIFO or a socket is refused without waiting on it. False, with
+// `why` naming the input, when it cannot be read.
+bool readInput(const std::string& path, std::size_t limit, std::string& bytes, std::string& why);
+
+// How messages name an input: its path, or "standard input" for "-".
+std::string inputName(const std::string& path);

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "hosts/batch/axis_ranges.h"
+
 struct CommandLine {
   std::vector<std::string> files;
   std::map<std::string, std::string> options;  // "--force" -> "", "--sep" -> ";"
@@ -24,10 +26,3 @@ int reportCommand(const CommandLine& line);
 int refuse(const std::string& message);
 // The same for a command line that cannot be taken: gives 2.
 int badUsage(const std::string& message);
-
-// Four axis ends "YMIN,YMAX,XMIN,XMAX" as --ranges gives them; nothing (and
-// `why`) when they are not four numbers with each lower end below its upper.
-struct AxisRanges {
-  float yMin, yMax, xMin, xMax;
-};
-std::optional<AxisRanges> parseRanges(const std::string& text, std::string& why);

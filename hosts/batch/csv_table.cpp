@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
+#include <cstdlib>
 
 #include "platform/number_text.h"
 
@@ -130,42 +132,63 @@ bool isNonFiniteName(std::string s) {
   return s == "inf" || s == "infinity" || s == "nan" || s == "1.#inf" || s == "1.#ind";
 }
 
-// Written like a number (sign, digits with at most one point, exponent),
-// whatever its size.
-bool hasNumberShape(std::string_view s) {
-  std::size_t i = 0, digits = 0;
-  if (i < s.size() && (s[i] == '+' || s[i] == '-')) ++i;
-  while (i < s.size() && std::isdigit(static_cast<unsigned char>(s[i]))) ++i, ++digits;
-  if (i < s.size() && s[i] == '.') {
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+
+// `s` written with the decimal sign `point` and the thousands separator
+// `group` (between groups of three digits after a first group of one to
+// three that does not begin with 0), as the plain text "-1234.5E3" that the
+// number readers take. False when it is not written so.
+bool plainNumber(std::string_view s, char point, char group, std::string& plain) {
+  plain.clear();
+  std::size_t i = 0;
+  if (i < s.size() && (s[i] == '+' || s[i] == '-')) plain += s[i++];
+  const std::size_t integerStart = i;
+  std::size_t digits = 0;
+  while (i < s.size() && isDigit(s[i])) plain += s[i++], ++digits;
+  if (group && i < s.size() && s[i] == group) {
+    if (digits < 1 || digits > 3 || s[integerStart] == '0') return false;
+    while (i < s.size() && s[i] == group) {
+      for (std::size_t k = 1; k <= 3; ++k)
+        if (i + k >= s.size() || !isDigit(s[i + k])) return false;
+      plain.append(s.substr(i + 1, 3));
+      digits += 3;
+      i += 4;
+    }
+    if (i < s.size() && isDigit(s[i])) return false;
+  }
+  if (i < s.size() && s[i] == point) {
+    plain += '.';
     ++i;
-    while (i < s.size() && std::isdigit(static_cast<unsigned char>(s[i]))) ++i, ++digits;
+    while (i < s.size() && isDigit(s[i])) plain += s[i++], ++digits;
   }
   if (digits == 0) return false;
   if (i < s.size() && std::string_view("eEdD").find(s[i]) != std::string_view::npos) {
+    plain += 'E';
     ++i;
-    if (i < s.size() && (s[i] == '+' || s[i] == '-')) ++i;
+    if (i < s.size() && (s[i] == '+' || s[i] == '-')) plain += s[i++];
     std::size_t exponentDigits = 0;
-    while (i < s.size() && std::isdigit(static_cast<unsigned char>(s[i]))) ++i, ++exponentDigits;
+    while (i < s.size() && isDigit(s[i])) plain += s[i++], ++exponentDigits;
     if (exponentDigits == 0) return false;
   }
   return i == s.size();
 }
 
+bool readsWith(const std::string& s, char point, char group) {
+  std::string plain;
+  return plainNumber(s, point, group, plain);
+}
+
 // Whether a field could be a value under either decimal sign.
 bool looksNumeric(const std::string& s) {
-  if (isNonFiniteName(s)) return true;
-  std::string comma = s;
-  std::replace(comma.begin(), comma.end(), ',', '.');
-  return hasNumberShape(s) || hasNumberShape(comma);
+  return isNonFiniteName(s) || readsWith(s, '.', ',') || readsWith(s, ',', '.');
 }
 
-std::string quotedForMessage(const std::string& s) {
-  std::string shown = s.size() > 40 ? s.substr(0, 40) + "..." : s;
-  std::replace(shown.begin(), shown.end(), '\n', ' ');
-  return "\"" + shown + "\"";
-}
+std::string quotedForMessage(const std::string& s) { return "\"" + shownText(s) + "\""; }
 
-bool readValue(const Field& field, bool decimalComma, int line, float& value,
+// The double nearest to a plain number's text, in the "C" locale.
+double exactValue(const std::string& plain) { return std::strtod(plain.c_str(), nullptr); }
+
+bool readValue(const Field& field, bool decimalComma, int line, float& value, double& exact,
                std::string& problem) {
   const std::string& s = field.text;
   const std::string where = lineText(line) + ": ";
@@ -177,32 +200,140 @@ bool readValue(const Field& field, bool decimalComma, int line, float& value,
     problem = where + quotedForMessage(s) + " is not a finite number";
     return false;
   }
-  std::string decimal = s;
-  const char wrongSign = decimalComma ? '.' : ',';
-  if (decimal.find(wrongSign) != std::string::npos) {
-    problem = where + quotedForMessage(s) + " is not a number (the file writes decimal " +
-              (decimalComma ? "commas)" : "points)");
+  const char point = decimalComma ? ',' : '.', group = decimalComma ? '.' : ',';
+  std::string plain;
+  if (!plainNumber(s, point, group, plain)) {
+    std::string ungrouped = s;
+    std::erase(ungrouped, group);
+    if (readsWith(s, group, point)) {
+      problem = where + quotedForMessage(s) + " is not a number (the file writes decimal " +
+                (decimalComma ? "commas)" : "points)");
+    } else if (ungrouped != s && readsWith(ungrouped, point, 0)) {
+      problem = where + quotedForMessage(s) + " is not a number: its thousands separators (" +
+                group + ") are not between groups of three digits";
+    } else {
+      problem = where + quotedForMessage(s) + " is not a number";
+    }
     return false;
   }
-  if (decimalComma) std::replace(decimal.begin(), decimal.end(), ',', '.');
-  if (!hasNumberShape(decimal)) {
-    problem = where + quotedForMessage(s) + " is not a number";
-    return false;
-  }
-  if (!pc::parseNumberItem(decimal, value)) {
+  if (!pc::parseNumberItem(plain, value)) {
     problem = where + quotedForMessage(s) + " is beyond the range of a single";
+    return false;
+  }
+  exact = exactValue(plain);
+  return true;
+}
+
+// What the values say of the decimal sign: a value that reads only with
+// decimal commas, or only with decimal points. False, with the problem, when
+// the file has both, or when a tab file's values could be read either way.
+bool findDecimalSign(const std::vector<Row>& rows, std::size_t first, char separator,
+                     bool& decimalComma, std::string& problem) {
+  const Field* commaField = nullptr;
+  const Field* pointField = nullptr;
+  int commaLine = 0, pointLine = 0, eitherLine = 0;
+  const Field* either = nullptr;
+  for (std::size_t r = first; r < rows.size(); ++r)
+    for (const Field& f : rows[r].fields) {
+      const bool withComma = readsWith(f.text, ',', '.'), withPoint = readsWith(f.text, '.', ',');
+      const bool marked = f.text.find_first_of(",.") != std::string::npos;
+      if (withComma && !withPoint && !commaField) commaField = &f, commaLine = rows[r].line;
+      if (withPoint && !withComma && !pointField) pointField = &f, pointLine = rows[r].line;
+      if (withComma && withPoint && marked && !either) either = &f, eitherLine = rows[r].line;
+    }
+  if (commaField && pointField) {
+    const bool commaLater = commaLine > pointLine;
+    const Field* later = commaLater ? commaField : pointField;
+    const Field* earlier = commaLater ? pointField : commaField;
+    problem = lineText(commaLater ? commaLine : pointLine) + ": " + quotedForMessage(later->text) +
+              " writes a decimal " + (commaLater ? "comma" : "point") + ", but " +
+              lineText(commaLater ? pointLine : commaLine) + " (" +
+              quotedForMessage(earlier->text) + ") a decimal " + (commaLater ? "point" : "comma") +
+              "; --decimal-comma or --decimal-point says which the file writes";
+    return false;
+  }
+  if (commaField || pointField) {
+    decimalComma = commaField != nullptr;
+    return true;
+  }
+  if (either && separator == '\t') {
+    problem = lineText(eitherLine) + ": " + quotedForMessage(either->text) +
+              " reads with a decimal point or with a thousands separator, and no value tells "
+              "which the file writes; --decimal-comma or --decimal-point says which";
+    return false;
+  }
+  // Spreadsheets that write decimal commas separate values by semicolons.
+  decimalComma = separator == ';';
+  return true;
+}
+
+// With decimal commas between unquoted commas, every value of a row is two
+// fields: "1,1,0,22" is 1,1 and 0,22.
+void pairFields(Row& row) {
+  std::vector<Field> paired;
+  for (std::size_t i = 0; i + 1 < row.fields.size(); i += 2)
+    paired.push_back({row.fields[i].text + "," + row.fields[i + 1].text, false});
+  row.fields = std::move(paired);
+}
+
+bool anyQuoted(const Row& row) {
+  return std::any_of(row.fields.begin(), row.fields.end(), [](const Field& f) { return f.quoted; });
+}
+
+float givenError(const GivenError& error, double value) {
+  if (!error.percent) return error.single;
+  return static_cast<float>(std::fabs(value) * error.amount / 100);
+}
+
+double givenExactError(const GivenError& error, double value) {
+  return error.percent ? std::fabs(value) * error.amount / 100 : error.amount;
+}
+
+constexpr const char* commaHint =
+    "; with commas between values a decimal comma splits a value (1,5 reads as 1 and 5): "
+    "save the table with semicolons between values";
+
+}  // namespace
+
+bool parseGivenError(std::string_view text, GivenError& error, std::string& why) {
+  std::string s(text);
+  const std::size_t from = s.find_first_not_of(" \t"), to = s.find_last_not_of(" \t");
+  s = from == std::string::npos ? "" : s.substr(from, to - from + 1);
+  error = GivenError{};
+  error.given = true;
+  if (!s.empty() && s.back() == '%') {
+    error.percent = true;
+    s.pop_back();
+    while (!s.empty() && s.back() == ' ') s.pop_back();
+  }
+  std::replace(s.begin(), s.end(), ',', '.');
+  std::string plain;
+  if (s.empty() || !plainNumber(s, '.', 0, plain) || !pc::parseNumberItem(plain, error.single)) {
+    why = "\"" + shownText(text) +
+          "\" is not an error: a number such as 0.05, or a percentage "
+          "such as 2%";
+    return false;
+  }
+  error.amount = exactValue(plain);
+  if (error.amount < 0) {
+    why = "\"" + shownText(text) + "\" is negative; an error is 0 or more";
     return false;
   }
   return true;
 }
 
-}  // namespace
-
-bool readCsvTable(std::string_view text, const CsvReading& how, CsvTable& table,
+bool readCsvTable(std::string_view bytes, const CsvReading& how, CsvTable& table,
                   std::string& problem) {
   table = CsvTable{};
-  if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
+  if (bytes.size() > csvByteLimit) {
+    problem = "more than " + std::to_string(csvByteLimit >> 20) +
+              " MiB, far beyond a table of 100 points";
+    return false;
+  }
+  std::string text;
+  if (!decodeText(bytes, how.encoding, text, table.encoding, problem)) return false;
   table.separator = how.separator ? how.separator : findSeparator(text);
+  const bool commaFile = table.separator == ',';
   std::vector<Row> rows;
   if (!splitRows(text, table.separator, rows, problem)) return false;
   // A row of blanks is a blank line, and so is one of separators only (a
@@ -220,6 +351,7 @@ bool readCsvTable(std::string_view text, const CsvReading& how, CsvTable& table,
   if (std::none_of(rows[0].fields.begin(), rows[0].fields.end(),
                    [](const Field& f) { return looksNumeric(f.text); })) {
     for (const Field& f : rows[0].fields) table.names.push_back(f.text);
+    table.headerLine = rows[0].line;
     first = 1;
   }
   if (first == rows.size()) {
@@ -233,10 +365,31 @@ bool readCsvTable(std::string_view text, const CsvReading& how, CsvTable& table,
     return false;
   }
 
+  if (commaFile && how.decimal == DecimalSign::comma) {
+    // Unquoted decimal commas between commas: two fields a value, when every
+    // row has twice the values the header names (4 or 8 without one).
+    const std::size_t fields = rows[first].fields.size();
+    const bool twice = first == 1 ? fields == 2 * table.names.size() : fields == 4 || fields == 8;
+    const bool pairs = twice && std::all_of(rows.begin() + static_cast<long>(first), rows.end(),
+                                            [&](const Row& row) {
+                                              return row.fields.size() == fields && !anyQuoted(row);
+                                            });
+    if (pairs)
+      for (std::size_t r = first; r < rows.size(); ++r) pairFields(rows[r]);
+  }
+
   const std::size_t columns = rows[first].fields.size();
+  if (first == 1 && commaFile && columns == 2 * table.names.size() &&
+      how.decimal != DecimalSign::comma) {
+    problem = lineText(rows[first].line) + ": " + valuesText(columns) + " under a header of " +
+              std::to_string(table.names.size()) +
+              " names: with commas between values, decimal commas split each value in two "
+              "(1,5 reads as 1 and 5); --decimal-comma reads each two as one value";
+    return false;
+  }
   if (columns != 2 && columns != 4) {
     problem = lineText(rows[first].line) + ": " + valuesText(columns) +
-              "; a row holds 2 (X, Y) or 4 (X, eX, Y, eY)";
+              "; a row holds 2 (X, Y) or 4 (X, eX, Y, eY)" + (commaFile ? commaHint : "");
     return false;
   }
   table.columns = static_cast<int>(columns);
@@ -245,32 +398,48 @@ bool readCsvTable(std::string_view text, const CsvReading& how, CsvTable& table,
               " names, the rows " + valuesText(columns);
     return false;
   }
+  for (std::size_t r = first; r < rows.size(); ++r)
+    if (rows[r].fields.size() != columns) {
+      problem = lineText(rows[r].line) + ": " + valuesText(rows[r].fields.size()) +
+                " where the first row has " + std::to_string(columns) +
+                (commaFile ? commaHint : "");
+      return false;
+    }
+  if ((how.eX.given || how.eY.given) && columns == 4) {
+    problem =
+        "the table has its own error columns (X, eX, Y, eY); given errors are for a table "
+        "of X and Y only";
+    return false;
+  }
 
-  table.decimalComma = how.decimalComma;
-  if (!how.decimalComma) {
-    bool comma = false, point = false;
-    for (std::size_t r = first; r < rows.size(); ++r)
-      for (const Field& f : rows[r].fields) {
-        comma = comma || f.text.find(',') != std::string::npos;
-        point = point || f.text.find('.') != std::string::npos;
-      }
-    table.decimalComma = comma && !point;
+  if (how.decimal == DecimalSign::detect) {
+    if (!findDecimalSign(rows, first, table.separator, table.decimalComma, problem)) return false;
+  } else {
+    table.decimalComma = how.decimal == DecimalSign::comma;
   }
 
   for (std::size_t r = first; r < rows.size(); ++r) {
     const Row& row = rows[r];
-    if (row.fields.size() != columns) {
-      problem = lineText(row.line) + ": " + valuesText(row.fields.size()) +
-                " where the first row has " + std::to_string(columns);
-      return false;
-    }
     float values[4] = {0, 0, 0, 0};
+    double exact[4] = {0, 0, 0, 0};
     for (std::size_t c = 0; c < columns; ++c)
-      if (!readValue(row.fields[c], table.decimalComma, row.line, values[c], problem)) return false;
-    if (columns == 2)
+      if (!readValue(row.fields[c], table.decimalComma, row.line, values[c], exact[c], problem))
+        return false;
+    if (columns == 2) {
       table.points.push_back({values[0], 0, values[1], 0});
-    else
+      table.exact.push_back({exact[0], 0, exact[1], 0});
+    } else {
       table.points.push_back({values[0], values[1], values[2], values[3]});
+      table.exact.push_back({exact[0], exact[1], exact[2], exact[3]});
+    }
+    table.lines.push_back(row.line);
   }
+  if (columns == 2)
+    for (std::size_t i = 0; i < table.points.size(); ++i) {
+      auto& p = table.points[i];
+      auto& e = table.exact[i];
+      if (how.eX.given) p[1] = givenError(how.eX, e[0]), e[1] = givenExactError(how.eX, e[0]);
+      if (how.eY.given) p[3] = givenError(how.eY, e[2]), e[3] = givenExactError(how.eY, e[2]);
+    }
   return true;
 }

@@ -1,46 +1,104 @@
 // A table of measurements as loggers and spreadsheets export it: one point a
 // row, the values separated by commas, semicolons or tabs, with decimal points
-// or decimal commas, optionally under a header row of column names.
+// or decimal commas and perhaps thousands separators, optionally under a
+// header row of column names, in UTF-8, UTF-16 or Windows-1252.
+//
+// This is the reading alone: bytes in, a table or a refusal out. It touches no
+// file, stream, global or process state (it is compiled into the web page
+// too), and its refusals name the line and the cause without echoing the
+// file's bytes. Numbers are read in the "C" locale.
 #pragma once
 #include <array>
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "hosts/batch/text_encoding.h"
+
+enum class DecimalSign {
+  detect,  // from the values, then from the separator (below)
+  point,
+  comma,
+};
+
+// An error given to every point of a table that has no error columns: a
+// constant, or a percentage of each value's magnitude.
+struct GivenError {
+  bool given = false;
+  bool percent = false;
+  double amount = 0;  // the constant, or the percentage (2 for "2%")
+  float single = 0;   // the constant as the single nearest its text
+};
+
+// "0.05", "5E-2", "0,05" or "2%" (blanks around dropped); false with `why`
+// for anything else, a negative amount or one beyond a single.
+bool parseGivenError(std::string_view text, GivenError& error, std::string& why);
+
 struct CsvReading {
-  char separator = 0;         // ',', ';' or '\t'; 0 finds it from the first row
-  bool decimalComma = false;  // true: every value writes a decimal comma
+  char separator = 0;  // ',', ';' or '\t'; 0 finds it from the first row
+  DecimalSign decimal = DecimalSign::detect;
+  TextEncoding encoding = TextEncoding::detect;
+  GivenError eX, eY;  // only for a table of two columns
 };
 
 struct CsvTable {
   // The header's names (UTF-8, outer blanks dropped), empty when the file
   // begins with a row of values.
   std::vector<std::string> names;
-  int columns = 0;  // 2 (X, Y) or 4 (X, eX, Y, eY)
-  // X, eX, Y, eY of each row, as singles; the errors are 0 for two columns.
+  int headerLine = 0;  // the line of the header, 0 without one
+  int columns = 0;     // 2 (X, Y) or 4 (X, eX, Y, eY), as the file has them
+  // X, eX, Y, eY of each row, as singles: each the single nearest to its text
+  // (a given error: the single nearest to its exact value). Errors neither
+  // the file nor the reading gives are 0.
   std::vector<std::array<float, 4>> points;
-  char separator = 0;         // the one used
-  bool decimalComma = false;  // the one used
+  // The same values in double precision, each the double nearest its text.
+  std::vector<std::array<double, 4>> exact;
+  std::vector<int> lines;  // the line each row begins on
+  char separator = 0;      // the one used
+  bool decimalComma = false;
+  TextEncoding encoding = TextEncoding::detect;  // the one read
 };
 
 // The most rows a table may hold: the points of one data set.
 constexpr std::size_t csvRowLimit = 100;
+// The most bytes a table's file may have; far beyond 100 rows of any export.
+// Callers read no more than this and one byte besides.
+constexpr std::size_t csvByteLimit = 16 << 20;
 
-// Reads `text`. The separator, when not given, is the first of tab, semicolon
-// and comma that the first non-blank row holds outside quotes (a comma when it
-// holds none). Decimal commas, when not forced, are the file's when some value
-// holds a comma and none a point. Fields may be quoted ("" is a quote inside);
-// blanks around a field are dropped; blank rows are skipped; a UTF-8 byte order
-// mark is dropped. The first non-blank row is a header when none of its fields
-// reads as a number. Values are read as the program reads a typed number (E or
-// D exponents), each the single nearest to its text.
+// Reads `bytes`. Encoding: see decodeText (UTF-8 or UTF-16 with a byte order
+// mark, UTF-8 without, else Windows-1252, unless `how` names one). The
+// separator, when not given, is the first of tab, semicolon and comma that
+// the first non-blank row holds outside quotes (a comma when it holds none).
+// Fields may be quoted ("" is a quote inside); blanks around a field are
+// dropped; blank rows and rows of separators only are skipped. The first
+// non-blank row is a header when none of its fields reads as a number.
 //
-// False, with `problem` saying what is wrong and on which line (counted from 1
-// as an editor counts them), for: more than csvRowLimit rows, a row with other
-// than 2 or 4 values or another count than the first, a header whose count of
-// names differs from the rows', an empty value, a value that is not a number,
-// one that is infinite or not a number by name (inf, nan), one beyond the range
-// of a single, an unclosed quote, text after a closing quote, and a file
-// without rows of values.
-bool readCsvTable(std::string_view text, const CsvReading& how, CsvTable& table,
+// Values are read as the program reads a typed number (E or D exponents),
+// with the decimal sign found from the values themselves: one with a comma
+// that cannot be a thousands separator ("1,5", "0,250", "1.234,5") tells
+// decimal commas, one with a point that cannot be ("1.5", ".25") tells
+// decimal points. When no value tells, a semicolon file has decimal commas
+// and a comma file decimal points (what spreadsheets in those locales write),
+// so "1.000" in a semicolon file and "1,000" (quoted) in a comma file are a
+// thousand; a tab file whose values could be either is refused. The other
+// sign is then a thousands separator, only between groups of three digits.
+//
+// A comma file whose rows would read differently with decimal commas is
+// refused, saying why: a header of two names over rows of four values, or
+// rows whose counts of values differ. With DecimalSign::comma such a file's
+// unquoted rows of twice the header's count (or of 4 or 8 values without a
+// header) are read two fields a value ("1,1,0,22" is 1,1 and 0,22).
+//
+// False, with `problem` saying what is wrong and on which line (counted from
+// 1 as an editor counts them), for: a file beyond csvByteLimit, bytes the
+// encoding cannot hold, more than csvRowLimit rows, a row with other than 2
+// or 4 values or another count than the first, a header whose count of names
+// differs from the rows', an empty value, a value that is not a number, one
+// whose thousands separators are not in groups of three, one that is
+// infinite or not a number by name (inf, nan), one beyond the range of a
+// single, values with decimal points and with decimal commas in one file, an
+// unclosed quote, text after a closing quote, a given error for a table that
+// has error columns, and a file without rows of values.
+bool readCsvTable(std::string_view bytes, const CsvReading& how, CsvTable& table,
                   std::string& problem);

@@ -1,5 +1,7 @@
 #include "hosts/batch/data_file_titles.h"
 
+#include "files/data_file.h"
+#include "hosts/batch/text_encoding.h"
 #include "platform/cp437.h"
 
 bool dataFileTitle(const std::string& utf8, std::string& cp437, std::string& problem) {
@@ -7,17 +9,22 @@ bool dataFileTitle(const std::string& utf8, std::string& cp437, std::string& pro
   std::size_t to = utf8.find_last_not_of(' ');
   const std::string title = from == std::string::npos ? "" : utf8.substr(from, to - from + 1);
   cp437.clear();
+  const std::string shown = "\"" + shownText(title) + "\"";
   for (std::size_t pos = 0; pos < title.size();) {
     const std::size_t at = pos;
     const char32_t ch = pc::decodeUtf8(title, pos);
     const int code = pc::unicodeToCp437(ch);
-    if (ch == U'\uFFFD' || code < 0) {
-      problem = "\"" + title + "\" has a character the PC's character set lacks (" +
+    if (ch == U'\uFFFD') {
+      problem = shown + " is not UTF-8 text";
+      return false;
+    }
+    if (code < 0) {
+      problem = shown + " has a character the PC's character set lacks (" +
                 title.substr(at, pos - at) + ")";
       return false;
     }
     if (code < 32 || code == 127) {
-      problem = "\"" + title + "\" holds a line break or a control character";
+      problem = shown + " holds a line break or a control character";
       return false;
     }
     cp437 += static_cast<char>(code);
@@ -26,11 +33,16 @@ bool dataFileTitle(const std::string& utf8, std::string& cp437, std::string& pro
   // hold no quote of its own; one without a comma is written as it stands,
   // and a quote at its start would open a quoted item when read.
   if (cp437.find(',') != std::string::npos && cp437.find('"') != std::string::npos) {
-    problem = "\"" + title + "\" holds a comma and a double quote, which a data file cannot carry";
+    problem = shown + " holds a comma and a double quote, which a data file cannot carry";
     return false;
   }
   if (!cp437.empty() && cp437[0] == '"') {
-    problem = "\"" + title + "\" begins with a double quote, which a data file cannot carry";
+    problem = shown + " begins with a double quote, which a data file cannot carry";
+    return false;
+  }
+  if (cp437.size() > longestTitle) {
+    problem = shown + " is longer than the " + std::to_string(longestTitle) +
+              " characters a title may have";
     return false;
   }
   if (cp437.empty()) cp437 = ".";

@@ -6,6 +6,8 @@
 // the titles entry stores an empty answer. False, with `problem`, for a title
 // that the data file cannot carry so that it reads back as written: one with a
 // character that has no CP437 code, a line break or another control
-// character, a comma together with a double quote, or a double quote at its
-// start.
+// character, a comma together with a double quote, a double quote at its
+// start, or more characters than the titles entry takes (longestTitle). The
+// problem shows the title with control characters and bytes that are not
+// UTF-8 escaped.
 bool dataFileTitle(const std::string& utf8, std::string& cp437, std::string& problem);

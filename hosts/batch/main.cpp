@@ -7,7 +7,6 @@
 #include <string>
 
 #include "hosts/batch/commands.h"
-#include "platform/number_text.h"
 #include "version.h"
 
 namespace {
@@ -15,15 +14,22 @@ namespace {
 constexpr const char* usageText =
     "usage: ajuste-batch COMMAND ARGUMENTS [OPTIONS]\n"
     "\n"
-    "  import IN.csv OUT.dmn [--titles Y,X,G] [--sep ,|;|tab] [--decimal-comma]\n"
-    "                        [--ranges YMIN,YMAX,XMIN,XMAX] [--force]\n"
+    "  import IN.csv OUT.dmn [--titles Y,X,G] [--sep ,|;|tab]\n"
+    "                        [--decimal-comma|--decimal-point] [--encoding E]\n"
+    "                        [--ex E] [--ey E] [--ranges YMIN,YMAX,XMIN,XMAX] [--force]\n"
     "      A table of 2 columns (X, Y) or 4 (X, eX, Y, eY) as a data file that the\n"
-    "      program loads. The separator (comma, semicolon or tab) and decimal\n"
-    "      commas are found from the file unless given; a first row of names\n"
-    "      gives the titles of the X and Y axes unless --titles gives them (an\n"
-    "      empty one stays as the file or \".\" has it). The ranges take in every\n"
-    "      point with its error rectangle and 0, the upper ends rounded up to\n"
-    "      1, 2 or 5 times a power of ten.\n"
+    "      program loads. The separator (comma, semicolon or tab), the decimal\n"
+    "      sign and thousands separators (1.000 in a semicolon file, \"1,000\" in\n"
+    "      a comma file) and the encoding (UTF-8, UTF-16 with its byte order mark,\n"
+    "      else Windows-1252; or --encoding utf-8|utf-16|windows-1252|latin-1) are\n"
+    "      found from the file unless given; a file they leave in doubt is refused\n"
+    "      saying which option settles it. A first row of names gives the titles\n"
+    "      of the X and Y axes unless --titles gives them (an empty one stays as\n"
+    "      the file or \".\" has it). --ex and --ey give every point of a table of\n"
+    "      two columns the error E: a constant (0.05) or a share of each value\n"
+    "      (2%). The ranges take in every point with its error rectangle and 0,\n"
+    "      the upper ends rounded up to 1, 2 or 5 times a power of ten. IN is a\n"
+    "      file or - (standard input), of at most 16 MiB.\n"
     "  export IN.dmn OUT.csv [--decimal-comma] [--force]\n"
     "      The table as CSV under the header X,eX,Y,eY, in the program's number\n"
     "      text; --decimal-comma writes semicolons and decimal commas.\n"
@@ -63,8 +69,8 @@ const CommandShape commandShapes[] = {
      importCommand,
      2,
      2,
-     {"--decimal-comma", "--force"},
-     {"--titles", "--sep", "--ranges"}},
+     {"--decimal-comma", "--decimal-point", "--force"},
+     {"--titles", "--sep", "--ranges", "--encoding", "--ex", "--ey"}},
     {"export", exportCommand, 2, 2, {"--decimal-comma", "--force"}, {}},
     {"fit", fitCommand, 1, SIZE_MAX, {"--stats"}, {}},
     {"graph", graphCommand, 2, 2, {"--force"}, {"--ranges"}},
@@ -82,32 +88,6 @@ int badUsage(const std::string& message) {
   std::cerr << "ajuste-batch: " << message << "\n"
             << "(ajuste-batch --help tells the commands)\n";
   return 2;
-}
-
-std::optional<AxisRanges> parseRanges(const std::string& text, std::string& why) {
-  float values[4];
-  std::size_t from = 0;
-  for (int i = 0; i < 4; ++i) {
-    const std::size_t comma = text.find(',', from);
-    if ((comma == std::string::npos) != (i == 3)) {
-      why = "--ranges wants four numbers YMIN,YMAX,XMIN,XMAX";
-      return std::nullopt;
-    }
-    const std::string item =
-        text.substr(from, comma == std::string::npos ? std::string::npos : comma - from);
-    if (item.find_first_not_of(" \t") == std::string::npos ||
-        !pc::parseNumberItem(item, values[i])) {
-      why = "--ranges: \"" + item + "\" is not a number of single precision";
-      return std::nullopt;
-    }
-    from = comma + 1;
-  }
-  const AxisRanges ranges{values[0], values[1], values[2], values[3]};
-  if (!(ranges.yMin < ranges.yMax) || !(ranges.xMin < ranges.xMax)) {
-    why = "--ranges: each lower end must lie below its upper end (YMIN,YMAX,XMIN,XMAX)";
-    return std::nullopt;
-  }
-  return ranges;
 }
 
 int main(int argc, char** argv) {

@@ -1,0 +1,39 @@
+// A CSV table's bytes as the program's data set: the points, the titles and
+// the axis ranges, ready to be saved as a data file or shown.
+//
+// Nothing here touches a file, a stream, the process or any global: the batch
+// tool's import and the web page's CSV upload both call it on bytes they have
+// read themselves (at most csvByteLimit of them, csv_table.h), and each says
+// the refusal its own way.
+#pragma once
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "hosts/batch/axis_ranges.h"
+#include "hosts/batch/csv_table.h"
+#include "table/data_set.h"
+
+struct CsvImport {
+  CsvReading reading;  // separator, decimal sign, encoding, given errors
+  // "Y,X,G": the three titles, any of them empty; empty text gives none.
+  std::string titles;
+  std::optional<AxisRanges> ranges;  // else chosen from the points
+};
+
+// Fills `into` (emptied first, as a new DataSet) from the table in `bytes`:
+// N and the points; the titles from `how.titles` first, then the header's
+// names of the X and Y columns, then "." as the titles entry stores an empty
+// answer, each in the PC's character set; the ranges from `how.ranges`, or
+// taking in every point with its error rectangle and 0, the upper ends
+// rounded up to 1, 2 or 5 times a power of ten.
+//
+// False, with `refusal` naming the line and the cause (readCsvTable's
+// problems), or the title that a data file or the titles entry could not
+// carry as it stands (`titleProblem`, data_file_titles.h), or titles that are
+// not three. `into` is then emptied.
+bool importCsv(std::string_view bytes, const CsvImport& how, DataSet& into, std::string& refusal);
+
+// The option texts as a user gives them; false with `why` for one that is
+// not: a separator ",", ";" or "tab"; an encoding by name (text_encoding.h).
+bool separatorByName(std::string_view name, char& separator, std::string& why);

@@ -1,0 +1,75 @@
+// A CSV table's bytes as the data set, without files or the process.
+#include "hosts/batch/csv_import.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+TEST(CsvImport, FillsTheDataSetItIsGiven) {
+  CsvImport how;
+  std::string why;
+  ASSERT_TRUE(parseGivenError("2%", how.reading.eY, why));
+  DataSet into{};
+  into.titlesAsked = 1;  // emptied first
+  ASSERT_TRUE(importCsv("Tiempo (s);Tensi\xF3n (V)\n0;1,5\n2;-4\n", how, into, why)) << why;
+  EXPECT_EQ(into.N, 2);
+  EXPECT_EQ(into.X[2], 2);
+  EXPECT_EQ(into.Y[1], 1.5f);
+  EXPECT_EQ(into.eY[2], static_cast<float>(4 * 2.0 / 100));
+  EXPECT_EQ(into.eX[1], 0);
+  EXPECT_EQ(into.ordinateTitle, "Tensi\xA2n (V)");  // ó in the PC's set
+  EXPECT_EQ(into.abscissaTitle, "Tiempo (s)");
+  EXPECT_EQ(into.graphTitle, ".");
+  EXPECT_EQ(into.titlesAsked, 0);
+  // Every point with half its error rectangle, and 0.
+  EXPECT_EQ(into.xMin, 0);
+  EXPECT_EQ(into.xMax, 2);
+  EXPECT_EQ(into.yMin, -5);
+  EXPECT_EQ(into.yMax, 2);
+}
+
+TEST(CsvImport, TitlesFromTheOptionFirst) {
+  CsvImport how;
+  how.titles = "U (V),,Ohm";
+  how.ranges = AxisRanges{-1, 1, -2, 2};
+  DataSet into{};
+  std::string why;
+  ASSERT_TRUE(importCsv("I;U\n1;2\n3;4\n", how, into, why)) << why;
+  EXPECT_EQ(into.ordinateTitle, "U (V)");
+  EXPECT_EQ(into.abscissaTitle, "I");
+  EXPECT_EQ(into.graphTitle, "Ohm");
+  EXPECT_EQ(into.yMin, -1);
+  EXPECT_EQ(into.xMax, 2);
+}
+
+TEST(CsvImport, RefusesWhatADataFileCannotCarry) {
+  const std::string longName(256, 'a');
+  struct Case {
+    std::string bytes, titles, refusal;
+  };
+  const Case cases[] = {
+      {"I;" + longName + "\n1;2\n", "",
+       "the Y title (line 1): \"" + std::string(40, 'a') +
+           "...\" is longer than the 255 characters a title may have"},
+      {"\nI;U (\xE2\x82\xAC)\n1;2\n", "",
+       "the Y title (line 2): \"U (\xE2\x82\xAC)\" has a character the PC's character set lacks "
+       "(\xE2\x82\xAC)"},
+      {"1;2\n", "a,\xFF,c", "the X title of --titles: \"\xEF\xBF\xBD\" is not UTF-8 text"},
+      {"1;2\n", "a,b", "--titles wants three titles Y,X,G (any may be empty)"},
+      {"1;2\n3;x\n", "", "line 2: \"x\" is not a number"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.refusal);
+    CsvImport how;
+    how.titles = c.titles;
+    DataSet into{};
+    std::string why;
+    EXPECT_FALSE(importCsv(c.bytes, how, into, why));
+    EXPECT_EQ(why, c.refusal);
+    EXPECT_EQ(into.N, 0);
+  }
+}
+
+}  // namespace
