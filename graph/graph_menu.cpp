@@ -1,5 +1,6 @@
 // After the drawing: the coordinate read-out under the mouse pointer, the graph
 // menu and the printer menu.
+#include <cmath>
 #include <cstdint>
 #include <string>
 
@@ -20,19 +21,31 @@ using pc::printNumber;
 using pc::printText;
 using pc::Then;
 
+namespace {
+
+// A working value of the read-out as it is kept: the single it rounds to, or,
+// where a single would overflow (the world at pixel 0 when the ranges reach
+// near the largest single), the value itself, so that every point of the plot
+// area still reads as a number.
+Extended kept(Extended value) {
+  const float stored = single(value);
+  return std::isfinite(stored) ? Extended(stored) : value;
+}
+
+}  // namespace
+
 Screen coordinateReadout() {
   pc::setPointerVisible(1);
   pc::setPointerRanges(plotTop, plotLeft, plotBottom, plotRight, 0);
   pc::setPointerPosition(plotTop, plotRight, 0);  // where xMax and yMax lie
 
-  // The mapping from pixels to the world is worked out in extended precision
-  // and only what is shown is rounded: with ranges near the largest single,
-  // a world origin stored as a single would overflow although every point of
-  // the plot area lies within range.
-  const Extended kx = (Extended(dataSet.xMax) - Extended(dataSet.xMin)) / (plotRight - plotLeft);
-  const Extended x0 = Extended(dataSet.xMin) - plotLeft * kx;
-  const Extended ky = (Extended(dataSet.yMax) - Extended(dataSet.yMin)) / (plotBottom - plotTop);
-  const Extended y0 = Extended(dataSet.yMax) + plotTop * ky;
+  // World units per pixel and the world at pixel 0, each kept as a single.
+  const Extended kx =
+      kept((Extended(dataSet.xMax) - Extended(dataSet.xMin)) / (plotRight - plotLeft));
+  const Extended x0 = kept(Extended(dataSet.xMin) - plotLeft * kx);
+  const Extended ky =
+      kept((Extended(dataSet.yMax) - Extended(dataSet.yMin)) / (plotBottom - plotTop));
+  const Extended y0 = kept(Extended(dataSet.yMax) + plotTop * ky);
 
   locate(23, 55);
   printText("[S]alir");
@@ -40,8 +53,8 @@ Screen coordinateReadout() {
     if (pc::inkey() == "s") break;
     std::int16_t py, px;
     pc::readPointerPosition(py, px, 0);
-    const Extended wx = Extended(px) * kx + x0;
-    const Extended wy = y0 - Extended(py) * ky;
+    const Extended wx = kept(Extended(px) * kx + x0);
+    const Extended wy = kept(y0 - Extended(py) * ky);
     pc::colour(6);
     // The pair last shown, as shown: a value beyond a single is kept as the
     // infinity it rounds to, which is never stored in a data file.

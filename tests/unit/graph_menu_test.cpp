@@ -129,19 +129,54 @@ TEST_F(ReadoutTest, RowIsRewrittenOnlyWhenThePositionChanges) {
   EXPECT_EQ(row23[5][40], '#');
 }
 
-// Ranges near the largest single (a loaded file can carry them): the world
-// origin lies beyond a single, but every point of the plot area is within
-// range, and the corners read as the ranges' ends, never as Inf.
-TEST_F(ReadoutTest, RangesNearTheLargestSingle) {
-  setRanges(-3e38f, 3e38f, -3e38f, 3e38f);
-  graphDrawing();
-  row23.clear();
-  events = {{}, {"", 80, 230}, {"", 340, 140}, {"s"}};
-  coordinateReadout();
-  ASSERT_EQ(row23.size(), 4u);
-  EXPECT_EQ(row23[1].substr(0, 41), coordinates(" 3E+38", " 3E+38"));
-  EXPECT_EQ(row23[2].substr(0, 41), coordinates("-3E+38", "-3E+38"));
-  EXPECT_EQ(row23[3].substr(0, 41), coordinates(" 0", " 0"));
+// The pair under the pointer, worked out from singles kx, x0, ky, y0 and
+// rounded to singles, at ordinary ranges and at ranges near the largest single
+// (a loaded file can carry them), where the world at pixel 0 lies beyond a
+// single but every point of the plot area reads as a number, never as Inf.
+// The texts come from tools/readout-expectations, which works them out apart
+// from the program.
+TEST_F(ReadoutTest, ShowsTheSinglesOfThePair) {
+  struct Case {
+    float ranges[4];  // xMin, xMax, yMin, yMax
+    int px, py;
+    const char* x;
+    const char* y;
+  };
+  const Case cases[] = {
+      {{-5.0f, 10.0f, -2.0f, 8.0f}, 81, 229, "-4.971154", "-1.944445"},
+      {{-5.0f, 10.0f, -2.0f, 8.0f}, 80, 230, "-5", "-2"},
+      {{-5.0f, 10.0f, -2.0f, 8.0f}, 600, 50, " 10", " 8"},
+      {{-5.0f, 10.0f, -2.0f, 8.0f}, 213, 171, "-1.163462", " 1.277778"},
+      {{-5.0f, 10.0f, -2.0f, 8.0f}, 427, 64, " 5.009615", " 7.222222"},
+      {{0.0f, 1.0f, 0.0f, 1.0f}, 333, 111, " .4865385", " .6611111"},
+      {{0.0f, 1.0f, 0.0f, 1.0f}, 81, 229, " 1.923071E-03", " 5.555538E-03"},
+      {{0.0f, 1.0f, 0.0f, 1.0f}, 599, 51, " .9980769", " .9944444"},
+      {{1.5f, 2.5f, -.001f, .001f}, 140, 140, " 1.615385", " 4.365575E-11"},
+      {{1.5f, 2.5f, -.001f, .001f}, 555, 77, " 2.413461", " .0007"},
+      {{-1E-3f, 3E+05f, 12.5f, -7.25f}, 96, 203, " 9230.77", " 9.537499"},
+      {{-1E-3f, 3E+05f, 12.5f, -7.25f}, 512, 66, " 249230.8", "-5.494444"},
+      {{-3E+38f, 3E+38f, -3E+38f, 3E+38f}, 80, 230, "-3E+38", "-3E+38"},
+      {{-3E+38f, 3E+38f, -3E+38f, 3E+38f}, 600, 50, " 3E+38", " 3E+38"},
+      {{-3E+38f, 3E+38f, -3E+38f, 3E+38f}, 340, 140, " 6.338253E+29", " 1.204268E+31"},
+      {{-3E+38f, 3E+38f, -3E+38f, 3E+38f}, 81, 229, "-2.988462E+38", "-2.966666E+38"},
+      {{-3.4E+38f, 0.0f, 0.0f, 3.4E+38f}, 80, 230, "-3.4E+38", "-1.077503E+31"},
+      {{-3.4E+38f, 0.0f, 0.0f, 3.4E+38f}, 600, 50, "-3.486039E+30", " 3.4E+38"},
+      {{-3.4E+38f, 0.0f, 0.0f, 3.4E+38f}, 599, 51, "-6.538496E+35", " 3.381111E+38"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.ranges[0]) + " " + std::to_string(c.ranges[1]) + " " +
+                 std::to_string(c.ranges[2]) + " " + std::to_string(c.ranges[3]) + " at " +
+                 std::to_string(c.px) + ", " + std::to_string(c.py));
+    setRanges(c.ranges[0], c.ranges[1], c.ranges[2], c.ranges[3]);
+    graphDrawing();
+    dataSet.lastShownX = dataSet.lastShownY = NAN;  // whatever was shown before
+    row23.clear();
+    nextEvent = 0;
+    events = {{"", c.px, c.py}, {"s"}};
+    coordinateReadout();
+    ASSERT_EQ(row23.size(), 2u);
+    EXPECT_EQ(row23[1].substr(0, 41), coordinates(c.x, c.y));
+  }
 }
 
 // A value still beyond a single shows the infinity sign in the number's
