@@ -1,13 +1,12 @@
 #include "platform/commands.h"
 
-#include <unistd.h>
-
 #include <cctype>
 #include <cerrno>
 #include <string>
 
 #include "platform/dir_listing.h"
 #include "platform/errors.h"
+#include "platform/folder.h"
 #include "platform/hidden_file.h"
 #include "platform/host.h"
 #include "platform/print.h"
@@ -57,13 +56,13 @@ int captureWriteError() { return captureFailure; }
 
 void leaveCapturePicture() {
   const std::string picture = capturePicture();
-  if (::link(picture.c_str(), "grab.wpg") != 0 && errno == ENOENT) return;  // none
-  ::unlink(picture.c_str());
+  if (linkInFolder(picture, "grab.wpg") != 0 && errno == ENOENT) return;  // none
+  unlinkInFolder(picture);
   captureFailure = 0;
 }
 
 void forgetCapture() {
-  ::unlink(capturePicture().c_str());
+  unlinkInFolder(capturePicture());
   captureFailure = 0;
 }
 

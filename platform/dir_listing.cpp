@@ -1,6 +1,5 @@
 #include "platform/dir_listing.h"
 
-#include <dirent.h>
 #include <sys/stat.h>
 
 #include <algorithm>
@@ -9,6 +8,7 @@
 
 #include "platform/cp437.h"
 #include "platform/display.h"
+#include "platform/folder.h"
 #include "platform/print.h"
 
 namespace pc {
@@ -33,16 +33,12 @@ std::string rightAligned(const std::string& text, std::size_t width) {
 std::vector<std::string> scan(unsigned long long& bytes) {
   std::vector<std::string> names;
   bytes = 0;
-  if (DIR* d = opendir(".")) {
-    while (const dirent* e = readdir(d)) {
-      const std::string name = e->d_name;
-      if (!isDataFileName(name)) continue;
-      struct stat st;
-      if (stat(name.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) continue;
-      names.push_back(utf8ToCp437(name));
-      bytes += static_cast<unsigned long long>(st.st_size);
-    }
-    closedir(d);
+  for (const std::string& name : namesInFolder("")) {
+    if (!isDataFileName(name)) continue;
+    struct stat st;
+    if (statInFolder(name, st) != 0 || !S_ISREG(st.st_mode)) continue;
+    names.push_back(utf8ToCp437(name));
+    bytes += static_cast<unsigned long long>(st.st_size);
   }
   std::sort(names.begin(), names.end());
   return names;

@@ -3,7 +3,7 @@
 
 namespace pc {
 
-// Prints the listing of the data files of the current folder at the cursor, in
+// Prints the listing of the data files of the program's folder at the cursor, in
 // the text colour in force. Data files are the plain files whose names end in
 // ".dmn", hidden ones (a name that begins with a dot) left out, shown in CP437
 // in byte order. The listing: a blank line, the names in columns across the 80

@@ -11,6 +11,7 @@
 
 #include "platform/cp437.h"
 #include "platform/errors.h"
+#include "platform/folder.h"
 #include "platform/hidden_file.h"
 #include "platform/host_io.h"
 #include "platform/number_text.h"
@@ -44,14 +45,16 @@ constexpr std::size_t outBufferSize = 4096;
 
 constexpr int endOfInput = -1;
 
+// The folder of a name in the program's folder: "" for the folder itself.
 std::string folderOf(const std::string& name) {
   std::size_t slash = name.rfind('/');
-  return slash == std::string::npos ? std::string("./") : name.substr(0, slash + 1);
+  return slash == std::string::npos ? std::string() : name.substr(0, slash + 1);
 }
 
 bool folderExists(const std::string& name) {
+  const std::string folder = folderOf(name);
   struct stat st;
-  return stat(folderOf(name).c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+  return folder.empty() || (statInFolder(folder, st) == 0 && S_ISDIR(st.st_mode));
 }
 
 [[noreturn]] void raiseForErrno(int e, const std::string& name) {
@@ -152,30 +155,20 @@ void flushPending() {
 // else a second link and the temporary name removed; on a file system without
 // hard links, such as the browser's, a check and then a rename).
 bool putInPlace(const std::string& from, const std::string& to, bool replace) {
-  if (replace) return std::rename(from.c_str(), to.c_str()) == 0;
-#ifdef RENAME_NOREPLACE
-  if (renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return true;
+  if (replace) return renameInFolder(from, to) == 0;
+  if (renameNewInFolder(from, to) == 0) return true;
   if (errno != EINVAL && errno != ENOSYS) return false;
-#endif
-  if (::link(from.c_str(), to.c_str()) == 0) {
-    ::unlink(from.c_str());
+  if (linkInFolder(from, to) == 0) {
+    unlinkInFolder(from);
     return true;
   }
   if (errno != EPERM && errno != EXDEV && errno != ENOTSUP && errno != EMLINK) return false;
   struct stat st;
-  if (lstat(to.c_str(), &st) == 0) {
+  if (lstatInFolder(to, st) == 0) {
     errno = EEXIST;
     return false;
   }
-  return std::rename(from.c_str(), to.c_str()) == 0;
-}
-
-// The folder's own entry for the renamed file reaches the disk too.
-void syncFolder(const std::string& name) {
-  int fd = ::open(folderOf(name).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd < 0) return;
-  fsync(fd);
-  ::close(fd);
+  return renameInFolder(from, to) == 0;
 }
 
 }  // namespace
@@ -196,7 +189,7 @@ void openForReading(std::string_view cp437Name) {
   if (mode != Mode::closed) raiseError(err::fileAlreadyOpen);
   const std::string name = hostFileName(cp437Name);
   // Non-blocking, so that a named pipe cannot hold the program at the open.
-  int fd = ::open(name.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+  int fd = openInFolder(name, O_RDONLY | O_CLOEXEC | O_NONBLOCK);
   if (fd < 0) raiseForErrno(errno, name);
   struct stat st;
   if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
@@ -221,12 +214,12 @@ void openForWriting(std::string_view cp437Name) {
   static const bool fileSizeSignalIgnored = (std::signal(SIGXFSZ, SIG_IGN), true);
   (void)fileSizeSignalIgnored;
   struct stat st;
-  const bool replaces = stat(name.c_str(), &st) == 0;
+  const bool replaces = statInFolder(name, st) == 0;
   if (replaces) {
     if (S_ISDIR(st.st_mode)) raiseError(err::pathFileAccessError);
     // The PC refuses to write over a file it may not write, as it would if it
     // opened that file itself.
-    if (access(name.c_str(), W_OK) != 0 && errno == EACCES) raiseError(err::permissionDenied);
+    if (accessInFolder(name, W_OK) != 0 && errno == EACCES) raiseError(err::permissionDenied);
   } else if (errno != ENOENT) {
     raiseForErrno(errno, name);  // a name too long, a file where a folder should be...
   }
@@ -242,7 +235,7 @@ void openForWriting(std::string_view cp437Name) {
 
 void openNewForWriting(std::string_view cp437Name) {
   struct stat st;
-  if (lstat(hostFileName(cp437Name).c_str(), &st) == 0) raiseError(err::fileAlreadyExists);
+  if (lstatInFolder(hostFileName(cp437Name), st) == 0) raiseError(err::fileAlreadyExists);
   openForWriting(cp437Name);
   replacesNothing = true;
 }
@@ -266,7 +259,8 @@ void closeFile() {
   if (!finishHiddenFile(outFile)) failWriting(errno);
   // Only now, complete and on the disk, does it take the place of the old file.
   if (!putInPlace(outFile.tempPath, finalName, !replacesNothing)) failWriting(errno);
-  syncFolder(finalName);
+  // The folder's own entry for the renamed file reaches the disk too.
+  syncFolder(folderOf(finalName));
   forgetWriting();
 }
 
@@ -348,19 +342,19 @@ void renameFile(std::string_view cp437From, std::string_view cp437To) {
   const std::string from = hostFileName(cp437From);
   const std::string to = hostFileName(cp437To);
   struct stat st;
-  if (lstat(from.c_str(), &st) != 0) raiseForErrno(errno, from);
+  if (lstatInFolder(from, st) != 0) raiseForErrno(errno, from);
   if (!folderExists(to)) raiseError(err::pathNotFound);
-  // link() never replaces an existing name, so no file is ever overwritten.
-  if (::link(from.c_str(), to.c_str()) != 0) {
+  // A link never replaces an existing name, so no file is ever overwritten.
+  if (linkInFolder(from, to) != 0) {
     int e = errno;
     if (e == EEXIST) raiseError(err::fileAlreadyExists);
     if (e != EPERM && e != EXDEV && e != ENOTSUP && e != EMLINK) raiseForErrno(e, to);
     // File systems without hard links: check, then rename.
-    if (lstat(to.c_str(), &st) == 0) raiseError(err::fileAlreadyExists);
-    if (std::rename(from.c_str(), to.c_str()) != 0) raiseForErrno(errno, to);
+    if (lstatInFolder(to, st) == 0) raiseError(err::fileAlreadyExists);
+    if (renameInFolder(from, to) != 0) raiseForErrno(errno, to);
     return;
   }
-  ::unlink(from.c_str());
+  unlinkInFolder(from);
 }
 
 }  // namespace pc

@@ -1,4 +1,4 @@
-// Plain sequential files in the current directory, one open at a time, as the
+// Plain sequential files in the program's folder (folder.h), one open at a time, as the
 // program's data files need. Names come in CP437 as typed and are used as UTF-8
 // on the file system. Every failure raises the run-time's numbered error.
 #pragma once
@@ -66,8 +66,8 @@ void fileWrite(std::string_view bytes);
 // exists; err::fileNotFound when `from` does not).
 void renameFile(std::string_view cp437From, std::string_view cp437To);
 
-// The name as the file system gets it, after the PC's checks
-// (err::badFileName).
+// The name as the file system gets it in the program's folder, after the PC's
+// checks (err::badFileName).
 std::string hostFileName(std::string_view cp437Name);
 
 }  // namespace pc

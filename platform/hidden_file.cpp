@@ -1,6 +1,5 @@
 #include "platform/hidden_file.h"
 
-#include <dirent.h>
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/stat.h>
@@ -8,9 +7,8 @@
 
 #include <cerrno>
 #include <cstdio>
-#include <cstdlib>
 
-#include "platform/host_io.h"
+#include "platform/folder.h"
 
 namespace pc {
 namespace {
@@ -37,36 +35,45 @@ pid_t ownerOf(const std::string& name) {
 bool processRuns(pid_t pid) { return kill(pid, 0) == 0 || errno == EPERM; }
 
 void removeStaleTemporaries(const std::string& folder) {
-  DIR* dir = opendir(folder.c_str());
-  if (!dir) return;
-  while (dirent* e = readdir(dir)) {
-    const std::string name = e->d_name;
+  for (const std::string& name : namesInFolder(folder)) {
     const pid_t owner = ownerOf(name);
-    if (owner > 0 && owner != getpid() && !processRuns(owner)) ::unlink((folder + name).c_str());
+    if (owner > 0 && owner != getpid() && !processRuns(owner)) unlinkInFolder(folder + name);
   }
-  closedir(dir);
 }
 
-// The file as /proc shows it, for linking an unnamed file into the folder.
-std::string procPath(int fd) { return "/proc/self/fd/" + std::to_string(fd); }
-
-// Links the unnamed file under `path`.
-int linkUnnamedAs(int fd, const std::string& path) {
-  int done = linkat(AT_FDCWD, procPath(fd).c_str(), AT_FDCWD, path.c_str(), AT_SYMLINK_FOLLOW);
-  // Without /proc, a process allowed to may link the descriptor itself.
-  if (done != 0 && errno == ENOENT) done = linkat(fd, "", AT_FDCWD, path.c_str(), AT_EMPTY_PATH);
-  return done;
+// Temporary names of this process, a new one at each call.
+std::string nextTempName(const std::string& folder) {
+  static unsigned counter = 0;
+  char suffix[8];
+  std::snprintf(suffix, sizeof suffix, "%06u",
+                (counter++ + static_cast<unsigned>(getpid())) % 1000000);
+  return tempPrefix(folder) + suffix;
 }
+
+constexpr int namesTried = 100;
 
 // Links the unnamed file under a temporary name of this process.
 bool linkUnnamed(HiddenFile& file) {
-  static unsigned counter = 0;
-  for (int attempt = 0; attempt < 100; ++attempt) {
-    char suffix[8];
-    std::snprintf(suffix, sizeof suffix, "%06u",
-                  (counter++ + static_cast<unsigned>(getpid())) % 1000000);
-    const std::string path = tempPrefix(file.folder) + suffix;
-    if (linkUnnamedAs(file.fd, path) == 0) {
+  for (int attempt = 0; attempt < namesTried; ++attempt) {
+    const std::string path = nextTempName(file.folder);
+    if (linkUnnamedInFolder(file.fd, path) == 0) {
+      file.tempPath = path;
+      return true;
+    }
+    if (errno != EEXIST) return false;
+  }
+  errno = EEXIST;
+  return false;
+}
+
+// A new file under a temporary name of this process, where the file system has
+// no unnamed files.
+bool createNamed(HiddenFile& file) {
+  for (int attempt = 0; attempt < namesTried; ++attempt) {
+    const std::string path = nextTempName(file.folder);
+    const int fd = openInFolder(path, O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC, 0666);
+    if (fd >= 0) {
+      file.fd = fd;
       file.tempPath = path;
       return true;
     }
@@ -86,20 +93,14 @@ bool createHiddenFile(const std::string& folder, HiddenFile& file) {
   file = HiddenFile{};
   file.folder = folder;
   removeStaleTemporaries(folder);
-  const int fd = ::open(folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
+  const int fd = openUnnamedInFolder(folder, 0666);
   if (fd >= 0) {
     file.fd = fd;
     return true;
   }
   // EISDIR, EOPNOTSUPP, EINVAL: no unnamed files here; a named one instead.
   if (errno != EISDIR && errno != EOPNOTSUPP && errno != EINVAL) return false;
-  std::string temp = tempPrefix(folder) + "XXXXXX";
-  const int named = mkostemp(temp.data(), O_CLOEXEC);
-  if (named < 0) return false;
-  giveNewFileMode(named);
-  file.fd = named;
-  file.tempPath = temp;
-  return true;
+  return createNamed(file);
 }
 
 bool finishHiddenFile(HiddenFile& file) {
@@ -121,24 +122,24 @@ bool finishHiddenFile(HiddenFile& file) {
 }
 
 bool linkHiddenFile(HiddenFile& file, const std::string& path) {
-  if (file.tempPath.empty()) return linkUnnamedAs(file.fd, path) == 0;
-  if (::link(file.tempPath.c_str(), path.c_str()) == 0) return true;
+  if (file.tempPath.empty()) return linkUnnamedInFolder(file.fd, path) == 0;
+  if (linkInFolder(file.tempPath, path) == 0) return true;
   if (errno != EPERM && errno != EXDEV && errno != ENOTSUP && errno != EMLINK) return false;
   // No hard links here: check, then rename; the file then has no temporary
   // name left to remove.
   struct stat st;
-  if (lstat(path.c_str(), &st) == 0) {
+  if (lstatInFolder(path, st) == 0) {
     errno = EEXIST;
     return false;
   }
-  if (std::rename(file.tempPath.c_str(), path.c_str()) != 0) return false;
+  if (renameInFolder(file.tempPath, path) != 0) return false;
   file.tempPath.clear();
   return true;
 }
 
 void discardHiddenFile(HiddenFile& file) {
   if (file.fd >= 0) ::close(file.fd);
-  if (!file.tempPath.empty()) ::unlink(file.tempPath.c_str());
+  if (!file.tempPath.empty()) unlinkInFolder(file.tempPath);
   file.fd = -1;
   file.tempPath.clear();
 }

@@ -3,7 +3,9 @@
 // nothing behind. Where the file system allows it, the file has no name at all
 // while it is written (O_TMPFILE); elsewhere it is a hidden file in the same
 // folder whose name carries this process's id, so that a later save into that
-// folder can tell it is stale and remove it.
+// folder can tell it is stale and remove it. Folders and names are those of
+// the program's folder (folder.h): "" is the folder itself, "datos/" a folder
+// in it.
 #pragma once
 #include <string>
 
@@ -11,11 +13,11 @@ namespace pc {
 
 struct HiddenFile {
   int fd = -1;           // open for writing until finishHiddenFile()
-  std::string folder;    // "./" or the folder with its slash
-  std::string tempPath;  // its temporary name, once it has one
+  std::string folder;    // "" or the folder with its slash
+  std::string tempPath;  // its temporary name (with the folder), once it has one
 };
 
-// A new, empty hidden file in `folder` ("./" or "dir/"), with the permissions a
+// A new, empty hidden file in `folder` ("" or "dir/"), with the permissions a
 // new file gets under the umask. Removes this program's temporaries in that
 // folder whose process no longer runs. False, with errno set, when it cannot
 // be made.

@@ -9,9 +9,4 @@ namespace pc {
 // write fails (errno tells why).
 bool writeFully(int fd, std::string_view bytes);
 
-// A file made with mkostemp (mode 0600) gets the permissions that a newly
-// created file gets under the process's umask, so that it can take the place
-// of a file the user made.
-void giveNewFileMode(int fd);
-
 }  // namespace pc

@@ -1,6 +1,5 @@
 #include "platform/printer.h"
 
-#include <dirent.h>
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
@@ -17,6 +16,7 @@
 
 #include "platform/display.h"
 #include "platform/errors.h"
+#include "platform/folder.h"
 #include "platform/hidden_file.h"
 #include "platform/host.h"
 #include "platform/host_io.h"
@@ -52,14 +52,12 @@ constexpr long lastDocumentNumber = 999;
 constexpr int toolSeconds = 5;
 
 // The highest number n of an "impresion-n" document with the ending `suffix`
-// (".pdf") in the current folder, 0 if none.
+// (".pdf") in the program's folder, 0 if none.
 long highestDocumentNumber(std::string_view suffix) {
   long highest = 0;
-  DIR* dir = opendir(".");
-  if (!dir) return 0;
   const std::size_t prefix = std::strlen(jobNamePrefix);
-  while (dirent* e = readdir(dir)) {
-    const std::string_view name = e->d_name;
+  for (const std::string& entry : namesInFolder("")) {
+    const std::string_view name = entry;
     if (name.size() <= prefix + suffix.size() || name.substr(0, prefix) != jobNamePrefix ||
         name.substr(name.size() - suffix.size()) != suffix)
       continue;
@@ -73,7 +71,6 @@ long highestDocumentNumber(std::string_view suffix) {
     }
     if (allDigits && n > highest) highest = n;
   }
-  closedir(dir);
   return highest;
 }
 
@@ -83,7 +80,7 @@ std::string documentName(long n, std::string_view suffix) {
   return jobNamePrefix + std::string(number) + std::string(suffix);
 }
 
-// A new job: its document is created now, without a name, in the current
+// A new job: its document is created now, without a name, in the program's
 // folder; it is named when the job ends, complete, so that a document is
 // there whole or not at all. A folder where it cannot be created is a printer
 // that is not ready; a folder that already holds the last number has no name
@@ -96,7 +93,7 @@ void beginJob(Kind kind) {
   if (highestDocumentNumber(backend->documentSuffix) >= lastDocumentNumber)
     raiseError(err::outOfPaper);
   job = Job{};
-  if (!createHiddenFile("./", job.document)) raiseError(err::deviceFault);
+  if (!createHiddenFile("", job.document)) raiseError(err::deviceFault);
   job.kind = kind;
 }
 
@@ -248,8 +245,7 @@ void endPrintJob() {
   discardHiddenFile(job.document);
   job = Job{};
   if (name.empty()) raiseError(n > lastDocumentNumber ? err::outOfPaper : err::deviceIoError);
-  char cwd[4096];
-  lastDocument = getcwd(cwd, sizeof cwd) ? std::string(cwd) + "/" + name : name;
+  lastDocument = pathInFolder(name);
   lastQueued = useQueue && sendToPrintQueue(lastDocument);
   ++documentsWritten;
 }

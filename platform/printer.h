@@ -1,7 +1,7 @@
 // The printer on the first parallel port. Bytes (CP437, CR LF line ends) make a
 // print job; a job ends when the program next waits for input, or ends.
 //
-// Every job becomes a document in the current folder, "impresion-001.pdf",
+// Every job becomes a document in the program's folder (folder.h), "impresion-001.pdf",
 // "impresion-002.pdf" and so on up to "impresion-999.pdf" (the ending is the
 // print backend's: ".html" in the browser): the number after the highest one
 // there, and a name that is never an existing file's. The document is written

@@ -7,6 +7,7 @@
 #include <cstdlib>
 
 #include "platform/display.h"
+#include "platform/folder.h"
 #include "platform/hidden_file.h"
 #include "platform/host_io.h"
 
@@ -105,13 +106,12 @@ bool writeScreenWpg(const std::string& hostPath) {
   // Written without a name and put in its place once complete: a failed write
   // never leaves a cut-off picture under the name, nor anything else.
   const std::size_t slash = hostPath.rfind('/');
-  const std::string folder = slash == std::string::npos ? "./" : hostPath.substr(0, slash + 1);
+  const std::string folder = slash == std::string::npos ? "" : hostPath.substr(0, slash + 1);
   HiddenFile file;
   if (!createHiddenFile(folder, file)) return false;
-  const bool ok =
-      writeFully(file.fd,
-                 std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size())) &&
-      finishHiddenFile(file) && std::rename(file.tempPath.c_str(), hostPath.c_str()) == 0;
+  const bool ok = writeFully(file.fd, std::string_view(reinterpret_cast<const char*>(bytes.data()),
+                                                       bytes.size())) &&
+                  finishHiddenFile(file) && renameInFolder(file.tempPath, hostPath) == 0;
   const int e = errno;
   if (ok) file.tempPath.clear();
   discardHiddenFile(file);

@@ -11,7 +11,8 @@ namespace pc {
 std::vector<std::uint8_t> wpgPicture(const std::uint8_t* attributes,
                                      const std::uint32_t palette[16]);
 
-// Writes the screen as it stands into `hostPath`, whole or not at all; false,
+// Writes the screen as it stands into `hostPath` (a name in the program's
+// folder, folder.h), whole or not at all; false,
 // with errno set, when it cannot.
 bool writeScreenWpg(const std::string& hostPath);
 

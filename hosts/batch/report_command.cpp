@@ -1,8 +1,6 @@
 // report: the printed report as the printer gives it, the graph's screen print
 // and the page of further fits, as one PDF.
-#include <fcntl.h>
-#include <unistd.h>
-
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <system_error>
@@ -15,6 +13,7 @@
 #include "platform/cp437.h"
 #include "platform/display.h"
 #include "platform/errors.h"
+#include "platform/folder.h"
 #include "platform/host.h"
 #include "platform/line_input.h"
 #include "platform/paper_picture.h"
@@ -58,8 +57,9 @@ bool footnoteOption(const CommandLine& line, std::string& footnote, std::string&
 }
 
 // The bytes the report sends to the printer. The printer makes a document of
-// every job in the current folder, so the job is printed in a folder of its
-// own, which goes with what is in it.
+// every job in the program's folder, so the job is printed with a folder of
+// its own as the program's, which goes with what is in it; the files named on
+// the command line are the process's, and it never leaves its own folder.
 bool reportBytes(const std::string& footnote, std::string& bytes, std::string& why) {
   std::error_code error;
   std::string folder = (std::filesystem::temp_directory_path(error) / "ajuste-batch-XXXXXX");
@@ -67,8 +67,8 @@ bool reportBytes(const std::string& footnote, std::string& bytes, std::string& w
     why = "no folder for the print job";
     return false;
   }
-  const int home = ::open(".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  bool ok = home >= 0 && chdir(folder.c_str()) == 0;
+  const std::string home = pc::folderPath();
+  bool ok = pc::useFolder(folder);
   printerBytes.clear();
   if (ok) {
     pc::HostHooks hooks;
@@ -85,10 +85,7 @@ bool reportBytes(const std::string& footnote, std::string& bytes, std::string& w
   } else {
     why = "no folder for the print job";
   }
-  if (home >= 0) {
-    if (fchdir(home) != 0) ok = false;
-    ::close(home);
-  }
+  if (!pc::useFolder(home)) ok = false;
   std::filesystem::remove_all(folder, error);
   bytes = printerBytes;
   return ok;

@@ -17,6 +17,7 @@
 #include "hosts/common/script.h"
 #include "hosts/common/script_player.h"
 #include "platform/cp437.h"
+#include "platform/folder.h"
 #include "platform/host.h"
 #include "platform/host_io.h"
 #include "platform/printer.h"
@@ -176,8 +177,9 @@ int main(int argc, char** argv) {
     return badUseStatus;
   }
   outDir = absolute(out.empty() ? dir : out);
-  if (chdir(dir.c_str()) != 0) {
-    std::cerr << "ajuste-headless: cannot enter " << dir << ": " << std::strerror(errno) << "\n";
+  if (!pc::useFolder(dir)) {
+    std::cerr << "ajuste-headless: cannot use the folder " << dir << ": " << std::strerror(errno)
+              << "\n";
     return badUseStatus;
   }
   struct stat st;

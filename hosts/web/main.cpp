@@ -28,6 +28,7 @@
 #include "hosts/web/page.h"
 #include "platform/cp437.h"
 #include "platform/display.h"
+#include "platform/folder.h"
 #include "platform/host.h"
 #include "platform/keys.h"
 #include "platform/line_input.h"
@@ -245,7 +246,7 @@ int main(int argc, char** argv) {
   pc::HostHooks hooks;
   if (scriptPath) {
     stepDir = dir ? dir : ".";
-    if (!loadScript(scriptPath) || chdir(stepDir.c_str()) != 0) {
+    if (!loadScript(scriptPath) || !pc::useFolder(stepDir)) {
       ajusteEnded(2);
       return 2;
     }
@@ -253,7 +254,7 @@ int main(int argc, char** argv) {
     hooks.commandRun = stepCommandRun;
     hooks.printerBytes = stepPrinterBytes;
   } else {
-    if (dir && chdir(dir) != 0) return 2;
+    if (!pc::useFolder(dir ? dir : ".")) return 2;
     hooks.inputWanted = pageInputWanted;
   }
   pc::installHost(hooks);

@@ -155,6 +155,7 @@ var ajustePage = (function() {
 
   // The program's current folder.
   function folder() { return stepMode ? '/sesion' : FOLDER; }
+  page.folder = folder;
 
   function fileNames() {
     var names = [];

@@ -21,6 +21,7 @@
 #include "hosts/window/notice.h"
 #include "hosts/window/window_size.h"
 #include "platform/errors.h"
+#include "platform/folder.h"
 #include "platform/host.h"
 #include "platform/keys.h"
 #include "platform/line_input.h"
@@ -286,6 +287,8 @@ int main(int argc, char** argv) {
   catchStopSignals();
   SDL_StartTextInput();
 
+  // The program's folder is the one the window was started in.
+  pc::useFolder(".");
   pc::HostHooks hooks;
   hooks.inputWanted = inputWanted;
   hooks.pointerPlaced = pointerPlaced;

@@ -28,7 +28,7 @@ TEST_F(PrintingTest, APrintJobThatFailsKeepsTheData) {
       {"a folder that is gone",
        [] {
          fs::create_directories("gone");
-         ASSERT_EQ(chdir("gone"), 0);
+         ASSERT_TRUE(enterFolder("gone"));
          fs::remove("../gone");
        },
        "Device fault"},
@@ -55,7 +55,7 @@ TEST_F(PrintingTest, APrintJobThatFailsKeepsTheData) {
       pc::pressKey(" ");  // the key that the error waits for
       const Screen next = runScreenWithHandler(job);
       setrlimit(RLIMIT_FSIZE, &old);
-      ASSERT_EQ(chdir(work.c_str()), 0);
+      ASSERT_TRUE(enterFolder(work));
       EXPECT_EQ(next.run, graphDrawing);
       EXPECT_FALSE(pc::keyWaiting());
       EXPECT_EQ(cellsUtf8(15, 20, std::strlen(c.message)), c.message);

@@ -82,11 +82,11 @@ TEST_F(PrintingTest, PrinterNotReadyAndDocumentsThatCannotBeWritten) {
   // A folder that is gone: the printer is not ready at the first byte, which
   // is not printed.
   fs::create_directories(work + "/gone");
-  ASSERT_EQ(chdir((work + "/gone").c_str()), 0);
+  ASSERT_TRUE(enterFolder(work + "/gone"));
   fs::remove(work + "/gone");
   EXPECT_EQ(failureNumber([] { pc::printerText("uno"); }), pc::err::deviceFault);
   EXPECT_EQ(printed, "");
-  ASSERT_EQ(chdir(work.c_str()), 0);
+  ASSERT_TRUE(enterFolder(work));
 
   // A document that cannot be written in full: device I/O error, and no
   // half-written document stays behind.

@@ -192,7 +192,7 @@ class PrintingTest : public ::testing::Test {
     tools = base + "/tools";
     std::filesystem::create_directories(work);
     std::filesystem::create_directories(tools);
-    ASSERT_EQ(chdir(work.c_str()), 0);
+    ASSERT_TRUE(enterFolder(work));
     oldPath = std::getenv("PATH") ? std::getenv("PATH") : "/usr/bin:/bin";
     setenv("PATH", (tools + ":" + oldPath).c_str(), 1);
     fakeTool("lpstat", "echo 'no system default destination'");

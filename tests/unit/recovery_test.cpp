@@ -148,7 +148,7 @@ TEST_F(RecoveryTest, ANewFileNeverReplacesOneThatAppearedMeanwhile) {
 TEST_F(RecoveryTest, AFolderThatCannotTakeTheFileIsReported) {
   // The current folder is removed under the program: no file can be made in it.
   std::filesystem::create_directory("gone");
-  std::filesystem::current_path("gone");
+  ASSERT_TRUE(enterFolder("gone"));
   std::filesystem::remove("../gone");
   dataSet = twoPointSet();
   dataSet.pointsUnsaved = 1;

@@ -397,7 +397,7 @@ async function printing(browser, url) {
     } catch (e) {
       throw new Error(`the report reached no dialog: ${await page.evaluate(() => JSON.stringify([ajustePage.printRequests, window.printed.length]))}\n${await screenText(page)}`);
     }
-    const kept = await page.evaluate(() => FS.readFile(FS.cwd() + '/impresion-001.html', {encoding: 'utf8'}));
+    const kept = await page.evaluate(() => FS.readFile(ajustePage.folder() + '/impresion-001.html', {encoding: 'utf8'}));
     const printedLines = fs.readFileSync(path.join(reference.dir, 'printer.prn'), 'latin1')
                              .split('\r\n').map(l => l.trim()).filter(l => /^[ -~]+$/.test(l) && l.length > 3);
     for (const line of printedLines.slice(0, 8))
@@ -411,7 +411,7 @@ async function printing(browser, url) {
     } catch (e) {
       throw new Error(`the screen print reached no dialog: ${await page.evaluate(() => JSON.stringify([ajustePage.printRequests, window.printed.length]))}\n${await screenText(page)}`);
     }
-    const picture = await page.evaluate(() => FS.readFile(FS.cwd() + '/impresion-002.html', {encoding: 'utf8'}));
+    const picture = await page.evaluate(() => FS.readFile(ajustePage.folder() + '/impresion-002.html', {encoding: 'utf8'}));
     if (!/<img [^>]*src="data:image\/png;base64,/.test(picture)) problems.push('the screen print holds no picture');
     if (!/size: A4 landscape/.test(picture)) problems.push('the screen print is not on a landscape page');
     const listed = await page.$eval('#files', l => l.textContent);
