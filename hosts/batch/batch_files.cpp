@@ -33,6 +33,15 @@ std::string baseNameWithoutExtension(const std::string& path) {
   return name;
 }
 
+const char* kindOf(mode_t mode) {
+  if (S_ISLNK(mode)) return "a symbolic link";
+  if (S_ISDIR(mode)) return "a folder";
+  if (S_ISFIFO(mode)) return "a FIFO";
+  if (S_ISCHR(mode) || S_ISBLK(mode)) return "a device";
+  if (S_ISSOCK(mode)) return "a socket";
+  return "not a regular file";
+}
+
 bool exists(const std::string& path) {
   struct stat st;
   return lstat(path.c_str(), &st) == 0;
@@ -77,9 +86,19 @@ bool loadDataFile(const std::string& hostPath, std::string& why) {
 bool makeNewFile(const std::string& out, bool force,
                  const std::function<bool(const std::string& tempPath, std::string& why)>& write,
                  std::string& why) {
-  if (!force && exists(out)) {
-    why = out + " exists already (--force replaces it)";
-    return false;
+  struct stat st;
+  if (lstat(out.c_str(), &st) == 0) {
+    // Only a file is ever replaced: a link, a device, a FIFO or a folder
+    // under that name is not ours to turn into a file, whoever runs this.
+    if (!S_ISREG(st.st_mode)) {
+      why = out + " is " + kindOf(st.st_mode) +
+            "; only a regular file is written or replaced (- writes to standard output)";
+      return false;
+    }
+    if (!force) {
+      why = out + " exists already (--force replaces it)";
+      return false;
+    }
   }
   // The platform's hidden file, given its temporary name at once so that
   // `write` can fill it by name.
@@ -90,9 +109,15 @@ bool makeNewFile(const std::string& out, bool force,
   }
   if (!write(file.tempPath, why)) {
     pc::discardHiddenFile(file);
+    why = "cannot write " + out + ": " + why;
     return false;
   }
   bool placed;
+  if (force && lstat(out.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) {
+    why = out + " is " + kindOf(st.st_mode) + "; only a regular file is written or replaced";
+    pc::discardHiddenFile(file);
+    return false;
+  }
   if (force) {
     placed = std::rename(file.tempPath.c_str(), out.c_str()) == 0;
     if (placed) file.tempPath.clear();
@@ -112,7 +137,7 @@ bool writeBytes(const std::string& hostPath, const std::string& bytes, std::stri
   bool ok = fd >= 0 && pc::writeFully(fd, bytes) && fsync(fd) == 0;
   const int e = errno;
   if (fd >= 0) ok = ::close(fd) == 0 && ok;
-  if (!ok) why = "cannot write: " + std::string(std::strerror(e));
+  if (!ok) why = std::strerror(e);
   return ok;
 }
 
@@ -131,18 +156,6 @@ bool readWholeFile(const std::string& hostPath, std::string& bytes, std::string&
 }
 
 std::string inputName(const std::string& path) { return path == "-" ? "standard input" : path; }
-
-namespace {
-
-const char* kindOf(mode_t mode) {
-  if (S_ISDIR(mode)) return "a folder";
-  if (S_ISFIFO(mode)) return "a FIFO";
-  if (S_ISCHR(mode) || S_ISBLK(mode)) return "a device";
-  if (S_ISSOCK(mode)) return "a socket";
-  return "not a regular file";
-}
-
-}  // namespace
 
 bool readInput(const std::string& path, std::size_t limit, std::string& bytes, std::string& why) {
   bytes.clear();
@@ -186,4 +199,13 @@ bool readInput(const std::string& path, std::size_t limit, std::string& bytes, s
   }
   if (!ok) bytes.clear();
   return ok;
+}
+
+bool writeStandardOutput(const std::string& bytes, std::string& why) {
+  std::fflush(stdout);
+  if (!pc::writeFully(STDOUT_FILENO, bytes)) {
+    why = std::string("cannot write standard output: ") + std::strerror(errno);
+    return false;
+  }
+  return true;
 }

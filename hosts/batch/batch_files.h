@@ -20,13 +20,20 @@ bool loadDataFile(const std::string& hostPath, std::string& why);
 
 // Makes the file `out`: `write` fills a new temporary file beside it (given its
 // host path; false, with `why`, when it fails), which then takes the name
-// `out`. An existing `out` is never replaced unless `force`; a failure leaves
-// nothing behind. False, with `why` saying what went wrong, otherwise true.
+// `out`. An existing `out` is never replaced unless `force`, and never when
+// it is not a regular file (a symbolic link, a device, a FIFO, a folder),
+// whoever runs the tool; a failure leaves nothing behind. False, with `why`
+// saying what went wrong and naming `out`, otherwise true.
 bool makeNewFile(const std::string& out, bool force,
                  const std::function<bool(const std::string& tempPath, std::string& why)>& write,
                  std::string& why);
 
-// `bytes` into the file at `hostPath`, flushed to the disk.
+// `bytes` on standard output (OUT given as "-"); false with `why` when it
+// cannot take them all.
+bool writeStandardOutput(const std::string& bytes, std::string& why);
+
+// `bytes` into the file at `hostPath`, flushed to the disk; `why` is the
+// system's reason when it fails.
 bool writeBytes(const std::string& hostPath, const std::string& bytes, std::string& why);
 
 // The whole of a file; false with the reason when it cannot be read.

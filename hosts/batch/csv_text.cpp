@@ -1,6 +1,8 @@
 #include "hosts/batch/csv_text.h"
 
 #include <algorithm>
+#include <charconv>
+#include <cmath>
 
 #include "platform/number_text.h"
 
@@ -18,5 +20,20 @@ std::string numberField(float value, bool decimalComma) {
   std::string text = pc::numberString(value);
   if (!text.empty() && text[0] == ' ') text.erase(0, 1);
   if (decimalComma) std::replace(text.begin(), text.end(), '.', ',');
+  return text;
+}
+
+std::string exactField(float value, bool decimalComma) {
+  char buffer[64];
+  const float magnitude = std::fabs(value);
+  const bool plain = value == 0 || (magnitude >= 1e-10f && magnitude < 1e16f);
+  const auto end = std::to_chars(buffer, buffer + sizeof buffer, value == 0 ? 0.0f : value,
+                                 plain ? std::chars_format::fixed : std::chars_format::scientific)
+                       .ptr;
+  std::string text(buffer, end);
+  for (char& c : text) {
+    if (c == 'e') c = 'E';
+    if (c == '.' && decimalComma) c = ',';
+  }
   return text;
 }

@@ -10,3 +10,9 @@ std::string csvField(const std::string& text, char separator = ',');
 // The program's string form of a stored number without its sign column
 // (" .5" -> ".5", "-1.5" stays); with decimal commas the point becomes a comma.
 std::string numberField(float value, bool decimalComma = false);
+
+// The stored single in plain decimal with the fewest digits that read back as
+// the same single ("0.03333334", "1500", "-2.5"), in exponent form only for
+// magnitudes below 1E-10 or from 1E+16 on ("1.5E-07"); with decimal commas
+// the point becomes a comma. What a spreadsheet keeps as it stands.
+std::string exactField(float value, bool decimalComma = false);

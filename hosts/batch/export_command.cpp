@@ -4,7 +4,17 @@
 #include "hosts/batch/batch_files.h"
 #include "hosts/batch/commands.h"
 #include "hosts/batch/csv_text.h"
+#include "platform/cp437.h"
 #include "table/data_set.h"
+
+namespace {
+
+// A column's name: its axis title, or `letter` for a title left empty (".").
+std::string columnName(const std::string& title, const char* letter) {
+  return title.empty() || title == "." ? letter : pc::cp437ToUtf8(title);
+}
+
+}  // namespace
 
 int exportCommand(const CommandLine& line) {
   const std::string& in = line.files[0];
@@ -16,14 +26,16 @@ int exportCommand(const CommandLine& line) {
   // separated by semicolons.
   const char separator = decimalComma ? ';' : ',';
   const std::string sep(1, separator);
-  std::string csv = "X" + sep + "eX" + sep + "Y" + sep + "eY\r\n";
+  // The axis titles head the columns, so that import gives them back.
+  std::string csv = csvField(columnName(dataSet.abscissaTitle, "X"), separator) + sep + "eX" + sep +
+                    csvField(columnName(dataSet.ordinateTitle, "Y"), separator) + sep + "eY\r\n";
   for (float i = 1; walksPoint(i, dataSet.N); i = i + 1) {
     const int p = static_cast<int>(i);
-    csv += numberField(dataSet.X[p], decimalComma) + sep +
-           numberField(dataSet.eX[p], decimalComma) + sep +
-           numberField(dataSet.Y[p], decimalComma) + sep +
-           numberField(dataSet.eY[p], decimalComma) + "\r\n";
+    csv += exactField(dataSet.X[p], decimalComma) + sep + exactField(dataSet.eX[p], decimalComma) +
+           sep + exactField(dataSet.Y[p], decimalComma) + sep +
+           exactField(dataSet.eY[p], decimalComma) + "\r\n";
   }
+  if (out == "-") return writeStandardOutput(csv, why) ? 0 : refuse(why);
   const bool made = makeNewFile(
       out, line.has("--force"),
       [&](const std::string& temp, std::string& failure) { return writeBytes(temp, csv, failure); },

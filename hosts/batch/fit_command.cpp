@@ -74,8 +74,19 @@ int fitCommand(const CommandLine& line) {
       status = 1;
       continue;
     }
-    const FitOutcome outcome = computeFit();
     row.push_back(numberField(dataSet.N));
+    if (dataSet.N <= 1) {  // the program takes no data set of fewer than two points
+      row.insert(row.end(), resultColumns, "");
+      row.push_back("N < 2");
+      if (stats) {
+        row.insert(row.end(), statsColumns, "");
+        std::cerr << "ajuste-batch: " << file << ": no weighted fit: fewer than two points\n";
+      }
+      std::cout << joined(row) << "\n";
+      status = 1;
+      continue;
+    }
+    const FitOutcome outcome = computeFit();
     const FitFigures figures = shownFigures(outcome);
     for (const std::string& figure : figures.results) row.push_back(figure);
     row.push_back(figures.status);

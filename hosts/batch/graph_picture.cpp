@@ -19,13 +19,26 @@ bool drawGraphOf(const std::string& in, const std::optional<AxisRanges>& ranges,
   // The road of a loaded file: the fit (which raises the tops of the ranges to
   // the largest X and Y), then the graph with the ranges as they stand, or as
   // the range entry would set them.
+  // The program takes no data set of fewer than two points (its data entry
+  // asks N again) and draws no graph for a fit without a line: the same
+  // reasons, with its own words.
+  if (dataSet.N <= 1) {
+    why =
+        "N < 2: the program fits no line to fewer than two points (\"Para hacer los calculos N "
+        "tiene que ser > 1\")";
+    return false;
+  }
   const FitOutcome outcome = computeFit();
   if (outcome == FitOutcome::NoLine) {
-    why = "no line: N·R − P² is 0 (every X the same), so the program draws no graph";
+    why =
+        "no line: N·R − P² is 0 (every X the same), so the program draws no graph (\"El valor "
+        "RN-P² es igual a 0\")";
     return false;
   }
   if (outcome == FitOutcome::BeyondSingle) {
-    why = "the data exceed the range of a single, so the program draws no graph";
+    why =
+        "the data exceed the range of a single, so the program draws no graph (\"Los datos "
+        "exceden el rango de la precision simple\")";
     return false;
   }
   if (ranges) {
