@@ -1,0 +1,82 @@
+# What an installed ajuste carries besides its programs (manual pages in
+# English and Spanish, copyright, changelog), and the Debian package that
+# cpack makes of it:
+#   tools/build-deb DIR      (or cpack -G DEB in a build folder)
+# gives ajuste_VERSION_amd64.deb with the version of version.h.
+
+# The manual pages, compressed as Debian has them.
+set(man_pages "")
+foreach(page ajuste ajuste-headless ajuste-batch)
+  foreach(language en es)
+    if(language STREQUAL en)
+      set(from docs/man/${page}.1)
+      set(to ${CMAKE_BINARY_DIR}/man/man1/${page}.1.gz)
+      set(folder ${CMAKE_INSTALL_MANDIR}/man1)
+    else()
+      set(from docs/man/${language}/${page}.1)
+      set(to ${CMAKE_BINARY_DIR}/man/${language}/man1/${page}.1.gz)
+      set(folder ${CMAKE_INSTALL_MANDIR}/${language}/man1)
+    endif()
+    get_filename_component(to_folder ${to} DIRECTORY)
+    add_custom_command(OUTPUT ${to}
+                       COMMAND ${CMAKE_COMMAND} -E make_directory ${to_folder}
+                       COMMAND sh -c "gzip -9n -c \"$0\" > \"$1\"" ${CMAKE_SOURCE_DIR}/${from} ${to}
+                       DEPENDS ${from} VERBATIM)
+    install(FILES ${to} DESTINATION ${folder})
+    list(APPEND man_pages ${to})
+  endforeach()
+endforeach()
+
+set(doc_out ${CMAKE_BINARY_DIR}/doc)
+add_custom_command(OUTPUT ${doc_out}/copyright ${doc_out}/changelog.gz
+                   COMMAND ${CMAKE_COMMAND} -DSOURCE_DIR=${CMAKE_SOURCE_DIR}
+                           -DVERSION_H=${AJUSTE_GENERATED_DIR}/version.h -DOUT=${doc_out}
+                           -P ${CMAKE_SOURCE_DIR}/cmake/package-docs.cmake
+                   DEPENDS cmake/package-docs.cmake packaging/debian/copyright.in LICENSE
+                           platform/FONT-LICENSE CHANGELOG.md ${AJUSTE_GENERATED_DIR}/version.h
+                   VERBATIM)
+add_custom_target(ajuste-docs ALL DEPENDS ${man_pages} ${doc_out}/copyright ${doc_out}/changelog.gz)
+add_dependencies(ajuste-docs ajuste-version)
+install(FILES ${doc_out}/copyright ${doc_out}/changelog.gz DESTINATION ${CMAKE_INSTALL_DOCDIR})
+
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME ajuste)
+set(CPACK_PACKAGE_VENDOR "The ajuste developers")
+set(CPACK_PACKAGE_CONTACT "The ajuste developers <ajuste@example.org>")
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_STRIP_FILES ON)
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION science)
+set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+# dpkg-shlibdeps reads every ELF file of the package, the print module too,
+# which the programs load with dlopen and so do not name: cairo comes in
+# through it.
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# The printed pages are set in DejaVu Sans Mono; without it fontconfig
+# picks another monospaced face.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS fonts-dejavu-core)
+# A print job also goes to the default queue through lp.
+set(CPACK_DEBIAN_PACKAGE_SUGGESTS cups-client)
+set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "fit a straight line to measured points with errors")
+# Under the summary, the long description.
+set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
+    "The classic teaching-laboratory program that fits Y = mX + n by least squares
+to up to 100 measured points with their errors (X, eX, Y, eY): the table of
+points, the results, the graph with error rectangles and a read-out of the
+coordinates under the mouse, a printed report as PDF, the screen print and
+capture, and data files. Its screens and texts are in Spanish.
+.
+The package holds the program in a window (ajuste), the same program driven
+by a script (ajuste-headless) and a batch tool for teachers that imports
+spreadsheet tables, fits, draws and reports many data files at once
+(ajuste-batch).")
+# The version is read when cpack runs, so that a package made after a new
+# commit without a new configure is named for the commit it holds.
+set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_BINARY_DIR}/cpack-version.cmake)
+file(WRITE ${CMAKE_BINARY_DIR}/cpack-version.cmake
+     "file(READ \"${AJUSTE_GENERATED_DIR}/version.h\" version_h)\n"
+     "string(REGEX MATCH \"ajusteVersion\\\\[\\\\] = \\\"([^\\\"]+)\\\"\" _ \"\${version_h}\")\n"
+     "set(CPACK_PACKAGE_VERSION \"\${CMAKE_MATCH_1}\")\n"
+     "set(CPACK_DEBIAN_PACKAGE_VERSION \"\${CMAKE_MATCH_1}\")\n")
+include(CPack)
