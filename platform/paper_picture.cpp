@@ -83,6 +83,26 @@ bool fillsItsRect(long cells, const Rect& r) {
   return cells * 3 >= static_cast<long>(r.right - r.left + 1) * (r.bottom - r.top + 1);
 }
 
+// Whether the row or column of pixels from (x1, y1) to (x2, y2) is a frame
+// drawn round an area rather than an axis along its edge: it holds a run of
+// one colour that is neither black nor light, longer than a mark or a cell of
+// text. Where a label's blank cells erased a frame, its pixels are the
+// background, which on paper is paper.
+bool isFrame(const std::uint8_t* attributes, int x1, int y1, int x2, int y2) {
+  if (x1 < 0 || y1 < 0 || x2 >= W || y2 >= H) return false;
+  const int dx = x2 > x1 ? 1 : 0, dy = y2 > y1 ? 1 : 0;
+  int run = 0;
+  std::uint8_t last = 0;
+  for (int x = x1, y = y1; x <= x2 && y <= y2; x += dx, y += dy) {
+    const std::uint8_t a = attributes[y * W + x] & 15;
+    run = a != 0 && !light(a) ? (a == last ? run + 1 : 1) : 0;
+    last = a;
+    if (run > areaSquare) return true;
+    if (dx == 0 && dy == 0) break;
+  }
+  return false;
+}
+
 // The light areas of the picture, with what is drawn on them. A plot area cut
 // by its axes and its line falls into pieces of solid light; each piece that
 // fills a fair part of its bounding rectangle gives that rectangle and one
@@ -90,7 +110,8 @@ bool fillsItsRect(long cells, const Rect& r) {
 // make one, so that the pieces together give the area back with everything
 // drawn on it. Light that touches an area, such as a strip narrower than the
 // square between an axis and the edge, belongs to it, and so does what is drawn
-// on it when it fills its own rectangle.
+// on it when it fills its own rectangle. A side of the rectangle that is a
+// frame (isFrame) is left out of the area, and prints as the black around it.
 std::vector<char> lightAreas(const std::uint8_t* attributes) {
   std::vector<char> isLight(static_cast<std::size_t>(W) * H);
   for (int i = 0; i < W * H; ++i) isLight[i] = light(attributes[i] & 15);
@@ -120,6 +141,13 @@ std::vector<char> lightAreas(const std::uint8_t* attributes) {
           rects.erase(rects.begin() + static_cast<std::ptrdiff_t>(b));
           merged = true;
         }
+  }
+  for (Rect& r : rects) {
+    const Rect outer = r;
+    if (isFrame(attributes, outer.left, outer.top, outer.right, outer.top)) ++r.top;
+    if (isFrame(attributes, outer.left, outer.bottom, outer.right, outer.bottom)) --r.bottom;
+    if (isFrame(attributes, outer.left, outer.top, outer.left, outer.bottom)) ++r.left;
+    if (isFrame(attributes, outer.right, outer.top, outer.right, outer.bottom)) --r.right;
   }
   std::vector<char> area(isLight.size());
   for (const Rect& r : rects)

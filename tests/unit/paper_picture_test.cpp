@@ -100,6 +100,35 @@ TEST_F(PaperPictureTest, WhitePlotAreaIsPaperAndTheBlackAroundItToo) {
   EXPECT_EQ(cellColours(24, 1), (std::vector<std::uint32_t>{brown, paper})) << "brown text";
 }
 
+// The print layout with both minima below 0: the axes cross inside the area,
+// and the labels left of and under it erase its frame with their blank cells
+// (x 23 and y 280). There the screen shows its background, which is paper;
+// where the frame is whole it keeps its hue. An axis along an edge, red marks
+// on it, is no frame and stays ink.
+TEST_F(PaperPictureTest, AFrameErasedByLabelsIsPaperThere) {
+  pc::viewport(24, 30, 620, 279, 15, 9);
+  pc::line(0, 200, 596, 200, 0);  // the X axis (y 230)
+  pc::line(240, 0, 240, 249, 0);  // the Y axis (x 264)
+  pc::line(596, 0, 596, 249, 0);  // an axis along the right edge (x 620)
+  for (int y = 10; y < 240; y += 40) pc::point(596, y, 12);
+  pc::resetViewport();
+  pc::locate(20, 1);
+  pc::printText("-2 ");  // as yMin prints: its blank stands in x 16-23
+  pc::locate(21, 2);
+  pc::printText(" Intervalo Y= .8");
+  check({
+      {23, 270, paper, "the left frame under the label's blank"},
+      {23, 100, lightBlue, "the left frame where it is whole"},
+      {60, 280, paper, "the line under the plot under the labels"},
+      {400, 280, lightBlue, "the line under the plot where it is whole"},
+      {24, 270, paper, "the white area at its edge"},
+      {300, 230, ink, "the X axis"},
+      {264, 270, ink, "the Y axis"},
+      {620, 100, ink, "the axis along the right edge"},
+      {621, 100, lightBlue, "the frame beyond it"},
+  });
+}
+
 // A screen graph (no white area): black lines on blue print white like the
 // black around them, white ticks and text ink, other colours as they are.
 TEST_F(PaperPictureTest, PictureWithoutWhiteAreaPrintsBlackAsPaper) {
