@@ -21,6 +21,7 @@ int exportCommand(const CommandLine& line);
 int fitCommand(const CommandLine& line);
 int graphCommand(const CommandLine& line);
 int reportCommand(const CommandLine& line);
+int residualsCommand(const CommandLine& line);
 
 // Tells `message` on standard error after "ajuste-batch: " and gives 1.
 int refuse(const std::string& message);

@@ -2,98 +2,246 @@
 
 #include <boost/math/distributions/chi_squared.hpp>
 #include <cmath>
-#include <functional>
+#include <limits>
 
 namespace {
 
-// The straight line fitted with the given weights, its covariance from the
-// normal equations, and chi2 with those weights.
-std::optional<WeightedLine> fitWithWeights(const std::vector<Measurement>& points,
-                                           const std::function<double(const Measurement&)>& weight,
-                                           std::string& why) {
-  double S = 0, Sx = 0, Sy = 0, Sxx = 0, Sxy = 0;
-  for (const Measurement& p : points) {
-    const double w = weight(p);
-    S += w;
-    Sx += w * p.X;
-    Sy += w * p.Y;
-    Sxx += w * p.X * p.X;
-    Sxy += w * p.X * p.Y;
-  }
-  // Centred about the weighted mean of X, so that large X of small spread do
-  // not cancel to nothing.
-  const double xMean = Sx / S;
-  double Sxxc = 0;
-  for (const Measurement& p : points) Sxxc += weight(p) * (p.X - xMean) * (p.X - xMean);
-  if (!(Sxxc > 0) || !std::isfinite(Sxxc)) {
-    why = "the X values leave no line (all equal)";
-    return std::nullopt;
-  }
-  WeightedLine line{};
-  const double yMean = Sy / S;
-  double Sxyc = 0;
-  for (const Measurement& p : points) Sxyc += weight(p) * (p.X - xMean) * (p.Y - yMean);
-  line.m = Sxyc / Sxxc;
-  line.n = yMean - line.m * xMean;
-  const double mVariance = 1 / Sxxc;
-  line.mSigma = std::sqrt(mVariance);
-  line.nSigma = std::sqrt(1 / S + xMean * xMean * mVariance);
-  line.covariance = -xMean * mVariance;
-  line.chi2 = 0;
-  for (const Measurement& p : points) {
-    const double residual = p.Y - line.m * p.X - line.n;
-    line.chi2 += weight(p) * residual * residual;
-  }
-  line.ndf = static_cast<int>(points.size()) - 2;
-  if (line.ndf > 0)
-    line.pValue =
-        boost::math::cdf(boost::math::complement(boost::math::chi_squared(line.ndf), line.chi2));
-  for (double v : {line.m, line.n, line.mSigma, line.nSigma, line.covariance, line.chi2})
-    if (!std::isfinite(v)) {
-      why = "the result is beyond the range of a double";
-      return std::nullopt;
-    }
-  return line;
-}
+constexpr double epsilon = std::numeric_limits<double>::epsilon();
 
-bool canWeigh(const std::vector<Measurement>& points, std::string& why) {
-  if (points.size() < 2) {
-    why = "fewer than two points";
-    return false;
-  }
+const char* const fewPoints = "fewer than two points";
+const char* const noWeight = "an eY of 0 gives no weight";
+const char* const notFinite = "a value is not finite";
+const char* const noLine = "the X values leave no line (all equal)";
+const char* const beyond = "the result is beyond the range of a double";
+
+bool finitePoints(const std::vector<Measurement>& points, std::string& why) {
   for (const Measurement& p : points)
-    if (!(p.eY != 0) || !std::isfinite(p.eY) || !std::isfinite(p.eX)) {
-      why = "an eY of 0 gives no weight";
+    if (!std::isfinite(p.X) || !std::isfinite(p.eX) || !std::isfinite(p.Y) ||
+        !std::isfinite(p.eY)) {
+      why = notFinite;
       return false;
     }
   return true;
 }
 
-}  // namespace
-
-std::optional<WeightedLine> weightedFit(const std::vector<Measurement>& points, std::string& why) {
-  if (!canWeigh(points, why)) return std::nullopt;
-  return fitWithWeights(
-      points, [](const Measurement& p) { return 1 / (p.eY * p.eY); }, why);
+bool canWeigh(const std::vector<Measurement>& points, std::size_t least, std::string& why) {
+  if (points.size() < least) {
+    why = fewPoints;
+    return false;
+  }
+  if (!finitePoints(points, why)) return false;
+  for (const Measurement& p : points)
+    if (!(p.eY != 0)) {
+      why = noWeight;
+      return false;
+    }
+  return true;
 }
 
-std::optional<WeightedLine> effectiveVarianceFit(const std::vector<Measurement>& points,
-                                                 std::string& why) {
-  std::optional<WeightedLine> line = weightedFit(points, why);
-  if (!line) return std::nullopt;
-  constexpr int mostRefits = 100;
-  for (int refit = 1; refit <= mostRefits; ++refit) {
-    const double m = line->m;
-    std::optional<WeightedLine> next = fitWithWeights(
-        points, [m](const Measurement& p) { return 1 / (p.eY * p.eY + m * m * p.eX * p.eX); }, why);
-    if (!next) return std::nullopt;
-    next->iterations = refit;
-    const bool settled = std::fabs(next->m - m) <= 4 * 0x1p-52 * std::fabs(m) || next->m == m;
-    line = next;
-    if (settled) return line;
+std::vector<double> inverseSquares(const std::vector<Measurement>& points) {
+  std::vector<double> weights;
+  for (const Measurement& p : points) weights.push_back(1 / (p.eY * p.eY));
+  return weights;
+}
+
+// The χ² probability and the scaled σ, from chi2 and ndf.
+void addScatterFigures(LineFit& line, bool throughOrigin) {
+  if (line.ndf <= 0) return;
+  line.pValue =
+      boost::math::cdf(boost::math::complement(boost::math::chi_squared(line.ndf), line.chi2));
+  const double scale = std::sqrt(line.chi2 / line.ndf);
+  line.mSigmaScaled = line.mSigma * scale;
+  if (!throughOrigin) line.nSigmaScaled = line.nSigma * scale;
+}
+
+bool finiteResult(const LineFit& line, std::string& why) {
+  for (double v : {line.m, line.n, line.mSigma, line.nSigma, line.covariance, line.chi2})
+    if (!std::isfinite(v)) {
+      why = beyond;
+      return false;
+    }
+  return true;
+}
+
+// The straight line fitted with the given weights. Sums are centred about the
+// weighted means, so that large X of small spread (years, pressures in Pa) do
+// not cancel to nothing.
+std::optional<LineFit> fitWithWeights(const std::vector<Measurement>& points,
+                                      const std::vector<double>& weights, std::string& why) {
+  double S = 0, Sx = 0, Sy = 0;
+  for (std::size_t i = 0; i < points.size(); ++i) {
+    S += weights[i];
+    Sx += weights[i] * points[i].X;
+    Sy += weights[i] * points[i].Y;
   }
-  why = "the effective-variance fit does not settle";
-  return std::nullopt;
+  const double xMean = Sx / S, yMean = Sy / S;
+  double Sxx = 0, Sxy = 0;
+  for (std::size_t i = 0; i < points.size(); ++i) {
+    const double u = points[i].X - xMean;
+    Sxx += weights[i] * u * u;
+    Sxy += weights[i] * u * (points[i].Y - yMean);
+  }
+  if (!(Sxx > 0) || !std::isfinite(Sxx)) {
+    why = noLine;
+    return std::nullopt;
+  }
+  LineFit line;
+  line.m = Sxy / Sxx;
+  line.n = yMean - line.m * xMean;
+  const double mVariance = 1 / Sxx;
+  line.mSigma = std::sqrt(mVariance);
+  line.nSigma = std::sqrt(1 / S + xMean * xMean * mVariance);
+  line.covariance = -xMean * mVariance;
+  for (std::size_t i = 0; i < points.size(); ++i) {
+    const double residual = points[i].Y - line.m * points[i].X - line.n;
+    line.chi2 += weights[i] * residual * residual;
+  }
+  line.ndf = static_cast<int>(points.size()) - 2;
+  addScatterFigures(line, false);
+  if (!finiteResult(line, why)) return std::nullopt;
+  return line;
+}
+
+}  // namespace
+
+std::optional<OrdinaryFit> ordinaryFit(const std::vector<Measurement>& points, std::string& why) {
+  if (points.size() < 2) {
+    why = fewPoints;
+    return std::nullopt;
+  }
+  if (!finitePoints(points, why)) return std::nullopt;
+  std::optional<LineFit> line = fitWithWeights(points, std::vector<double>(points.size(), 1), why);
+  if (!line) return std::nullopt;
+  OrdinaryFit fit{*line, std::nullopt, std::nullopt};
+  // The p-value of a χ² without errors means nothing.
+  fit.line.pValue.reset();
+  double yMean = 0;
+  for (const Measurement& p : points) yMean += p.Y;
+  yMean /= static_cast<double>(points.size());
+  double spread = 0;
+  for (const Measurement& p : points) spread += (p.Y - yMean) * (p.Y - yMean);
+  if (spread > 0) fit.rSquared = 1 - line->chi2 / spread;
+  if (line->ndf > 0) fit.residualSd = std::sqrt(line->chi2 / line->ndf);
+  return fit;
+}
+
+std::optional<LineFit> weightedFit(const std::vector<Measurement>& points, std::string& why) {
+  if (!canWeigh(points, 2, why)) return std::nullopt;
+  return fitWithWeights(points, inverseSquares(points), why);
+}
+
+std::optional<LineFit> yorkFit(const std::vector<Measurement>& points, std::string& why) {
+  std::optional<LineFit> start = weightedFit(points, why);
+  if (!start) return std::nullopt;
+  // York's iteration (York, Evensen, Martínez, Delgado 2004, section 3, with
+  // the correlations 0): from a slope b, each point weighs
+  // W = 1/(eY² + b²·eX²), and b is refitted from the weighted deviations
+  // U, V about the weighted means and β = W·(U·eY² + b·V·eX²), until it
+  // settles. The settled b makes χ² least.
+  const std::size_t N = points.size();
+  std::vector<double> W(N), beta(N);
+  double b = start->m, xMean = 0, yMean = 0, Wsum = 0;
+  const double slopeScale = start->mSigma + std::fabs(start->m);
+  constexpr int mostRefits = 1000;
+  int refit = 0;
+  double change = std::numeric_limits<double>::infinity();
+  for (bool settled = false; !settled;) {
+    if (++refit > mostRefits) {
+      why = "the fit with errors in X and Y does not settle";
+      return std::nullopt;
+    }
+    Wsum = 0;
+    double Sx = 0, Sy = 0;
+    for (std::size_t i = 0; i < N; ++i) {
+      const Measurement& p = points[i];
+      W[i] = 1 / (p.eY * p.eY + b * b * p.eX * p.eX);
+      Wsum += W[i];
+      Sx += W[i] * p.X;
+      Sy += W[i] * p.Y;
+    }
+    xMean = Sx / Wsum;
+    yMean = Sy / Wsum;
+    double top = 0, bottom = 0;
+    for (std::size_t i = 0; i < N; ++i) {
+      const Measurement& p = points[i];
+      const double U = p.X - xMean, V = p.Y - yMean;
+      beta[i] = W[i] * (U * p.eY * p.eY + b * V * p.eX * p.eX);
+      top += W[i] * beta[i] * V;
+      bottom += W[i] * beta[i] * U;
+    }
+    const double next = top / bottom;
+    if (!std::isfinite(next)) {
+      why = beyond;
+      return std::nullopt;
+    }
+    // Settled within a few units of the last place, or where rounding stops
+    // the steps from shrinking any further.
+    const double step = std::fabs(next - b);
+    settled = step <= 8 * epsilon * slopeScale || (step <= 1e-12 * slopeScale && step >= change);
+    change = step;
+    b = next;
+  }
+  LineFit line;
+  line.iterations = refit;
+  line.m = b;
+  line.n = yMean - b * xMean;
+  // The σ from the adjusted X of the points, x = mean X + β (York's eq. 13).
+  double adjustedMean = 0;
+  for (std::size_t i = 0; i < N; ++i) adjustedMean += W[i] * (xMean + beta[i]);
+  adjustedMean /= Wsum;
+  double Suu = 0;
+  for (std::size_t i = 0; i < N; ++i) {
+    const double u = xMean + beta[i] - adjustedMean;
+    Suu += W[i] * u * u;
+  }
+  const double mVariance = 1 / Suu;
+  line.mSigma = std::sqrt(mVariance);
+  line.nSigma = std::sqrt(1 / Wsum + adjustedMean * adjustedMean * mVariance);
+  line.covariance = -adjustedMean * mVariance;
+  for (std::size_t i = 0; i < N; ++i) {
+    const Measurement& p = points[i];
+    const double residual = p.Y - b * p.X - line.n;
+    line.chi2 += residual * residual / (p.eY * p.eY + b * b * p.eX * p.eX);
+  }
+  line.ndf = static_cast<int>(N) - 2;
+  addScatterFigures(line, false);
+  if (!finiteResult(line, why)) return std::nullopt;
+  return line;
+}
+
+std::optional<LineFit> originFit(const std::vector<Measurement>& points, bool weighted,
+                                 std::string& why) {
+  if (weighted) {
+    if (!canWeigh(points, 1, why)) return std::nullopt;
+  } else if (points.empty()) {
+    why = fewPoints;
+    return std::nullopt;
+  } else if (!finitePoints(points, why)) {
+    return std::nullopt;
+  }
+  const std::vector<double> weights =
+      weighted ? inverseSquares(points) : std::vector<double>(points.size(), 1);
+  double Sxx = 0, Sxy = 0;
+  for (std::size_t i = 0; i < points.size(); ++i) {
+    Sxx += weights[i] * points[i].X * points[i].X;
+    Sxy += weights[i] * points[i].X * points[i].Y;
+  }
+  if (!(Sxx > 0) || !std::isfinite(Sxx)) {
+    why = "every X is 0";
+    return std::nullopt;
+  }
+  LineFit line;
+  line.m = Sxy / Sxx;
+  line.mSigma = std::sqrt(1 / Sxx);
+  for (std::size_t i = 0; i < points.size(); ++i) {
+    const double residual = points[i].Y - line.m * points[i].X;
+    line.chi2 += weights[i] * residual * residual;
+  }
+  line.ndf = static_cast<int>(points.size()) - 1;
+  addScatterFigures(line, true);
+  if (!weighted) line.pValue.reset();
+  if (!finiteResult(line, why)) return std::nullopt;
+  return line;
 }
 
 std::optional<SlopeBounds> slopeBounds(const std::vector<Measurement>& points) {
@@ -123,4 +271,14 @@ std::optional<SlopeBounds> slopeBounds(const std::vector<Measurement>& points) {
     }
   }
   return bounds;
+}
+
+FurtherFits furtherFits(const std::vector<Measurement>& points) {
+  FurtherFits fits;
+  fits.ordinary = ordinaryFit(points, fits.ordinaryWhy);
+  fits.weighted = weightedFit(points, fits.weightedWhy);
+  fits.york = yorkFit(points, fits.yorkWhy);
+  fits.origin = originFit(points, false, fits.originWhy);
+  fits.weightedOrigin = originFit(points, true, fits.weightedOriginWhy);
+  return fits;
 }

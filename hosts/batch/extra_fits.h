@@ -1,9 +1,13 @@
-// The fits that lab courses teach beside the program's own: least squares
-// weighted by the errors of Y, the effective-variance fit that also weighs the
-// errors of X, and the lines of greatest and least slope through the error
-// rectangles of the first and the last point. In double precision, from the
-// stored singles; each eY and eX is taken as the standard uncertainty of its
-// value.
+// The fits that lab courses and referees expect beside the program's own, in
+// double precision: ordinary least squares with its errors from the scatter,
+// least squares weighted by the errors of Y, the line with errors in both X and
+// Y (York's method), the lines through the origin, and the lines of greatest
+// and least slope through the error rectangles of the first and the last
+// point.
+//
+// The errors: each eX and eY is taken as the standard deviation σ of its
+// value by the weighted fits (weight 1/eY²), while the rectangles the graph
+// draws, and the lines through them, span X ± eX/2 and Y ± eY/2.
 #pragma once
 #include <optional>
 #include <string>
@@ -13,27 +17,53 @@ struct Measurement {
   double X, eX, Y, eY;
 };
 
-struct WeightedLine {
-  double m, n;
-  double mSigma, nSigma;  // from the covariance matrix, not scaled by chi2
-  double covariance;      // cov(m, n)
-  double chi2;
-  int ndf;                       // points − 2
-  std::optional<double> pValue;  // P(chi2 ≥ observed) for ndf > 0
-  int iterations = 1;            // refits the effective variance took
+// A straight line Y = mX + n fitted by least squares. `chi2` is the weighted
+// sum of squared residuals Σ w·(Y − mX − n)², the plain sum for an unweighted
+// fit. The σ and the covariance come from the weights as given ("unscaled",
+// right when the errors are the points' true standard deviations); the scaled
+// ones multiply them by √(chi2/ndf), the rule of LINEST and of gnuplot, which
+// takes the errors' size from the scatter of the points. For an unweighted
+// fit (every weight 1) only the scaled ones mean anything.
+struct LineFit {
+  double m = 0, n = 0;  // n is 0 for a line through the origin
+  double mSigma = 0, nSigma = 0, covariance = 0;
+  double chi2 = 0;
+  int ndf = 0;                   // points less the line's parameters
+  std::optional<double> pValue;  // P(χ² ≥ chi2) with ndf degrees, for ndf > 0
+  std::optional<double> mSigmaScaled, nSigmaScaled;  // for ndf > 0
+  int iterations = 0;                                // York's method: the refits it took
 };
 
-// Weights 1/eY². Nothing when an eY is 0 or not finite, with fewer than two
-// points, when the X values leave no line (all equal), or when the result is
-// not finite; `why` then says which.
-std::optional<WeightedLine> weightedFit(const std::vector<Measurement>& points, std::string& why);
+// Ordinary least squares: R² = 1 − Σ residual² / Σ (Y − mean Y)² (none when
+// every Y is equal) and the residual standard deviation √(Σ residual² / ndf)
+// (LINEST's and STEYX's), none for ndf = 0.
+struct OrdinaryFit {
+  LineFit line;
+  std::optional<double> rSquared;
+  std::optional<double> residualSd;
+};
 
-// Weights 1/(eY² + m²·eX²), m taken from the previous fit, starting from the
-// weighted fit and refitted until m changes by no more than a few units of its
-// last place (at most 100 refits). Nothing where weightedFit gives nothing, or
-// when it does not settle.
-std::optional<WeightedLine> effectiveVarianceFit(const std::vector<Measurement>& points,
-                                                 std::string& why);
+// Each fit gives nothing, with `why` saying what stands in its way: fewer than
+// two points (one for a line through the origin), X values that leave no line
+// (all equal; all 0 through the origin), an error of Y that is 0 where it is a
+// weight, a value that is not finite, or a result beyond a double.
+std::optional<OrdinaryFit> ordinaryFit(const std::vector<Measurement>& points, std::string& why);
+
+// Weights 1/eY².
+std::optional<LineFit> weightedFit(const std::vector<Measurement>& points, std::string& why);
+
+// The line that makes χ² = Σ (Y − mX − n)² / (eY² + m²·eX²) least: the
+// straight line with errors in X and Y (York et al. 2004, the errors of X and Y
+// uncorrelated), which an orthogonal distance regression gives too. Its σ come
+// from the errors as given; chi2 is that least χ², with ndf = N − 2. Every
+// point needs eY > 0 (eX may be 0: that point weighs as in the weighted fit).
+// Nothing also when the refits do not settle.
+std::optional<LineFit> yorkFit(const std::vector<Measurement>& points, std::string& why);
+
+// Y = mX through the origin: unweighted (σ from the scatter: the scaled one),
+// or weighted by 1/eY². ndf = N − 1.
+std::optional<LineFit> originFit(const std::vector<Measurement>& points, bool weighted,
+                                 std::string& why);
 
 struct SlopeLine {
   double m, n;
@@ -49,3 +79,11 @@ struct SlopeBounds {
 // slope (each through a corner of either rectangle). Nothing with fewer than
 // two points or when the two rectangles share an X.
 std::optional<SlopeBounds> slopeBounds(const std::vector<Measurement>& points);
+
+// Every fit above of the same points, each with the reason it gives none.
+struct FurtherFits {
+  std::optional<OrdinaryFit> ordinary;
+  std::optional<LineFit> weighted, york, origin, weightedOrigin;
+  std::string ordinaryWhy, weightedWhy, yorkWhy, originWhy, weightedOriginWhy;
+};
+FurtherFits furtherFits(const std::vector<Measurement>& points);

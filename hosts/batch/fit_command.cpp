@@ -1,6 +1,8 @@
 // fit: the results screen's figures for many data files, one CSV row each,
-// and on request the weighted and effective-variance fits beside them.
+// and on request the further fits in double precision beside them.
 #include <iostream>
+#include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -16,7 +18,72 @@
 namespace {
 
 constexpr int resultColumns = 5;  // m, n, m_error, n_error, r
-constexpr int statsColumns = 11;
+
+// The further fits' columns, in their order, and what each takes of them.
+struct StatsColumn {
+  const char* name;
+  std::optional<double> (*value)(const FurtherFits&);
+};
+
+template <typename Fit>
+std::optional<double> of(const std::optional<Fit>& fit, double LineFit::*member) {
+  if (!fit) return std::nullopt;
+  if constexpr (std::is_same_v<Fit, OrdinaryFit>)
+    return fit->line.*member;
+  else
+    return (*fit).*member;
+}
+
+std::optional<double> ofOptional(const std::optional<LineFit>& fit,
+                                 std::optional<double> LineFit::*member) {
+  return fit ? (*fit).*member : std::nullopt;
+}
+
+std::optional<double> degrees(const std::optional<LineFit>& fit) {
+  if (!fit) return std::nullopt;
+  return fit->ndf;
+}
+
+const StatsColumn statsColumns[] = {
+    {"ols_m", [](const FurtherFits& f) { return of(f.ordinary, &LineFit::m); }},
+    {"ols_n", [](const FurtherFits& f) { return of(f.ordinary, &LineFit::n); }},
+    {"ols_m_sigma",
+     [](const FurtherFits& f) {
+       return f.ordinary ? f.ordinary->line.mSigmaScaled : std::nullopt;
+     }},
+    {"ols_n_sigma",
+     [](const FurtherFits& f) {
+       return f.ordinary ? f.ordinary->line.nSigmaScaled : std::nullopt;
+     }},
+    {"r2", [](const FurtherFits& f) { return f.ordinary ? f.ordinary->rSquared : std::nullopt; }},
+    {"residual_sd",
+     [](const FurtherFits& f) { return f.ordinary ? f.ordinary->residualSd : std::nullopt; }},
+    {"wm", [](const FurtherFits& f) { return of(f.weighted, &LineFit::m); }},
+    {"wn", [](const FurtherFits& f) { return of(f.weighted, &LineFit::n); }},
+    {"wm_sigma", [](const FurtherFits& f) { return of(f.weighted, &LineFit::mSigma); }},
+    {"wn_sigma", [](const FurtherFits& f) { return of(f.weighted, &LineFit::nSigma); }},
+    {"wm_sigma_scaled",
+     [](const FurtherFits& f) { return ofOptional(f.weighted, &LineFit::mSigmaScaled); }},
+    {"wn_sigma_scaled",
+     [](const FurtherFits& f) { return ofOptional(f.weighted, &LineFit::nSigmaScaled); }},
+    {"w_chi2", [](const FurtherFits& f) { return of(f.weighted, &LineFit::chi2); }},
+    {"w_p_value", [](const FurtherFits& f) { return ofOptional(f.weighted, &LineFit::pValue); }},
+    {"york_m", [](const FurtherFits& f) { return of(f.york, &LineFit::m); }},
+    {"york_n", [](const FurtherFits& f) { return of(f.york, &LineFit::n); }},
+    {"york_m_sigma", [](const FurtherFits& f) { return of(f.york, &LineFit::mSigma); }},
+    {"york_n_sigma", [](const FurtherFits& f) { return of(f.york, &LineFit::nSigma); }},
+    {"chi2", [](const FurtherFits& f) { return of(f.york, &LineFit::chi2); }},
+    {"ndf", [](const FurtherFits& f) { return degrees(f.york); }},
+    {"p_value", [](const FurtherFits& f) { return ofOptional(f.york, &LineFit::pValue); }},
+    {"origin_m", [](const FurtherFits& f) { return of(f.origin, &LineFit::m); }},
+    {"origin_m_sigma",
+     [](const FurtherFits& f) { return ofOptional(f.origin, &LineFit::mSigmaScaled); }},
+    {"w_origin_m", [](const FurtherFits& f) { return of(f.weightedOrigin, &LineFit::m); }},
+    {"w_origin_m_sigma",
+     [](const FurtherFits& f) { return of(f.weightedOrigin, &LineFit::mSigma); }},
+    {"w_origin_m_sigma_scaled",
+     [](const FurtherFits& f) { return ofOptional(f.weightedOrigin, &LineFit::mSigmaScaled); }},
+};
 
 std::string joined(const std::vector<std::string>& fields) {
   std::string row;
@@ -24,35 +91,27 @@ std::string joined(const std::vector<std::string>& fields) {
   return row;
 }
 
+// One line on standard error for each reason that left fits out.
+void noteMissingFits(const FurtherFits& fits, const std::string& file) {
+  std::map<std::string, std::string> fitsByReason;
+  const auto note = [&](bool missing, const std::string& why, const char* fit) {
+    if (!missing) return;
+    std::string& names = fitsByReason[why];
+    names += (names.empty() ? "" : ", ") + std::string("no ") + fit;
+  };
+  note(!fits.ordinary, fits.ordinaryWhy, "least-squares fit");
+  note(!fits.weighted, fits.weightedWhy, "weighted fit");
+  note(!fits.york, fits.yorkWhy, "fit with errors in X and Y");
+  note(!fits.origin, fits.originWhy, "line through the origin");
+  note(!fits.weightedOrigin, fits.weightedOriginWhy, "weighted line through the origin");
+  for (const auto& [why, names] : fitsByReason)
+    std::cerr << "ajuste-batch: " << file << ": " << names << ": " << why << "\n";
+}
+
 void addStats(std::vector<std::string>& row, const std::string& file) {
-  const std::vector<Measurement> points = dataSetMeasurements();
-  std::string why;
-  const std::optional<WeightedLine> weighted = weightedFit(points, why);
-  std::optional<WeightedLine> effective;
-  if (weighted) effective = effectiveVarianceFit(points, why);
-  if (!weighted || !effective) {
-    std::cerr << "ajuste-batch: " << file << ": no "
-              << (weighted ? "effective-variance" : "weighted") << " fit: " << why << "\n";
-  }
-  if (weighted) {
-    row.push_back(sevenDigits(weighted->m));
-    row.push_back(sevenDigits(weighted->n));
-    row.push_back(sevenDigits(weighted->mSigma));
-    row.push_back(sevenDigits(weighted->nSigma));
-    row.push_back(sevenDigits(weighted->chi2));
-    row.push_back(std::to_string(weighted->ndf));
-    row.push_back(weighted->pValue ? sevenDigits(*weighted->pValue) : "");
-  } else {
-    row.insert(row.end(), 7, "");
-  }
-  if (effective) {
-    row.push_back(sevenDigits(effective->m));
-    row.push_back(sevenDigits(effective->n));
-    row.push_back(sevenDigits(effective->mSigma));
-    row.push_back(sevenDigits(effective->nSigma));
-  } else {
-    row.insert(row.end(), 4, "");
-  }
+  const FurtherFits fits = furtherFits(dataSetMeasurements());
+  noteMissingFits(fits, file);
+  for (const StatsColumn& column : statsColumns) row.push_back(allDigits(column.value(fits)));
 }
 
 }  // namespace
@@ -60,7 +119,8 @@ void addStats(std::vector<std::string>& row, const std::string& file) {
 int fitCommand(const CommandLine& line) {
   const bool stats = line.has("--stats");
   std::string header = "file,N,m,n,m_error,n_error,r,status";
-  if (stats) header += ",wm,wn,wm_sigma,wn_sigma,chi2,ndf,p_value,ev_m,ev_n,ev_m_sigma,ev_n_sigma";
+  if (stats)
+    for (const StatsColumn& column : statsColumns) header += std::string(",") + column.name;
   std::cout << header << "\n";
   int status = 0;
   for (const std::string& file : line.files) {
@@ -69,7 +129,7 @@ int fitCommand(const CommandLine& line) {
     if (!loadDataFile(file, why)) {
       row.insert(row.end(), 1 + resultColumns, "");
       row.push_back(csvField("not readable: " + why));
-      if (stats) row.insert(row.end(), statsColumns, "");
+      if (stats) row.insert(row.end(), std::size(statsColumns), "");
       std::cout << joined(row) << "\n";
       status = 1;
       continue;
@@ -79,8 +139,8 @@ int fitCommand(const CommandLine& line) {
       row.insert(row.end(), resultColumns, "");
       row.push_back("N < 2");
       if (stats) {
-        row.insert(row.end(), statsColumns, "");
-        std::cerr << "ajuste-batch: " << file << ": no weighted fit: fewer than two points\n";
+        row.insert(row.end(), std::size(statsColumns), "");
+        std::cerr << "ajuste-batch: " << file << ": no further fits: fewer than two points\n";
       }
       std::cout << joined(row) << "\n";
       status = 1;

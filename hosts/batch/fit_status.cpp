@@ -1,7 +1,33 @@
 #include "hosts/batch/fit_status.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "hosts/batch/csv_text.h"
 #include "table/data_set.h"
+
+namespace {
+
+// A difference the stored single itself cannot tell from rounding: about a
+// unit of its seventh significant digit, of the size of the terms the figure
+// comes from.
+constexpr double singleDigits = 1e-6;
+
+bool beyond(double faithful, double exact, double statedError, double scale) {
+  return std::fabs(faithful - exact) > std::max(std::fabs(statedError), singleDigits * scale);
+}
+
+}  // namespace
+
+bool faithfulLosesDigits(const OrdinaryFit& exact, const std::vector<Measurement>& points) {
+  if (std::fabs(dataSet.r) > 1) return true;
+  double xLargest = 0;
+  for (const Measurement& p : points) xLargest = std::max(xLargest, std::fabs(p.X));
+  const double m = exact.line.m, n = exact.line.n;
+  // n is what is left of Y after m·X: its digits are those of the larger.
+  return beyond(dataSet.m, m, dataSet.slopeError, std::fabs(m)) ||
+         beyond(dataSet.n, n, dataSet.interceptError, std::fabs(n) + std::fabs(m) * xLargest);
+}
 
 FitFigures shownFigures(FitOutcome outcome) {
   FitFigures figures;
@@ -16,7 +42,13 @@ FitFigures shownFigures(FitOutcome outcome) {
   figures.results[1] = numberField(dataSet.n);
   figures.results[2] = numberField(dataSet.slopeError);
   figures.results[3] = numberField(dataSet.interceptError);
-  if (outcome == FitOutcome::Complete) figures.results[4] = numberField(dataSet.r);
+  if (outcome == FitOutcome::Complete) {
+    figures.results[4] = numberField(dataSet.r);
+    const std::vector<Measurement> points = dataSetMeasurements();
+    std::string why;
+    figures.exact = ordinaryFit(points, why);
+    if (figures.exact && faithfulLosesDigits(*figures.exact, points)) figures.status = "rounding";
+  }
   return figures;
 }
 

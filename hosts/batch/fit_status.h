@@ -1,7 +1,9 @@
 // What the results screen shows of a fit, as text fields: the figures it
-// prints and, in a word, what it says about them.
+// prints and, in a word, what it says about them; and whether those figures,
+// worked in single precision as the program works them, still hold.
 #pragma once
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -13,13 +15,26 @@ struct FitFigures {
   // without the sign column; empty where the screen shows none (no line, no
   // sums beyond a single, no r where it says it cannot be computed).
   std::array<std::string, 5> results;
-  // "ok", "no line", "no correlation", "r not computable (rounding)" or
-  // "beyond a single".
+  // "ok", "rounding", "no line", "no correlation", "r not computable
+  // (rounding)" or "beyond a single".
   std::string status;
+  // The ordinary least-squares fit of the same stored singles in double
+  // precision, where the program's fit went through (status "ok" or
+  // "rounding").
+  std::optional<OrdinaryFit> exact;
 };
 
-// For the fit of the data set that ended with `outcome`.
+// For the fit of the data set that ended with `outcome`. A complete fit whose
+// m or n lies further from the double-precision fit of the same points than
+// its stated error (and than the single's own last digits), or whose r is
+// beyond ±1, has the status "rounding": its sums, rounded to a single at
+// every addition, lost the digits that large X of small spread (years,
+// pressures in Pa) leave to the slope.
 FitFigures shownFigures(FitOutcome outcome);
+
+// True when the faithful m, n or r of the data set (as computeFit left them)
+// lose digits against `exact`, by the rule above.
+bool faithfulLosesDigits(const OrdinaryFit& exact, const std::vector<Measurement>& points);
 
 // The points of the data set, as the screens walk them, in double precision.
 std::vector<Measurement> dataSetMeasurements();

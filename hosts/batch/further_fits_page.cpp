@@ -1,10 +1,12 @@
 #include "hosts/batch/further_fits_page.h"
 
+#include <algorithm>
+#include <cmath>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "hosts/batch/extra_fits.h"
-#include "hosts/batch/fit_status.h"
 #include "hosts/batch/result_text.h"
 #include "platform/cp437.h"
 #include "table/data_set.h"
@@ -16,76 +18,198 @@ std::string spanishReason(const std::string& why) {
   if (why == "an eY of 0 gives no weight") return "algún error de Y es 0 y no da peso";
   if (why == "fewer than two points") return "hay menos de dos puntos";
   if (why == "the X values leave no line (all equal)") return "todas las X son iguales";
-  if (why == "the effective-variance fit does not settle") return "el ajuste no converge";
+  if (why == "every X is 0") return "todas las X son 0";
+  if (why == "a value is not finite") return "algún valor no es finito";
+  if (why == "the fit with errors in X and Y does not settle") return "el ajuste no converge";
   return "el resultado excede la precisión doble";
 }
 
-void addFit(std::vector<std::string>& lines, const std::optional<WeightedLine>& fit,
-            const std::string& why, bool effective) {
-  if (!fit) {
-    lines.push_back("  No se puede calcular: " + spanishReason(why) + ".");
-    return;
+// Labels padded so that the values stand in one column.
+constexpr std::size_t valueColumn = 46;
+
+std::string padded(const std::string& label) {
+  std::size_t width = 0;
+  for (unsigned char c : label)
+    if ((c & 0xC0) != 0x80) ++width;
+  return label + std::string(width < valueColumn ? valueColumn - width : 1, ' ');
+}
+
+using Page = std::vector<std::string>;  // UTF-8 here, CP437 on paper
+
+void add(Page& page, const std::string& line = "") { page.push_back(line); }
+
+void field(Page& page, const std::string& label, const std::string& value) {
+  page.push_back(padded("  " + label) + value);
+}
+
+void figure(Page& page, const std::string& label, std::optional<double> value) {
+  field(page, label, value ? sevenDigits(*value) : std::string("-"));
+}
+
+void cannot(Page& page, const std::string& why) {
+  page.push_back("  No se puede calcular: " + spanishReason(why) + ".");
+}
+
+void rounded(Page& page, double m, double mSigma, std::optional<std::pair<double, double>> n,
+             const char* which) {
+  const RoundedResult mText = roundedByUsualRule(m, mSigma);
+  std::string line =
+      "  Redondeado (" + std::string(which) + "): m = " + mText.value + " ± " + mText.uncertainty;
+  if (n) {
+    const RoundedResult nText = roundedByUsualRule(n->first, n->second);
+    line += "   n = " + nText.value + " ± " + nText.uncertainty;
   }
-  lines.push_back("  Pendiente (m):                        " + sevenDigits(fit->m));
-  lines.push_back("  Ordenada en el origen (n):            " + sevenDigits(fit->n));
-  lines.push_back("  σ(m), desviación típica de m:         " + sevenDigits(fit->mSigma));
-  lines.push_back("  σ(n), desviación típica de n:         " + sevenDigits(fit->nSigma));
-  lines.push_back("    (de la matriz de covarianza, sin escalar por chi²/ndf)");
-  lines.push_back("  cov(m,n), covarianza de m y n:        " + sevenDigits(fit->covariance));
-  lines.push_back("  chi²:                                 " + sevenDigits(fit->chi2));
-  lines.push_back("  ndf, grados de libertad (N-2):        " + std::to_string(fit->ndf));
-  lines.push_back("  Valor p, P(chi² >= observado):       " +
-                  (fit->pValue ? sevenDigits(*fit->pValue) : std::string("- (ndf = 0)")));
-  if (effective)
-    lines.push_back("  Iteraciones hasta converger:          " + std::to_string(fit->iterations));
-  const RoundedResult m = roundedByUsualRule(fit->m, fit->mSigma);
-  const RoundedResult n = roundedByUsualRule(fit->n, fit->nSigma);
-  lines.push_back("  Redondeado: m = " + m.value + " ± " + m.uncertainty + "   n = " + n.value +
-                  " ± " + n.uncertainty);
+  page.push_back(line);
+}
+
+std::string pValueText(const LineFit& fit) {
+  return fit.pValue ? sevenDigits(*fit.pValue) : std::string("- (ndf = 0)");
+}
+
+void chiSquare(Page& page, const LineFit& fit) {
+  figure(page, "chi²:", fit.chi2);
+  field(page, "ndf, grados de libertad (N-2):", std::to_string(fit.ndf));
+  field(page, "Valor p, P(chi² >= observado):", pValueText(fit));
+}
+
+void errorConvention(Page& page) {
+  add(page, "Los errores: cada e (eX, eY) es la anchura entera de su intervalo; el gráfico");
+  add(page, "dibuja el rectángulo X ± eX/2, Y ± eY/2 de cada punto, y las rectas de pendiente");
+  add(page, "máxima y mínima pasan por esos rectángulos. Los ajustes ponderados toman cada e");
+  add(page, "como la desviación típica σ de su valor (peso 1/e²); todo en doble precisión.");
+}
+
+// Where the program's single-precision figures lose digits, the same fit in
+// double precision beside them.
+void trust(Page& page, const FitFigures& faithful) {
+  if (faithful.status != "rounding" || !faithful.exact) return;
+  const OrdinaryFit& exact = *faithful.exact;
+  add(page, "Atención: las cifras del ajuste del programa pierden dígitos: redondea cada");
+  add(page, "suma a precisión simple, y con X grandes de poca variación (años, presiones");
+  add(page, "en Pa) la pendiente pierde sus cifras. El mismo ajuste en doble precisión:");
+  add(page, padded("") + "programa        doble precisión");
+  const auto row = [&](const std::string& label, const std::string& program, double exactValue) {
+    std::string line = padded("  " + label) + program;
+    line += std::string(program.size() < 16 ? 16 - program.size() : 1, ' ');
+    add(page, line + sevenDigits(exactValue));
+  };
+  row("Pendiente (m):", faithful.results[0], exact.line.m);
+  row("Ordenada en el origen (n):", faithful.results[1], exact.line.n);
+  if (exact.rSquared) {
+    const double r = std::sqrt(std::max(0.0, *exact.rSquared));
+    row("Coeficiente de correlación (r):", faithful.results[4], exact.line.m < 0 ? -r : r);
+  }
+  add(page);
+}
+
+void ordinary(Page& page, const FurtherFits& fits) {
+  add(page, "Mínimos cuadrados sin ponderar (como ESTIMACION.LINEAL, LINEST):");
+  if (!fits.ordinary) return cannot(page, fits.ordinaryWhy);
+  const OrdinaryFit& fit = *fits.ordinary;
+  figure(page, "Pendiente (m):", fit.line.m);
+  figure(page, "Ordenada en el origen (n):", fit.line.n);
+  figure(page, "σ(m), de la dispersión de los puntos:", fit.line.mSigmaScaled);
+  figure(page, "σ(n), de la dispersión de los puntos:", fit.line.nSigmaScaled);
+  figure(page, "R², coeficiente de determinación:", fit.rSquared);
+  figure(page, "s, desv. típica residual (ERROR.TIPICO.XY):", fit.residualSd);
+  if (fit.line.mSigmaScaled) {
+    rounded(page, fit.line.m, *fit.line.mSigmaScaled, std::pair(fit.line.n, *fit.line.nSigmaScaled),
+            "σ de la dispersión");
+  }
+}
+
+void weighted(Page& page, const FurtherFits& fits) {
+  add(page, "Mínimos cuadrados ponderados, pesos 1/eY²:");
+  if (!fits.weighted) return cannot(page, fits.weightedWhy);
+  const LineFit& fit = *fits.weighted;
+  figure(page, "Pendiente (m):", fit.m);
+  figure(page, "Ordenada en el origen (n):", fit.n);
+  figure(page, "σ(m), de los errores dados (sin escalar):", fit.mSigma);
+  figure(page, "σ(n), de los errores dados (sin escalar):", fit.nSigma);
+  figure(page, "σ(m), escalada por √(chi²/ndf):", fit.mSigmaScaled);
+  figure(page, "σ(n), escalada por √(chi²/ndf):", fit.nSigmaScaled);
+  figure(page, "cov(m,n), sin escalar:", fit.covariance);
+  chiSquare(page, fit);
+  rounded(page, fit.m, fit.mSigma, std::pair(fit.n, fit.nSigma), "σ sin escalar");
+}
+
+void york(Page& page, const FurtherFits& fits) {
+  add(page, "Recta con errores en X y en Y (York), mínimo de Σ (Y-mX-n)²/(eY²+m²·eX²):");
+  if (!fits.york) return cannot(page, fits.yorkWhy);
+  const LineFit& fit = *fits.york;
+  figure(page, "Pendiente (m):", fit.m);
+  figure(page, "Ordenada en el origen (n):", fit.n);
+  figure(page, "σ(m), de los errores dados (sin escalar):", fit.mSigma);
+  figure(page, "σ(n), de los errores dados (sin escalar):", fit.nSigma);
+  chiSquare(page, fit);
+  rounded(page, fit.m, fit.mSigma, std::pair(fit.n, fit.nSigma), "σ sin escalar");
+}
+
+void origin(Page& page, const FurtherFits& fits) {
+  add(page, "Recta por el origen, Y = mX (ndf = N-1):");
+  if (fits.origin) {
+    figure(page, "Sin ponderar: pendiente (m):", fits.origin->m);
+    figure(page, "  σ(m), de la dispersión de los puntos:", fits.origin->mSigmaScaled);
+  } else {
+    cannot(page, fits.originWhy);
+  }
+  if (fits.weightedOrigin) {
+    figure(page, "Ponderada, pesos 1/eY²: pendiente (m):", fits.weightedOrigin->m);
+    figure(page, "  σ(m), de los errores dados (sin escalar):", fits.weightedOrigin->mSigma);
+    figure(page, "  σ(m), escalada por √(chi²/ndf):", fits.weightedOrigin->mSigmaScaled);
+    field(page, "  chi², valor p:",
+          sevenDigits(fits.weightedOrigin->chi2) + ", " + pValueText(*fits.weightedOrigin));
+  } else {
+    add(page, "  Ponderada, pesos 1/eY²: no se puede calcular: " +
+                  spanishReason(fits.weightedOriginWhy) + ".");
+  }
+}
+
+void slopeLines(Page& page, const std::vector<Measurement>& points) {
+  add(page, "Rectas por los rectángulos de error (X ± eX/2, Y ± eY/2) del primer y del");
+  add(page, "último punto:");
+  if (const std::optional<SlopeBounds> bounds = slopeBounds(points)) {
+    add(page, "  Pendiente máxima:  m = " + sevenDigits(bounds->greatest.m) +
+                  "   n = " + sevenDigits(bounds->greatest.n));
+    add(page, "  Pendiente mínima:  m = " + sevenDigits(bounds->least.m) +
+                  "   n = " + sevenDigits(bounds->least.n));
+    const double middle = (bounds->greatest.m + bounds->least.m) / 2;
+    const double half = (bounds->greatest.m - bounds->least.m) / 2;
+    const RoundedResult m = roundedByUsualRule(middle, half);
+    add(page,
+        "  Pendiente media y semidiferencia, redondeadas: m = " + m.value + " ± " + m.uncertainty);
+  } else {
+    add(page, points.size() < 2 ? "  No se pueden trazar: hay menos de dos puntos."
+                                : "  No se pueden trazar: los dos rectángulos comparten alguna X.");
+  }
 }
 
 }  // namespace
 
-std::string furtherFitsPage() {
+std::string furtherFitsPage(const FitFigures& faithful) {
   const std::vector<Measurement> points = dataSetMeasurements();
-  std::vector<std::string> lines;  // UTF-8 here, CP437 on the page
-  lines.push_back("Ajustes complementarios");
-  lines.push_back(pc::cp437ToUtf8(dataSet.graphTitle));
-  lines.push_back("");
-  lines.push_back("Cada error de Y (eY) y de X (eX) se toma como la desviación típica de su");
-  lines.push_back("valor; se calcula en doble precisión.");
-  lines.push_back("");
-  lines.push_back("Mínimos cuadrados ponderados, pesos 1/eY²:");
-  std::string why;
-  const std::optional<WeightedLine> weighted = weightedFit(points, why);
-  addFit(lines, weighted, why, false);
-  lines.push_back("");
-  lines.push_back("Varianza efectiva, pesos 1/(eY² + m²·eX²):");
-  std::string evWhy;
-  const std::optional<WeightedLine> effective = effectiveVarianceFit(points, evWhy);
-  addFit(lines, effective, evWhy, true);
-  lines.push_back("");
-  lines.push_back("Rectas por los rectángulos de error del primer y del último punto:");
-  if (const std::optional<SlopeBounds> bounds = slopeBounds(points)) {
-    lines.push_back("  Pendiente máxima:  m = " + sevenDigits(bounds->greatest.m) +
-                    "   n = " + sevenDigits(bounds->greatest.n));
-    lines.push_back("  Pendiente mínima:  m = " + sevenDigits(bounds->least.m) +
-                    "   n = " + sevenDigits(bounds->least.n));
-    const double middle = (bounds->greatest.m + bounds->least.m) / 2;
-    const double half = (bounds->greatest.m - bounds->least.m) / 2;
-    const RoundedResult m = roundedByUsualRule(middle, half);
-    lines.push_back("  Pendiente media y semidiferencia, redondeadas: m = " + m.value + " ± " +
-                    m.uncertainty);
-  } else {
-    lines.push_back(points.size() < 2
-                        ? "  No se pueden trazar: hay menos de dos puntos."
-                        : "  No se pueden trazar: los dos rectángulos comparten alguna X.");
-  }
-  lines.push_back("");
-  lines.push_back("Redondeo: la incertidumbre con una cifra significativa (dos si la primera");
-  lines.push_back("es un 1) y el valor hasta la misma cifra decimal.");
+  const FurtherFits fits = furtherFits(points);
+  Page page;
+  add(page, "Ajustes complementarios");
+  add(page, pc::cp437ToUtf8(dataSet.graphTitle));
+  add(page);
+  errorConvention(page);
+  add(page);
+  trust(page, faithful);
+  ordinary(page, fits);
+  add(page);
+  weighted(page, fits);
+  add(page);
+  york(page, fits);
+  add(page);
+  origin(page, fits);
+  add(page);
+  slopeLines(page, points);
+  add(page);
+  add(page, "Redondeo: la incertidumbre a una cifra (dos si empieza por 1), el valor a la");
+  add(page, "misma cifra decimal.");
 
-  std::string page;
-  for (const std::string& line : lines) page += pc::utf8ToCp437(line) + "\r\n";
-  return page;
+  std::string text;
+  for (const std::string& line : page) text += pc::utf8ToCp437(line) + "\r\n";
+  return text;
 }

@@ -1,11 +1,14 @@
-// The report's page of further fits, "Ajustes complementarios", in the
-// program's Spanish: the weighted and effective-variance fits with chi², their
-// degrees of freedom and p-value, each σ said for what it is, the covariance
-// of m and n, the lines of greatest and least slope through the first and the
-// last point's error rectangles, and the results rounded by the usual rule.
+// The report's pages of further fits, "Ajustes complementarios", in the
+// program's Spanish: what the errors mean, whether the program's own figures
+// hold, and the fits in double precision (ordinary least squares, weighted,
+// with errors in X and Y, through the origin), each σ said for what it is,
+// the lines of greatest and least slope through the first and the last
+// point's error rectangles, and the results rounded by the usual rule.
 #pragma once
 #include <string>
 
-// The page's lines for the points of the data set, as CP437 text with CR LF
-// line ends, as it goes to the printer.
-std::string furtherFitsPage();
+#include "hosts/batch/fit_status.h"
+
+// The page's lines for the points of the data set, whose program fit gave
+// `faithful`, as CP437 text with CR LF line ends, as it goes to the printer.
+std::string furtherFitsPage(const FitFigures& faithful);

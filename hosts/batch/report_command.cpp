@@ -1,15 +1,18 @@
-// report: the printed report as the printer gives it, the graph's screen print
-// and the page of further fits, as one PDF.
+// report: the printed report as the printer gives it, the graph's screen print,
+// the pages of further fits and the plot of the residuals, as one PDF.
 #include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <system_error>
 #include <vector>
 
+#include "fit/compute_fit.h"
 #include "hosts/batch/batch_files.h"
 #include "hosts/batch/commands.h"
+#include "hosts/batch/fit_status.h"
 #include "hosts/batch/further_fits_page.h"
 #include "hosts/batch/graph_picture.h"
+#include "hosts/batch/residual_plot.h"
 #include "platform/cp437.h"
 #include "platform/display.h"
 #include "platform/errors.h"
@@ -113,8 +116,16 @@ int reportCommand(const CommandLine& line) {
   dataSet.printLayout = 0;
   pc::resetViewport();
 
-  for (pc::PrintedPage& text : pc::layOutTextJob(furtherFitsPage()))
+  // The fit again, as Esc from the graph runs it: the same figures, and the
+  // outcome that tells whether they hold.
+  for (pc::PrintedPage& text : pc::layOutTextJob(furtherFitsPage(shownFigures(computeFit()))))
     pages.push_back({false, text, {}});
+
+  const std::vector<Measurement> points = dataSetMeasurements();
+  if (const std::optional<ResidualPlot> plot = residualPlotOf(furtherFits(points))) {
+    drawResidualPlot(points, *plot);
+    pages.push_back({true, {}, {pc::paperPicture(pc::screenPixels())}});
+  }
 
   const pc::PrintBackend* backend = pc::printBackend();
   if (!backend || !backend->pagesDocument) return refuse("the print module cannot be loaded");

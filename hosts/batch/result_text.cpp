@@ -1,5 +1,6 @@
 #include "hosts/batch/result_text.h"
 
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -19,6 +20,15 @@ std::string formatted(const char* format, int digits, double value) {
 }  // namespace
 
 std::string sevenDigits(double value) { return formatted("%.*g", 7, value); }
+
+std::string allDigits(std::optional<double> value) {
+  if (!value) return "";
+  char text[64];
+  const std::to_chars_result end = std::to_chars(text, text + sizeof text, *value);
+  std::string s(text, end.ptr);
+  if (s == "-0") s = "0";
+  return s;
+}
 
 RoundedResult roundedByUsualRule(double value, double uncertainty) {
   const double u = std::fabs(uncertainty);

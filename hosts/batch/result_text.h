@@ -1,10 +1,15 @@
 // How the batch tool writes results in double precision: seven significant
 // digits for tables, and value ± uncertainty rounded as lab reports round them.
 #pragma once
+#include <optional>
 #include <string>
 
 // Seven significant digits, no trailing zeros ("0.3107143", "1.5e-08").
 std::string sevenDigits(double value);
+
+// The shortest text that reads back as the same double ("1.0021168180204499",
+// "0.1", "1e-08"), for tables that other programs read; empty for nothing.
+std::string allDigits(std::optional<double> value);
 
 struct RoundedResult {
   std::string value;
