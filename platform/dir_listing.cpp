@@ -9,6 +9,7 @@
 #include "platform/cp437.h"
 #include "platform/display.h"
 #include "platform/folder.h"
+#include "platform/name_case.h"
 #include "platform/print.h"
 
 namespace pc {
@@ -16,8 +17,10 @@ namespace {
 
 constexpr std::size_t columnWidth = 16;
 
+// ".dmn" in any case, as the PC wrote it (DATOS.DMN).
 bool isDataFileName(const std::string& name) {
-  return name.size() > 4 && name[0] != '.' && name.compare(name.size() - 4, 4, ".dmn") == 0;
+  return name.size() > 4 && name[0] != '.' &&
+         samePcName(std::string_view(name).substr(name.size() - 4), ".dmn");
 }
 
 std::string padded(std::string text, std::size_t width) {

@@ -14,6 +14,7 @@
 #include "platform/folder.h"
 #include "platform/hidden_file.h"
 #include "platform/host_io.h"
+#include "platform/name_case.h"
 #include "platform/number_text.h"
 #include "platform/print.h"
 
@@ -187,7 +188,7 @@ std::string hostFileName(std::string_view cp437Name) {
 
 void openForReading(std::string_view cp437Name) {
   if (mode != Mode::closed) raiseError(err::fileAlreadyOpen);
-  const std::string name = hostFileName(cp437Name);
+  const std::string name = nameAsStored(hostFileName(cp437Name));
   // Non-blocking, so that a named pipe cannot hold the program at the open.
   int fd = openInFolder(name, O_RDONLY | O_CLOEXEC | O_NONBLOCK);
   if (fd < 0) raiseForErrno(errno, name);
@@ -208,7 +209,8 @@ void openForReading(std::string_view cp437Name) {
 
 void openForWriting(std::string_view cp437Name) {
   if (mode != Mode::closed) raiseError(err::fileAlreadyOpen);
-  const std::string name = hostFileName(cp437Name);
+  // A file the PC's name stands for is replaced under its own name.
+  const std::string name = nameAsStored(hostFileName(cp437Name));
   // A write beyond the process's file-size limit is reported as an error
   // (disk full) instead of ending the program.
   static const bool fileSizeSignalIgnored = (std::signal(SIGXFSZ, SIG_IGN), true);
@@ -235,7 +237,8 @@ void openForWriting(std::string_view cp437Name) {
 
 void openNewForWriting(std::string_view cp437Name) {
   struct stat st;
-  if (lstatInFolder(hostFileName(cp437Name), st) == 0) raiseError(err::fileAlreadyExists);
+  if (lstatInFolder(nameAsStored(hostFileName(cp437Name)), st) == 0)
+    raiseError(err::fileAlreadyExists);
   openForWriting(cp437Name);
   replacesNothing = true;
 }
@@ -339,9 +342,11 @@ void boundFileInput(const FileInputBounds& newBounds) {
 int unreadableFileNumbers() { return unreadableNumbers; }
 
 void renameFile(std::string_view cp437From, std::string_view cp437To) {
-  const std::string from = hostFileName(cp437From);
+  const std::string from = nameAsStored(hostFileName(cp437From));
   const std::string to = hostFileName(cp437To);
   struct stat st;
+  // A file that is the same to the PC is in the way, whatever its case.
+  if (nameAsStored(to) != to) raiseError(err::fileAlreadyExists);
   if (lstatInFolder(from, st) != 0) raiseForErrno(errno, from);
   if (!folderExists(to)) raiseError(err::pathNotFound);
   // A link never replaces an existing name, so no file is ever overwritten.
