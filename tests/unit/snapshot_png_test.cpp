@@ -74,9 +74,8 @@ TEST(SnapshotPngTest, WrittenWholeOrReportedAsNotWritten) {
   EXPECT_EQ(fileContents("screen.png"), pc::screenPng());
   EXPECT_FALSE(pc::writeScreenPng("no-such-folder/screen.png"));
   // A disk that fills half-way.
-  const int status = exitStatusUnderFileSizeLimit(1000, [] {
-    return pc::writeScreenPng("full.png") ? 0 : 1;
-  });
+  const int status =
+      exitStatusUnderFileSizeLimit(1000, [] { return pc::writeScreenPng("full.png") ? 0 : 1; });
   EXPECT_EQ(status, 1);
 }
 

@@ -140,7 +140,11 @@ async function replaySession(browser, url, name) {
     const expected = readFolder(path.join(dir, 'expected'));
     if (!expected.status) expected.status = Buffer.from('0\n');
     for (const [file, want] of Object.entries(expected)) {
-      if (!got[file]) problems.push(`${file}: missing`);
+      if (file.endsWith('.png')) {  // a snapshot's picture: the canvas, pixel for pixel
+        const snap = result.snaps.find(s => `${s.name}.png` === file);
+        if (!snap) problems.push(`${file}: no such snapshot`);
+        else comparePixels(file, Buffer.from(snap.pixels, 'base64'), path.join(dir, 'expected', file), problems);
+      } else if (!got[file]) problems.push(`${file}: missing`);
       else if (!got[file].equals(want))
         problems.push(file.endsWith('.txt') || file === 'status'
                           ? `${file}: ${firstDifference(want.toString(), got[file].toString())}`
