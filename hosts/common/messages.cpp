@@ -1,0 +1,92 @@
+#include "hosts/common/messages.h"
+
+#include <cstddef>
+
+#ifdef AJUSTE_NLS
+#include <libintl.h>
+#include <unistd.h>
+
+#include <climits>
+#include <clocale>
+#include <cstdlib>
+#endif
+
+#ifdef AJUSTE_NLS
+namespace {
+
+constexpr char domain[] = "ajuste";
+
+// The folder of the running executable, with its final '/'; empty when unknown.
+std::string executableFolder() {
+  char path[PATH_MAX];
+  const ssize_t n = readlink("/proc/self/exe", path, sizeof path - 1);
+  if (n <= 0) return {};
+  const std::string exe(path, static_cast<std::size_t>(n));
+  return exe.substr(0, exe.rfind('/') + 1);
+}
+
+// The first of the variables that name the messages' locale, as the C
+// library takes them.
+const char* messagesLocaleName() {
+  for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+    const char* value = std::getenv(name);
+    if (value && *value) return value;
+  }
+  return nullptr;
+}
+
+bool openCatalogue() {
+  // Only the messages' category: numbers are read and written the program's
+  // way whatever the locale.
+  if (!std::setlocale(LC_MESSAGES, "")) {
+    // A locale the system has not generated (LANG=es_ES.UTF-8 on a minimal
+    // install) still names the language the user reads: gettext takes it
+    // from LANGUAGE under a locale that is not "C".
+    const char* wanted = messagesLocaleName();
+    if (wanted && !std::getenv("LANGUAGE") && std::setlocale(LC_MESSAGES, "C.UTF-8"))
+      setenv("LANGUAGE", wanted, 0);
+  }
+  // The catalogues lie in locale/ beside the executable in a build tree, in
+  // the data folder once installed.
+  const std::string folder = executableFolder();
+  std::string catalogues = folder + "locale";
+  if (access(catalogues.c_str(), F_OK) != 0) catalogues = folder + AJUSTE_LOCALE_FOLDER;
+  bindtextdomain(domain, catalogues.c_str());
+  // The terminal gets UTF-8 whatever LC_CTYPE says, as the rest of the output.
+  bind_textdomain_codeset(domain, "UTF-8");
+  return true;
+}
+
+}  // namespace
+
+const char* translated(const char* english) {
+  static const bool opened = openCatalogue();
+  (void)opened;
+  return dgettext(domain, english);
+}
+#else
+const char* translated(const char* english) { return english; }
+#endif
+
+std::string fillIn(std::string_view text, std::initializer_list<std::string_view> values) {
+  std::string out;
+  out.reserve(text.size());
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const std::size_t close = text.find('}', i);
+    if (text[i] == '{' && close != std::string_view::npos && close > i + 1 && close - i <= 3) {
+      std::size_t index = 0;
+      bool digits = true;
+      for (std::size_t j = i + 1; j < close; ++j) {
+        if (text[j] < '0' || text[j] > '9') digits = false;
+        index = index * 10 + static_cast<std::size_t>(text[j] - '0');
+      }
+      if (digits && index < values.size()) {
+        out += values.begin()[index];
+        i = close;
+        continue;
+      }
+    }
+    out += text[i];
+  }
+  return out;
+}

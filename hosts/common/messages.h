@@ -1,0 +1,29 @@
+// The hosts' and the batch tool's own messages in the user's language: what
+// they say on the terminal and their --help texts, written in English and
+// translated by GNU gettext from the catalogues of po/ (the program's own
+// dialogue is Spanish and is not translated).
+//
+//   std::cerr << _("the window cannot be opened") << "\n";
+//   constexpr const char* usageText = N_("usage: ...");  // marked, translated where used:
+//   std::cout << _(usageText);
+//   fillIn(_("{0}: the report cannot be printed: {1}"), {name, why})
+//
+// The language is the locale's (LANGUAGE, LC_ALL, LC_MESSAGES, LANG); a build
+// without gettext speaks English.
+#pragma once
+
+#include <initializer_list>
+#include <string>
+#include <string_view>
+
+// The translation of an English message, or the message itself.
+const char* translated(const char* english);
+
+// TEXT with {0}, {1}, ... replaced by the values in their order, so that a
+// translation may place them where its language wants them.
+std::string fillIn(std::string_view text, std::initializer_list<std::string_view> values);
+
+// The markers that tools/update-po looks for: _ translates, N_ only marks a
+// text that is translated later, where it is used.
+#define _(english) translated(english)
+#define N_(english) english
