@@ -1,5 +1,6 @@
-// fit: the results screen's figures for many data files, one CSV row each,
-// and on request the further fits in double precision beside them.
+// fit: the results screen's figures for many data files or CSV tables, one
+// CSV row each, and on request the further fits in double precision beside
+// them.
 #include <iostream>
 #include <map>
 #include <optional>
@@ -12,6 +13,7 @@
 #include "hosts/batch/csv_text.h"
 #include "hosts/batch/extra_fits.h"
 #include "hosts/batch/fit_status.h"
+#include "hosts/batch/measured_points.h"
 #include "hosts/batch/result_text.h"
 #include "table/data_set.h"
 
@@ -108,8 +110,9 @@ void noteMissingFits(const FurtherFits& fits, const std::string& file) {
     std::cerr << "ajuste-batch: " << file << ": " << names << ": " << why << "\n";
 }
 
-void addStats(std::vector<std::string>& row, const std::string& file) {
-  const FurtherFits fits = furtherFits(dataSetMeasurements());
+void addStats(std::vector<std::string>& row, const std::string& file,
+              const std::vector<Measurement>& points) {
+  const FurtherFits fits = furtherFits(points);
   noteMissingFits(fits, file);
   for (const StatsColumn& column : statsColumns) row.push_back(allDigits(column.value(fits)));
 }
@@ -126,7 +129,8 @@ int fitCommand(const CommandLine& line) {
   for (const std::string& file : line.files) {
     std::vector<std::string> row{csvField(file)};
     std::string why;
-    if (!loadDataFile(file, why)) {
+    std::vector<Measurement> points;
+    if (!loadMeasuredPoints(file, points, why)) {
       row.insert(row.end(), 1 + resultColumns, "");
       row.push_back(csvField("not readable: " + why));
       if (stats) row.insert(row.end(), std::size(statsColumns), "");
@@ -151,7 +155,7 @@ int fitCommand(const CommandLine& line) {
     for (const std::string& figure : figures.results) row.push_back(figure);
     row.push_back(figures.status);
     if (figures.status != "ok") status = 1;
-    if (stats) addStats(row, file);
+    if (stats) addStats(row, file, points);
     std::cout << joined(row) << "\n";
   }
   std::cout.flush();

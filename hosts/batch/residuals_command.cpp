@@ -10,7 +10,7 @@
 #include "hosts/batch/commands.h"
 #include "hosts/batch/csv_text.h"
 #include "hosts/batch/extra_fits.h"
-#include "hosts/batch/fit_status.h"
+#include "hosts/batch/measured_points.h"
 #include "hosts/batch/result_text.h"
 
 namespace {
@@ -37,12 +37,12 @@ int residualsCommand(const CommandLine& line) {
   int status = 0;
   for (const std::string& file : line.files) {
     std::string why;
-    if (!loadDataFile(file, why)) {
+    std::vector<Measurement> points;
+    if (!loadMeasuredPoints(file, points, why)) {
       std::cerr << "ajuste-batch: " << file << ": not readable: " << why << "\n";
       status = 1;
       continue;
     }
-    const std::vector<Measurement> points = dataSetMeasurements();
     const FurtherFits fits = furtherFits(points);
     for (std::size_t i = 0; i < points.size(); ++i) {
       const Measurement& p = points[i];

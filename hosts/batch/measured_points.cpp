@@ -1,0 +1,26 @@
+#include "hosts/batch/measured_points.h"
+
+#include "hosts/batch/batch_files.h"
+#include "hosts/batch/csv_import.h"
+#include "hosts/batch/csv_table.h"
+#include "hosts/batch/fit_status.h"
+#include "table/data_set.h"
+
+bool loadMeasuredPoints(const std::string& path, std::vector<Measurement>& points,
+                        std::string& why) {
+  points.clear();
+  if (!hasEnding(path, ".csv")) {
+    if (!loadDataFile(path, why)) return false;
+    points = dataSetMeasurements();
+    return true;
+  }
+  std::string bytes;
+  if (!readInput(path, csvByteLimit, bytes, why)) return false;
+  clearDataSet();
+  const CsvImport how;
+  CsvTable table;
+  if (!importCsv(bytes, how, dataSet, why) || !readCsvTable(bytes, how.reading, table, why))
+    return false;
+  for (const auto& [X, eX, Y, eY] : table.exact) points.push_back({X, eX, Y, eY});
+  return true;
+}
