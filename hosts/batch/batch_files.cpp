@@ -13,6 +13,7 @@
 #include <iterator>
 
 #include "files/data_file.h"
+#include "hosts/batch/data_file_check.h"
 #include "platform/cp437.h"
 #include "platform/errors.h"
 #include "platform/files.h"
@@ -77,6 +78,15 @@ bool loadDataFile(const std::string& hostPath, std::string& why) {
     pc::closeFiles();
     clearDataSet();
     why = pc::errorText(failure.number);
+    // A file the reader gave up on: say where it stops being a data file.
+    if (failure.number == pc::err::inputPastEnd || failure.number == badDataFileError) {
+      std::ifstream in(hostPath, std::ios::binary);
+      std::string start(dataFileCheckBytes, '\0');
+      in.read(start.data(), static_cast<std::streamsize>(start.size()));
+      start.resize(static_cast<std::size_t>(in.gcount()));
+      const std::string problem = dataFileProblem(start);
+      if (!problem.empty()) why = "not a data file: " + problem + " (the reader: " + why + ")";
+    }
     return false;
   }
   pcNameOf(baseNameWithoutExtension(hostPath), dataSet.dataFileName);

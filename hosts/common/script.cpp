@@ -130,11 +130,18 @@ bool parseInt(const std::string& s, int& v) {
 }  // namespace
 
 bool parseScript(const std::string& text, std::vector<ScriptEvent>& events, std::string& error) {
-  std::istringstream in(text);
-  std::string line;
   int number = 0;
-  while (std::getline(in, line)) {
+  for (std::size_t start = 0; start < text.size();) {
+    const std::size_t end = std::min(text.find('\n', start), text.size());
     ++number;
+    const bool crEnded = end > start && text[end - 1] == '\r';
+    if (end - start - (crEnded ? 1 : 0) > longestScriptLine) {
+      error = "script line " + std::to_string(number) + ": longer than the " +
+              std::to_string(longestScriptLine) + " bytes a script line may have";
+      return false;
+    }
+    std::string line = text.substr(start, end - start);
+    start = end + 1;
     if (!line.empty() && line.back() == '\r') line.pop_back();
     const std::size_t first = line.find_first_not_of(" \t");
     if (first == std::string::npos || line[first] == '#') continue;

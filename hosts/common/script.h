@@ -20,5 +20,10 @@ struct ScriptEvent {
   std::string name;
 };
 
-// Parses a whole script; on a bad line, returns false with `error` naming it.
+// The longest script line taken, in bytes: a paste of the most keys a paste
+// types (platform/paste.h), each a character of up to four bytes or an escape.
+constexpr std::size_t longestScriptLine = 4 * 65536;
+
+// Parses a whole script; on a bad line, returns false with `error` naming it
+// (a line longer than longestScriptLine is bad, and not echoed).
 bool parseScript(const std::string& text, std::vector<ScriptEvent>& events, std::string& error);

@@ -119,7 +119,11 @@ bool readScript(const std::string& path, std::string& text, std::string& error) 
   }
   char buffer[65536];
   bool ok = true;
-  for (;;) {
+  // A line beyond the bound is refused by parseScript: the reading stops
+  // there, so that no line, however long, is held whole.
+  std::size_t lineLength = 0;
+  bool overlong = false;
+  while (!overlong) {
     const ssize_t n = ::read(fd, buffer, sizeof buffer);
     if (n < 0 && errno == EINTR) continue;
     if (n < 0) {
@@ -128,6 +132,10 @@ bool readScript(const std::string& path, std::string& text, std::string& error) 
     }
     if (n <= 0) break;
     text.append(buffer, static_cast<std::size_t>(n));
+    for (ssize_t i = 0; i < n; ++i) {
+      lineLength = buffer[i] == '\n' ? 0 : lineLength + 1;
+      overlong = overlong || lineLength > longestScriptLine + 1;
+    }
   }
   if (fd != STDIN_FILENO) ::close(fd);
   return ok;
