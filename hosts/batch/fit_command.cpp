@@ -1,6 +1,7 @@
 // fit: the results screen's figures for many data files or CSV tables, one
 // CSV row each, and on request the further fits in double precision beside
 // them.
+#include <algorithm>
 #include <iostream>
 #include <map>
 #include <optional>
@@ -87,9 +88,23 @@ const StatsColumn statsColumns[] = {
      [](const FurtherFits& f) { return ofOptional(f.weightedOrigin, &LineFit::mSigmaScaled); }},
 };
 
-std::string joined(const std::vector<std::string>& fields) {
+bool isNumberText(const std::string& field) {
+  return !field.empty() && field.find_first_not_of("0123456789.-+E") == std::string::npos;
+}
+
+// The fields as one CSV row: separated by commas, or (for a Spanish
+// spreadsheet) by semicolons with decimal commas in the numbers, a text with
+// a semicolon then quoted.
+std::string joined(const std::vector<std::string>& fields, bool decimalCommaRows) {
   std::string row;
-  for (std::size_t i = 0; i < fields.size(); ++i) row += (i ? "," : "") + fields[i];
+  for (std::size_t i = 0; i < fields.size(); ++i) {
+    std::string field = fields[i];
+    if (decimalCommaRows && isNumberText(field))
+      std::replace(field.begin(), field.end(), '.', ',');
+    else if (decimalCommaRows && field.front() != '"')
+      field = csvField(field, ';');
+    row += (i ? (decimalCommaRows ? ";" : ",") : "") + field;
+  }
   return row;
 }
 
@@ -121,10 +136,11 @@ void addStats(std::vector<std::string>& row, const std::string& file,
 
 int fitCommand(const CommandLine& line) {
   const bool stats = line.has("--stats");
-  std::string header = "file,N,m,n,m_error,n_error,r,status";
+  const bool decimalComma = line.has("--decimal-comma");
+  std::vector<std::string> header{"file", "N", "m", "n", "m_error", "n_error", "r", "status"};
   if (stats)
-    for (const StatsColumn& column : statsColumns) header += std::string(",") + column.name;
-  std::cout << header << "\n";
+    for (const StatsColumn& column : statsColumns) header.push_back(column.name);
+  std::cout << joined(header, decimalComma) << "\n";
   int status = 0;
   for (const std::string& file : line.files) {
     std::vector<std::string> row{csvField(file)};
@@ -134,7 +150,7 @@ int fitCommand(const CommandLine& line) {
       row.insert(row.end(), 1 + resultColumns, "");
       row.push_back(csvField("not readable: " + why));
       if (stats) row.insert(row.end(), std::size(statsColumns), "");
-      std::cout << joined(row) << "\n";
+      std::cout << joined(row, decimalComma) << "\n";
       status = 1;
       continue;
     }
@@ -146,7 +162,7 @@ int fitCommand(const CommandLine& line) {
         row.insert(row.end(), std::size(statsColumns), "");
         std::cerr << "ajuste-batch: " << file << ": no further fits: fewer than two points\n";
       }
-      std::cout << joined(row) << "\n";
+      std::cout << joined(row, decimalComma) << "\n";
       status = 1;
       continue;
     }
@@ -156,7 +172,7 @@ int fitCommand(const CommandLine& line) {
     row.push_back(figures.status);
     if (figures.status != "ok") status = 1;
     if (stats) addStats(row, file, points);
-    std::cout << joined(row) << "\n";
+    std::cout << joined(row, decimalComma) << "\n";
   }
   std::cout.flush();
   return status;

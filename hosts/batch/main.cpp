@@ -1,5 +1,6 @@
 // ajuste-batch: the program's reader, writer, fit, number text and drawing for
 // a folder of files at once, without a screen or keys.
+#include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <iostream>
@@ -35,13 +36,14 @@ constexpr const char* usageText =
     "      each value in plain decimal with the digits that read back the same\n"
     "      single; - writes to standard output. --decimal-comma writes semicolons\n"
     "      and decimal commas.\n"
-    "  fit FILE.dmn|FILE.csv... [--stats]\n"
+    "  fit FILE.dmn|FILE.csv... [--stats] [--decimal-comma]\n"
     "      One CSV row a file on standard output: file,N,m,n,m_error,n_error,r,status\n"
     "      as the results screen shows them (a CSV table read as import reads\n"
     "      it, its values stored as singles). The status is ok, or rounding where\n"
     "      m or n lies further from the same points fitted in double precision\n"
     "      than its stated error, or r is beyond 1 (large X of small spread:\n"
-    "      years, pressures in Pa), or what the screen says instead.\n"
+    "      years, pressures in Pa), N < 2, or what the screen says instead.\n"
+    "      --decimal-comma writes semicolons and decimal commas.\n"
     "      --stats adds the further fits, in double precision (a CSV table's\n"
     "      values as the doubles nearest to their texts), with all digits:\n"
     "        ols_m,ols_n,ols_m_sigma,ols_n_sigma,r2,residual_sd  least squares,\n"
@@ -95,7 +97,7 @@ const CommandShape commandShapes[] = {
      {"--decimal-comma", "--decimal-point", "--force"},
      {"--titles", "--sep", "--ranges", "--encoding", "--ex", "--ey"}},
     {"export", exportCommand, 2, 2, {"--decimal-comma", "--force"}, {}},
-    {"fit", fitCommand, 1, SIZE_MAX, {"--stats"}, {}},
+    {"fit", fitCommand, 1, SIZE_MAX, {"--stats", "--decimal-comma"}, {}},
     {"graph", graphCommand, 2, 2, {"--force"}, {"--ranges"}},
     {"report", reportCommand, 2, 2, {"--force"}, {"--footnote"}},
     {"residuals", residualsCommand, 1, SIZE_MAX, {}, {}},
@@ -115,6 +117,9 @@ int badUsage(const std::string& message) {
 }
 
 int main(int argc, char** argv) {
+  // A file that outgrows the process's size limit is a write that fails and
+  // is told (with the file's name), not a signal that ends the tool.
+  std::signal(SIGXFSZ, SIG_IGN);
   if (argc < 2) return badUsage("no command");
   const std::string name = argv[1];
   if (name == "--help" || name == "-h") {
