@@ -47,9 +47,11 @@ void drawResidualPlot(const std::vector<Measurement>& points, const ResidualPlot
     const double residual = p.Y - (plot.m * p.X + plot.n);
     reach = std::max(reach, std::fabs(residual) + (plot.withBars ? std::fabs(p.eY) / 2 : 0));
   }
-  // A margin of a twentieth on every side; a perfect fit still gets a scale.
+  // A margin on every side, the ends of the residuals' axis rounded up to two
+  // figures; a perfect fit still gets a scale.
   if (!(reach > 0) || !std::isfinite(reach)) reach = 1;
-  reach *= 1.1;
+  const double unit = std::pow(10.0, std::floor(std::log10(reach * 1.05)) - 1);
+  reach = std::ceil(reach * 1.05 / unit) * unit;
   const double margin = (xHigh - xLow) / 20;
   const double xFrom = xLow - margin, xTo = xHigh + margin;
 
