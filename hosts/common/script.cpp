@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
-#include <sstream>
+#include <string_view>
 
 #include "platform/cp437.h"
 #include "platform/paste.h"
@@ -127,6 +127,19 @@ bool parseInt(const std::string& s, int& v) {
   return true;
 }
 
+// The words of `text` between blanks (spaces, tabs and the like).
+std::vector<std::string> blankSeparatedWords(std::string_view text) {
+  std::vector<std::string> words;
+  std::size_t i = 0;
+  for (;;) {
+    while (i < text.size() && std::isspace(static_cast<unsigned char>(text[i]))) ++i;
+    if (i == text.size()) return words;
+    const std::size_t start = i;
+    while (i < text.size() && !std::isspace(static_cast<unsigned char>(text[i]))) ++i;
+    words.emplace_back(text.substr(start, i - start));
+  }
+}
+
 }  // namespace
 
 bool parseScript(const std::string& text, std::vector<ScriptEvent>& events, std::string& error) {
@@ -178,11 +191,9 @@ bool parseScript(const std::string& text, std::vector<ScriptEvent>& events, std:
       if (!allInCp437(clip)) return bad("a character the PC's character set does not have");
       addCharacters(pc::pasteKeys(clip), number, events);
     } else if (verb == "mouse") {
-      std::istringstream words(arg);
-      std::string xs, ys, extra;
-      words >> xs >> ys;
+      const std::vector<std::string> words = blankSeparatedWords(arg);
       ScriptEvent ev = makeEvent(ScriptEvent::Kind::mouse, number);
-      if (!parseInt(xs, ev.x) || !parseInt(ys, ev.y) || (words >> extra))
+      if (words.size() != 2 || !parseInt(words[0], ev.x) || !parseInt(words[1], ev.y))
         return bad("mouse wants X Y");
       events.push_back(ev);
     } else if (verb == "snap") {

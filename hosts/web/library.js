@@ -4,8 +4,11 @@ mergeInto(LibraryManager.library, {
   ajustePicture: function(rgba) {
     ajustePage.showPicture(HEAPU8.subarray(rgba, rgba + 640 * 350 * 4));
   },
-  ajusteOverlay: function(rgba, pointerShown) {
-    ajustePage.showOverlay(HEAPU8.subarray(rgba, rgba + 640 * 350 * 4), pointerShown != 0);
+  ajusteOverlay: function(rgba, x, y, width, height) {
+    ajustePage.showOverlay(HEAPU8.subarray(rgba, rgba + 640 * 350 * 4), x, y, width, height);
+  },
+  ajustePointerDrawn: function(shown) {
+    ajustePage.showPointerDrawn(shown != 0);
   },
   ajusteWait__deps: ['$Asyncify'],
   ajusteWait: function(ms, keysOnly) {

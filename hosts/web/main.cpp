@@ -11,11 +11,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
-#include <fstream>
-#include <iterator>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "hosts/common/hosted_run.h"
@@ -41,6 +41,10 @@
 namespace {
 
 constexpr int frameMs = 16;
+// The longest a key poll sleeps when nothing changes: the program keeps no
+// clock, so a poll that follows a poll with nothing new in between has nothing
+// to do until input comes, and input ends the sleep at once.
+constexpr int idleWaitMs = 1000;
 constexpr std::size_t pixelCount = static_cast<std::size_t>(pc::screenWidth) * pc::screenHeight;
 
 // RGBA, as a canvas takes it: the picture, and what is drawn over it.
@@ -50,8 +54,38 @@ pc::PointerView shownPointer{false, -1, -1};
 pc::TextCursor shownCursor{false, 0, 0, true};
 bool cursorOn = true;
 double lastBlink = 0;
+// The line cursor blinks while someone types; after this long without a key
+// it stays lit, as the desktop's own text fields do, so that a page left
+// waiting at a line input draws nothing.
+constexpr double steadyCursorAfterMs = 10000;
+double lastKeyAt = 0;
+
+bool cursorBlinking() { return emscripten_get_now() - lastKeyAt < steadyCursorAfterMs; }
 // Something reached the program since it last asked for input.
 bool delivered = false;
+// The screen as the last key poll left it, to tell a poll that changed nothing.
+std::uint64_t lastPollGeneration = ~0ull;
+
+// A part of the overlay: columns left to right - 1, rows top to bottom - 1.
+struct Box {
+  int left = 0, top = 0, right = 0, bottom = 0;
+  bool empty() const { return right <= left || bottom <= top; }
+};
+
+Box unite(const Box& a, const Box& b) {
+  if (a.empty()) return b;
+  if (b.empty()) return a;
+  return {std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right),
+          std::max(a.bottom, b.bottom)};
+}
+
+Box onScreen(const Box& box) {
+  return {std::max(box.left, 0), std::max(box.top, 0), std::min(box.right, pc::screenWidth),
+          std::min(box.bottom, pc::screenHeight)};
+}
+
+// Where the overlay holds something: the line cursor's bar and the arrow.
+Box drawnBar, drawnArrow;
 
 void putPixel(std::vector<std::uint8_t>& rgba, int x, int y, std::uint32_t rgb) {
   if (x < 0 || y < 0 || x >= pc::screenWidth || y >= pc::screenHeight) return;
@@ -62,22 +96,42 @@ void putPixel(std::vector<std::uint8_t>& rgba, int x, int y, std::uint32_t rgb) 
   p[3] = 0xFF;
 }
 
-void drawOverlay(const pc::PointerView& pointer, const pc::TextCursor& cursor) {
-  std::fill(overlay.begin(), overlay.end(), 0);
+void clearBox(const Box& box) {
+  const Box b = onScreen(box);
+  if (b.empty()) return;
+  for (int y = b.top; y < b.bottom; ++y) {
+    auto row = overlay.begin() + (static_cast<std::size_t>(y) * pc::screenWidth) * 4;
+    std::fill(row + b.left * 4, row + b.right * 4, 0);
+  }
+}
+
+// Draws the bar and the arrow afresh; returns the part of the overlay that
+// changed, so that only it is handed to the page.
+Box drawOverlay(const pc::PointerView& pointer, const pc::TextCursor& cursor) {
+  Box changed = unite(drawnBar, drawnArrow);
+  clearBox(drawnBar);
+  clearBox(drawnArrow);
+  drawnBar = drawnArrow = Box{};
   if (CursorBar bar; cursorBar(cursor, bar)) {
     const std::uint32_t rgb = pc::displayColour(pc::textForeground());
     for (int y = bar.top; y < bar.bottom; ++y)
       for (int x = bar.left; x < bar.left + 8; ++x) putPixel(overlay, x, y, rgb);
+    drawnBar = {bar.left, bar.top, bar.left + 8, bar.bottom};
   }
   if (pointer.shown) {
-    for (int y = 0; y < pointerArrowRows; ++y)
-      for (int x = 0; pointerArrow[y][x]; ++x)
+    int width = 0;
+    for (int y = 0; y < pointerArrowRows; ++y) {
+      int x = 0;
+      for (; pointerArrow[y][x]; ++x)
         if (pointerArrow[y][x] != ' ')
           putPixel(overlay, pointer.x + x, pointer.y + y,
                    pointerArrow[y][x] == 'X' ? 0x000000 : 0xFFFFFF);
+      width = std::max(width, x);
+    }
+    drawnArrow = {pointer.x, pointer.y, pointer.x + width, pointer.y + pointerArrowRows};
   }
+  return onScreen(unite(changed, unite(drawnBar, drawnArrow)));
 }
-
 // Shows what changed: the picture, the pointer, the blinking line cursor.
 void present() {
   const std::uint64_t generation = pc::screenGeneration();
@@ -97,7 +151,7 @@ void present() {
   const pc::PointerView pointer = pc::pointerView();
   pc::TextCursor cursor = pc::textCursor();
   const double now = emscripten_get_now();
-  if (!cursor.visible) {
+  if (!cursor.visible || !cursorBlinking()) {
     cursorOn = true;
     lastBlink = now;
   } else if (now - lastBlink >= cursorBlinkMs) {
@@ -112,9 +166,12 @@ void present() {
       cursor.visible != shownCursor.visible ||
       (cursor.visible && (cursor.row != shownCursor.row || cursor.column != shownCursor.column ||
                           cursor.insert != shownCursor.insert));
+  if (pointer.shown != shownPointer.shown) ajustePointerDrawn(pointer.shown);
   if (pointerMoved || cursorMoved) {
-    drawOverlay(pointer, cursor);
-    ajusteOverlay(overlay.data(), pointer.shown);
+    const Box changed = drawOverlay(pointer, cursor);
+    if (!changed.empty())
+      ajusteOverlay(overlay.data(), changed.left, changed.top, changed.right - changed.left,
+                    changed.bottom - changed.top);
     shownPointer = pointer;
     shownCursor = cursor;
   }
@@ -132,19 +189,50 @@ void offerPrints() {
 
 // --- the page: the program waits for the person at the keyboard ---
 
+int msUntilBlink() {
+  const double since = emscripten_get_now() - lastBlink;
+  return since >= cursorBlinkMs ? 1 : static_cast<int>(cursorBlinkMs - since) + 1;
+}
+
+// Keys come in the browser's event handlers, while the program sleeps; they
+// reach it when it next asks for input, in its own run, so that what a key does
+// at once (the capture's Alt+Shift+F9 writes a picture, and its fsync waits for
+// the folder) happens where the program may wait.
+std::vector<PcKey> pendingKeys;
+
+void pressPendingKeys() {
+  for (const PcKey& key : pendingKeys) {
+    switch (key.kind) {
+      case PcKey::Kind::named: pc::pressNamedKey(key.named, key.mods); break;
+      case PcKey::Kind::character: pc::pressCharacter(key.character, key.mods); break;
+      case PcKey::Kind::none: break;
+    }
+  }
+  if (!pendingKeys.empty()) {
+    delivered = true;
+    lastKeyAt = emscripten_get_now();
+  }
+  pendingKeys.clear();
+}
+
 void pageInputWanted(bool lineInput) {
+  pressPendingKeys();
   offerPrints();
   present();
   if (lineInput) {
     // Only a key ends the wait; the cursor blinks meanwhile.
     while (!pc::keyWaiting()) {
-      ajusteWait(cursorBlinkMs, 1);
+      ajusteWait(cursorBlinking() ? msUntilBlink() : idleWaitMs, 1);
+      pressPendingKeys();
       present();
     }
   } else if (!delivered && !pc::keyWaiting()) {
-    ajusteWait(frameMs, 0);
+    const bool settled = pc::screenGeneration() == lastPollGeneration;
+    ajusteWait(settled ? idleWaitMs : frameMs, 0);
+    pressPendingKeys();
     present();
   }
+  lastPollGeneration = pc::screenGeneration();
   delivered = false;
 }
 
@@ -153,11 +241,19 @@ void pageInputWanted(bool lineInput) {
 ScriptPlay script;
 std::string stepDir;
 
+// The session's record files (stdio: the page carries no iostreams).
+void writeFile(const std::string& path, std::string_view bytes, const char* mode) {
+  if (std::FILE* f = std::fopen(path.c_str(), mode)) {
+    std::fwrite(bytes.data(), 1, bytes.size(), f);
+    std::fclose(f);
+  }
+}
+
 void snap(const std::string& name) {
   present();
   const std::string text = pc::screenText();
   ajusteSnap(name.c_str(), text.c_str());
-  std::ofstream(stepDir + "/" + name + ".txt", std::ios::binary) << text;
+  writeFile(stepDir + "/" + name + ".txt", text, "wb");
 }
 
 void stepInputWanted(bool lineInput) {
@@ -166,18 +262,18 @@ void stepInputWanted(bool lineInput) {
 }
 
 void stepCommandRun(std::string_view line) {
-  std::ofstream(stepDir + "/commands.log", std::ios::app | std::ios::binary)
-      << pc::cp437ToUtf8(line) << '\n';
+  writeFile(stepDir + "/commands.log", pc::cp437ToUtf8(line) + '\n', "ab");
 }
 
-void stepPrinterBytes(std::string_view bytes) {
-  std::ofstream(stepDir + "/printer.prn", std::ios::app | std::ios::binary) << bytes;
-}
+void stepPrinterBytes(std::string_view bytes) { writeFile(stepDir + "/printer.prn", bytes, "ab"); }
 
 bool loadScript(const char* path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return false;
-  const std::string text(std::istreambuf_iterator<char>(in), {});
+  std::FILE* f = std::fopen(path, "rb");
+  if (!f) return false;
+  std::string text;
+  char block[4096];
+  for (std::size_t got; (got = std::fread(block, 1, sizeof block, f)) > 0;) text.append(block, got);
+  std::fclose(f);
   std::string error;
   if (!parseScript(text, script.events, error)) {
     std::fprintf(stderr, "ajuste: %s\n", error.c_str());
@@ -203,12 +299,8 @@ EMSCRIPTEN_KEEPALIVE int web_keyDown(const char* key, const char* code, int flag
   k.altGraph = flags & 8;
   k.meta = flags & 16;
   const PcKey pcKey = pcKeyFor(k);
-  switch (pcKey.kind) {
-    case PcKey::Kind::named: pc::pressNamedKey(pcKey.named, pcKey.mods); break;
-    case PcKey::Kind::character: pc::pressCharacter(pcKey.character, pcKey.mods); break;
-    case PcKey::Kind::none: return 0;
-  }
-  delivered = true;
+  if (pcKey.kind == PcKey::Kind::none) return 0;
+  pendingKeys.push_back(pcKey);
   return 1;
 }
 
@@ -220,8 +312,12 @@ EMSCRIPTEN_KEEPALIVE void web_pointerMoved(int x, int y) {
 
 // Clipboard text pasted: typed as the window types it.
 EMSCRIPTEN_KEEPALIVE void web_paste(const char* utf8) {
-  for (char c : pc::pasteKeys(utf8)) pc::pressCharacter(static_cast<std::uint8_t>(c));
-  delivered = true;
+  for (char c : pc::pasteKeys(utf8)) {
+    PcKey key;
+    key.kind = PcKey::Kind::character;
+    key.character = static_cast<std::uint8_t>(c);
+    pendingKeys.push_back(key);
+  }
 }
 
 // What the screen shows now, as the text dump has it (UTF-8).

@@ -6,10 +6,12 @@ extern "C" {
 
 // The 640 x 350 picture, RGBA, onto the canvas.
 void ajustePicture(const std::uint8_t* rgba);
-// What is drawn over the picture (the pointer, the line cursor), RGBA with
-// transparent pixels elsewhere; the page's own pointer is hidden while the
-// program shows its own.
-void ajusteOverlay(const std::uint8_t* rgba, int pointerShown);
+// What is drawn over the picture (the pointer, the line cursor): the 640 x 350
+// RGBA overlay, transparent elsewhere, of which the part at (x, y), `width` by
+// `height` pixels, changed.
+void ajusteOverlay(const std::uint8_t* rgba, int x, int y, int width, int height);
+// Whether the program draws its own pointer: the page's is hidden meanwhile.
+void ajustePointerDrawn(int shown);
 // Yields to the browser for at most `ms` milliseconds; input for the program
 // ends the wait early (only a key when `keysOnly`).
 void ajusteWait(int ms, int keysOnly);

@@ -1,6 +1,7 @@
-// The page around the program: the canvas, the folder panel, paste, full
-// screen and printing. Built in front of the program's own script, so that
-// `Module` is set up before the runtime starts.
+// The page around the program: the folder panel, keys, paste, full screen and
+// printing; frames.js draws the picture and keeps the program's waits. Built
+// in front of the program's own script, so that `Module` is set up before the
+// runtime starts.
 //
 // index.html             the program, its folder kept in the browser (IndexedDB)
 // index.html?step        for tests: nothing runs until ajustePage.step(script,
@@ -13,7 +14,6 @@ var ajustePage = (function() {
   var stepMode = /(^|[?&])step(&|$)/.test(location.search.slice(1));
   var running = false;
   var folderReady = false;
-  var waiter = null;
   var snaps = [];
   var whenEnded = null;
   var syncing = false, syncAgain = false;
@@ -32,48 +32,6 @@ var ajustePage = (function() {
     if (status) status.textContent = text;
   }
 
-  // --- the picture ---
-
-  function paint(canvasId, rgba) {
-    var canvas = $(canvasId), context = canvas.getContext('2d');
-    var image = new ImageData(new Uint8ClampedArray(rgba), WIDTH, HEIGHT);
-    context.putImageData(image, 0, 0);
-  }
-
-  page.showPicture = function(rgba) {
-    paint('picture', rgba);
-    if (page.times.firstPicture === undefined) page.times.firstPicture = performance.now();
-  };
-
-  page.showOverlay = function(rgba, pointerShown) {
-    paint('overlay', rgba);
-    $('screen').classList.toggle('pointer-drawn', pointerShown);
-  };
-
-  // --- waiting for input ---
-
-  page.waitForInput = function(ms, keysOnly, wakeUp) {
-    if (page.times.firstPoll === undefined) page.times.firstPoll = performance.now();
-    var done = false;
-    var timer;
-    function finish() {
-      if (done) return;
-      done = true;
-      clearTimeout(timer);
-      waiter = null;
-      wakeUp();
-    }
-    timer = setTimeout(finish, ms);
-    waiter = {keysOnly: keysOnly, finish: finish};
-  };
-
-  // Input went to the program: a waiting program goes on once the handler
-  // that delivered it has returned.
-  function delivered(isKey) {
-    var w = waiter;
-    if (w && (isKey || !w.keysOnly)) queueMicrotask(w.finish);
-  }
-
   // --- keys, mouse, paste ---
 
   function onKeyDown(e) {
@@ -86,7 +44,7 @@ var ajustePage = (function() {
     Module._free(code);
     if (taken) {
       e.preventDefault();
-      delivered(true);
+      page.delivered(true);
     }
   }
 
@@ -102,7 +60,7 @@ var ajustePage = (function() {
     if (!running) return;
     var p = screenPixel(e);
     Module._web_pointerMoved(p.x, p.y);
-    delivered(false);
+    page.delivered(false);
   }
 
   // A string in the program's memory, for the exports called below. (ccall
@@ -119,7 +77,7 @@ var ajustePage = (function() {
     var at = newString(text);
     Module._web_paste(at);
     Module._free(at);
-    delivered(true);
+    page.delivered(true);
   }
 
   function onPaste(e) {

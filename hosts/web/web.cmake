@@ -15,17 +15,39 @@ add_executable(ajuste-web ${WEB_PLATFORM_SOURCES} ${WEB_PROGRAM_SOURCES} ${WEB_H
 set_target_properties(ajuste-web PROPERTIES OUTPUT_NAME ajuste SUFFIX ".js")
 target_compile_options(ajuste-web PRIVATE -fexceptions)
 set(web_dir ${CMAKE_SOURCE_DIR}/hosts/web)
+# The page's scripts, in front of the program's: the page itself, then the
+# picture and the program's waits.
+set(web_page_scripts ${web_dir}/page.js ${web_dir}/frames.js)
+set(web_pre_js)
+foreach(script ${web_page_scripts})
+  list(APPEND web_pre_js "SHELL:--pre-js ${script}")
+endforeach()
+# Functions that never wait for input nor for the folder's sync (the C and C++
+# libraries' text, stream and string code), yet that Asyncify would make
+# resumable because they call through pointers: left as they are, they keep the
+# download small. The program waits only in the key poll, the line input and
+# the file calls that wait for the folder to be stored (fsync, rename): none of
+# those is on this list.
+set(web_never_waiting
+  fclose fflush fiprintf fmt_fp fwrite out pad pop_arg printf_core __vfprintf_internal
+  __fwritex __toread __shgetc scanexp snprintf strtof_l vsnprintf
+  __dynamic_cast __cxa_can_catch __cxa_is_pointer_type __cxxabiv1::*
+  std::* void.std::__2::* bool.std::__2::* int.std::__2::* operator.new*)
+list(JOIN web_never_waiting "','" web_never_waiting)
 target_link_options(ajuste-web PRIVATE
   -fexceptions
+  # The page is downloaded: code chosen for its size (-Oz at link time; the
+  # sources stay at -O2, which gzips as small) and the small allocator.
+  -Oz -sMALLOC=emmalloc
   # The polling flow yields to the browser while it waits for input.
   -sASYNCIFY -sASYNCIFY_IMPORTS=['ajusteWait']
+  "-sASYNCIFY_REMOVE=['${web_never_waiting}']"
   -sASYNCIFY_STACK_SIZE=65536
   -sALLOW_MEMORY_GROWTH -sFORCE_FILESYSTEM -lidbfs.js
   -sEXPORTED_FUNCTIONS=['_main','_malloc','_free']
   -sEXPORTED_RUNTIME_METHODS=['callMain','FS','UTF8ToString','stringToUTF8','lengthBytesUTF8']
   -sENVIRONMENT=web
   --js-library ${web_dir}/library.js
-  --pre-js ${web_dir}/page.js)
+  ${web_pre_js})
 shows_version(ajuste-web)
-set_property(TARGET ajuste-web APPEND PROPERTY LINK_DEPENDS
-  ${web_dir}/library.js ${web_dir}/page.js)
+set_property(TARGET ajuste-web APPEND PROPERTY LINK_DEPENDS ${web_dir}/library.js ${web_page_scripts})

@@ -7,8 +7,10 @@ import path from 'node:path';
 
 import puppeteer from 'puppeteer-core';
 
-// Serves the files of `dir` (the site) on a free port of 127.0.0.1.
-export function serve(dir) {
+// Serves the files of `dir` (the site) on 127.0.0.1: on $AJUSTE_WEB_PORT when
+// set (a machine shared by several runs gives each its own ports), else on a
+// free port.
+export function serve(dir, port = Number(process.env.AJUSTE_WEB_PORT || 0)) {
   const types = {'.html': 'text/html; charset=utf-8', '.js': 'text/javascript', '.wasm': 'application/wasm'};
   const server = http.createServer((request, response) => {
     let name = new URL(request.url, 'http://localhost').pathname;
@@ -22,7 +24,7 @@ export function serve(dir) {
     response.writeHead(200, {'Content-Type': types[path.extname(file)] || 'application/octet-stream'});
     fs.createReadStream(file).pipe(response);
   });
-  return new Promise(resolve => server.listen(0, '127.0.0.1', () => resolve(server)));
+  return new Promise(resolve => server.listen(port, '127.0.0.1', () => resolve(server)));
 }
 
 export function findChromium() {
@@ -44,6 +46,8 @@ export async function launch(scratch) {
   return puppeteer.launch({
     executablePath: findChromium(),
     headless: true,
+    // DevTools over a pipe, not a TCP port.
+    pipe: true,
     args,
     userDataDir: fs.mkdtempSync(path.join(scratch, 'profile-')),
   });
