@@ -89,7 +89,7 @@ const StatsColumn statsColumns[] = {
 };
 
 bool isNumberText(const std::string& field) {
-  return !field.empty() && field.find_first_not_of("0123456789.-+E") == std::string::npos;
+  return !field.empty() && field.find_first_not_of("0123456789.-+Ee") == std::string::npos;
 }
 
 // The fields as one CSV row: separated by commas, or (for a Spanish
@@ -101,7 +101,7 @@ std::string joined(const std::vector<std::string>& fields, bool decimalCommaRows
     std::string field = fields[i];
     if (decimalCommaRows && isNumberText(field))
       std::replace(field.begin(), field.end(), '.', ',');
-    else if (decimalCommaRows && field.front() != '"')
+    else if (decimalCommaRows && !field.empty() && field.front() != '"')
       field = csvField(field, ';');
     row += (i ? (decimalCommaRows ? ";" : ",") : "") + field;
   }
