@@ -79,6 +79,17 @@ void errorConvention(Page& page) {
   add(page, "como la desviación típica σ de su valor (peso 1/e²); todo en doble precisión.");
 }
 
+// A table without errors (a logger's, a spreadsheet's of two columns): only
+// the scatter of the points tells how far m and n can be trusted.
+void noErrors(Page& page, const std::vector<Measurement>& points) {
+  for (const Measurement& p : points)
+    if (p.eX != 0 || p.eY != 0) return;
+  add(page, "Todos los errores de X y de Y son 0: el gráfico no dibuja rectángulos, los");
+  add(page, "ajustes ponderados no se pueden calcular y sólo los σ de la dispersión de los");
+  add(page, "puntos (mínimos cuadrados sin ponderar) dicen cuánto valen m y n.");
+  add(page);
+}
+
 // Where the program's single-precision figures lose digits, the same fit in
 // double precision beside them.
 void trust(Page& page, const FitFigures& faithful) {
@@ -195,6 +206,7 @@ std::string furtherFitsPage(const FitFigures& faithful) {
   add(page);
   errorConvention(page);
   add(page);
+  noErrors(page, points);
   trust(page, faithful);
   ordinary(page, fits);
   add(page);
