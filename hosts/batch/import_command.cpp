@@ -1,4 +1,5 @@
 // import: a logger's or spreadsheet's CSV table as a data file.
+#include <iostream>
 #include <string>
 
 #include "files/data_file.h"
@@ -72,5 +73,13 @@ int importCommand(const CommandLine& line) {
         return true;
       },
       why);
-  return made ? 0 : refuse(why);
+  if (!made) return refuse(why);
+  bool errors = false;
+  for (int i = 1; i <= static_cast<int>(dataSet.N); ++i)
+    errors = errors || dataSet.eX[i] != 0 || dataSet.eY[i] != 0;
+  if (!errors)
+    std::cerr << "ajuste-batch: " << inputName(in)
+              << ": every eX and eY is 0, so the graph draws no error rectangles and the "
+                 "weighted fits have no weights (--ex and --ey give errors: 0.05, 2%)\n";
+  return 0;
 }
