@@ -41,6 +41,8 @@ char physicalCharacter(std::string_view code) {
   return 0;
 }
 
+char32_t lowerAscii(char32_t c) { return c >= U'A' && c <= U'Z' ? c - U'A' + U'a' : c; }
+
 }  // namespace
 
 PcKey pcKeyFor(const BrowserKey& k) {
@@ -74,11 +76,19 @@ PcKey pcKeyFor(const BrowserKey& k) {
   if (out.mods.ctrl || out.mods.alt) {
     const char physical = physicalCharacter(k.code);
     if (physical == 'v' && out.mods.ctrl && !out.mods.alt) return out;  // paste
-    const int code = physical ? physical : pc::unicodeToCp437(ch);
-    if (code < 32 || code > 126) return out;
-    out.kind = PcKey::Kind::character;
-    out.character = static_cast<std::uint8_t>(code);
-    return out;
+    // A chord is the key's own character with the modifier. A character the
+    // key does not give alone was composed by the layout (Option+2 is "@" on
+    // a Mac's Spanish layout, reported as Alt without AltGraph): it is typed,
+    // as with AltGr. The program takes no Ctrl or Alt chord of a character.
+    const bool composed = physical ? lowerAscii(ch) != static_cast<char32_t>(physical) : ch > 126;
+    if (!composed) {
+      const int code = physical ? physical : pc::unicodeToCp437(ch);
+      if (code < 32 || code > 126) return out;
+      out.kind = PcKey::Kind::character;
+      out.character = static_cast<std::uint8_t>(code);
+      return out;
+    }
+    out.mods.ctrl = out.mods.alt = false;
   }
   const int code = pc::unicodeToCp437(ch);
   if (code < 32) return out;

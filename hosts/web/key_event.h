@@ -26,8 +26,9 @@ struct PcKey {
 // The characters come as the browser composed them (AltGr and dead keys
 // included: a dead key itself gives nothing, the key after it the accented
 // letter). Ctrl and Alt with a letter or a digit take the physical key, so
-// that they work on any layout. Left to the browser: paste (Ctrl+V, Shift+Ins,
-// which reach the program through the page's paste event), F11 (full screen),
-// F12 (developer tools), anything with the Meta key, and characters the PC's
-// character set does not have.
+// that they work on any layout; a character the key does not give alone is
+// typed whatever modifier comes with it (a Mac's Option is reported as Alt). Left to the browser:
+// paste (Ctrl+V, Shift+Ins, which reach the program through the page's paste event), F11 (full
+// screen), F12 (developer tools), anything with the Meta key, and characters the PC's character set
+// does not have.
 PcKey pcKeyFor(const BrowserKey& key);
