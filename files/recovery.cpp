@@ -18,7 +18,7 @@ std::string recoveryName(int k) {
 
 }  // namespace
 
-std::string saveUnsavedPoints(int& errorNumber) {
+std::string keepUnsavedPoints(const std::string& name, int& errorNumber) {
   errorNumber = 0;
   if (!isSet(dataSet.pointsUnsaved)) return {};
   // A file left open by the step that was stopped is given up: a save begun is
@@ -31,19 +31,27 @@ std::string saveUnsavedPoints(int& errorNumber) {
        {&recoverable.ordinateTitle, &recoverable.abscissaTitle, &recoverable.graphTitle})
     if (title->empty()) *title = ".";
   for (int k = 1; k <= namesTried; ++k) {
-    const std::string name = recoveryName(k);
+    const std::string tried = name.empty() ? recoveryName(k) : name;
     try {
-      pc::openNewForWriting(name);
+      if (name.empty())
+        pc::openNewForWriting(tried);
+      else
+        pc::openForWriting(tried);
       writeDataFile(recoverable);
-      dataSet.pointsUnsaved = 0;
-      return name;
+      return tried;
     } catch (const pc::Failure& failure) {
       pc::closeFiles();
-      if (failure.number == pc::err::fileAlreadyExists) continue;
+      if (failure.number == pc::err::fileAlreadyExists && name.empty()) continue;
       errorNumber = failure.number;
       return {};
     }
   }
   errorNumber = pc::err::fileAlreadyExists;
   return {};
+}
+
+std::string saveUnsavedPoints(int& errorNumber) {
+  const std::string name = keepUnsavedPoints({}, errorNumber);
+  if (!name.empty()) dataSet.pointsUnsaved = 0;
+  return name;
 }

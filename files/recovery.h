@@ -10,3 +10,11 @@
 // file's name; empty when nothing was unsaved. Sets `errorNumber` to the
 // run-time's error number when the file could not be written (0 otherwise).
 std::string saveUnsavedPoints(int& errorNumber);
+
+// The same file kept up to date while the run goes on (the page, which may be
+// closed at any moment): writes the unsaved points into `name`, the recovery
+// file this run made before, which it replaces; when `name` is empty, into a
+// new one named as above. Leaves the points unsaved. Gives the name written,
+// empty when nothing was unsaved or the file could not be written
+// (`errorNumber` then says why).
+std::string keepUnsavedPoints(const std::string& name, int& errorNumber);

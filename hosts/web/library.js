@@ -34,4 +34,45 @@ mergeInto(LibraryManager.library, {
   ajustePrinted: function(path) {
     ajustePage.printed(UTF8ToString(path));
   },
+  // A rename in the page's kept folder (folder.js) returns once the file is
+  // stored under its new name: every file the program completes is named by a
+  // rename, so a full storage fails the program's own write. -ENOSPC then is
+  // the program's disk full.
+  $ajusteRename__deps: ['$FS', '$Asyncify'],
+  $ajusteRename: function(from, to) {
+    if (!ajusteFolder.keeps(from) && !ajusteFolder.keeps(to)) {
+      try {
+        FS.rename(from, to);
+        return 0;
+      } catch (e) {
+        if (!(e instanceof FS.ErrnoError)) throw e;
+        return -e.errno;
+      }
+    }
+    return Asyncify.handleSleep(function(wakeUp) {
+      ajusteFolder.rename(from, to, function(problem) {
+        if (!problem) wakeUp(0);
+        else if (problem === 'quota') wakeUp(-{{{ cDefine('ENOSPC') }}});
+        else if (problem instanceof FS.ErrnoError) wakeUp(-problem.errno);
+        else wakeUp(-{{{ cDefine('EIO') }}});
+      });
+    });
+  },
+  __syscall_rename__deps: ['$ajusteRename', '$PATH_FS', '$SYSCALLS'],
+  __syscall_rename: function(oldpath, newpath) {
+    return ajusteRename(PATH_FS.resolve(SYSCALLS.getStr(oldpath)),
+                        PATH_FS.resolve(SYSCALLS.getStr(newpath)));
+  },
+  __syscall_renameat__deps: ['$ajusteRename', '$FS', '$SYSCALLS'],
+  __syscall_renameat: function(olddirfd, oldpath, newdirfd, newpath) {
+    var from, to;
+    try {
+      from = SYSCALLS.calculateAt(olddirfd, SYSCALLS.getStr(oldpath));
+      to = SYSCALLS.calculateAt(newdirfd, SYSCALLS.getStr(newpath));
+    } catch (e) {
+      if (!(e instanceof FS.ErrnoError)) throw e;
+      return -e.errno;
+    }
+    return ajusteRename(from, to);
+  },
 });

@@ -24,8 +24,10 @@
 #include "hosts/common/script.h"
 #include "hosts/common/script_player.h"
 #include "hosts/web/html_print_backend.h"
+#include "hosts/web/kept_points.h"
 #include "hosts/web/key_event.h"
 #include "hosts/web/page.h"
+#include "hosts/web/upload_name.h"
 #include "platform/cp437.h"
 #include "platform/display.h"
 #include "platform/folder.h"
@@ -37,6 +39,7 @@
 #include "platform/print_backend.h"
 #include "platform/printer.h"
 #include "platform/snapshot.h"
+#include "table/data_set.h"
 
 namespace {
 
@@ -218,6 +221,7 @@ void pressPendingKeys() {
 void pageInputWanted(bool lineInput) {
   pressPendingKeys();
   offerPrints();
+  keepTypedPoints();  // a failure is told by the page's folder, which saw it
   present();
   if (lineInput) {
     // Only a key ends the wait; the cursor blinks meanwhile.
@@ -318,6 +322,27 @@ EMSCRIPTEN_KEEPALIVE void web_paste(const char* utf8) {
     key.character = static_cast<std::uint8_t>(c);
     pendingKeys.push_back(key);
   }
+}
+
+// Text from a touch screen's keyboard: each character typed as its key.
+EMSCRIPTEN_KEEPALIVE void web_typeText(const char* utf8) {
+  const std::string_view text(utf8);
+  for (std::size_t pos = 0; pos < text.size();) {
+    const int code = pc::unicodeToCp437(pc::decodeUtf8(text, pos));
+    if (code >= 32 && code != 127) pc::pressCharacter(static_cast<std::uint8_t>(code));
+  }
+  delivered = true;
+}
+
+// Whether points were typed or corrected since the last save or load: the
+// page then asks before it is left.
+EMSCRIPTEN_KEEPALIVE int web_pointsUnsaved() { return isSet(dataSet.pointsUnsaved); }
+
+// The name an uploaded file takes in the folder (upload_name.h), UTF-8.
+EMSCRIPTEN_KEEPALIVE const char* web_dataFileNameFor(const char* utf8Stem) {
+  static std::string name;
+  name = dataFileNameFor(utf8Stem);
+  return name.c_str();
 }
 
 // What the screen shows now, as the text dump has it (UTF-8).

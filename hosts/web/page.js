@@ -1,7 +1,8 @@
-// The page around the program: the folder panel, keys, paste, full screen and
-// printing; frames.js draws the picture and keeps the program's waits. Built
-// in front of the program's own script, so that `Module` is set up before the
-// runtime starts.
+// The page around the program: the folder panel, full screen and printing.
+// Built in front of the program's own script, so that `Module` is set up
+// before the runtime starts; folder.js keeps the folder, frames.js draws the
+// picture and keeps the program's waits, input.js and upload.js take what the
+// person gives.
 //
 // index.html             the program, its folder kept in the browser (IndexedDB)
 // index.html?step        for tests: nothing runs until ajustePage.step(script,
@@ -9,14 +10,12 @@
 'use strict';
 
 var ajustePage = (function() {
-  var FOLDER = '/ajuste';
   var WIDTH = 640, HEIGHT = 350;
   var stepMode = /(^|[?&])step(&|$)/.test(location.search.slice(1));
   var running = false;
   var folderReady = false;
   var snaps = [];
   var whenEnded = null;
-  var syncing = false, syncAgain = false;
   var page = {
     times: {start: performance.now()},
     printRequests: [],
@@ -31,70 +30,19 @@ var ajustePage = (function() {
     var status = $('status');
     if (status) status.textContent = text;
   }
+  page.say = say;
 
-  // --- keys, mouse, paste ---
+  // The program takes input: it runs, and its folder is this tab's.
+  page.takesInput = function() { return running && ajusteFolder.held; };
 
-  function onKeyDown(e) {
-    if (!running || e.isComposing) return;
-    var flags = (e.shiftKey ? 1 : 0) | (e.ctrlKey ? 2 : 0) | (e.altKey ? 4 : 0) |
-        (e.getModifierState && e.getModifierState('AltGraph') ? 8 : 0) | (e.metaKey ? 16 : 0);
-    var key = newString(e.key), code = newString(e.code);
-    var taken = Module._web_keyDown(key, code, flags);
-    Module._free(key);
-    Module._free(code);
-    if (taken) {
-      e.preventDefault();
-      page.delivered(true);
-    }
-  }
-
-  function screenPixel(e) {
-    var r = $('picture').getBoundingClientRect();
-    return {
-      x: Math.floor((e.clientX - r.left) * WIDTH / r.width),
-      y: Math.floor((e.clientY - r.top) * HEIGHT / r.height),
-    };
-  }
-
-  function onMouseMove(e) {
-    if (!running) return;
-    var p = screenPixel(e);
-    Module._web_pointerMoved(p.x, p.y);
-    page.delivered(false);
-  }
-
-  // A string in the program's memory, for the exports called below. (ccall
+  // A string in the program's memory, for the exports the page calls. (ccall
   // cannot be used while the program sleeps: it takes the call for a sleep.)
-  function newString(text) {
+  page.newString = function(text) {
     var bytes = lengthBytesUTF8(text) + 1;
     var at = Module._malloc(bytes);
     stringToUTF8(text, at, bytes);
     return at;
-  }
-
-  function paste(text) {
-    if (!running || !text) return;
-    var at = newString(text);
-    Module._web_paste(at);
-    Module._free(at);
-    page.delivered(true);
-  }
-
-  function onPaste(e) {
-    if (!running) return;
-    e.preventDefault();
-    paste(e.clipboardData ? e.clipboardData.getData('text/plain') : '');
-  }
-
-  function pasteButton() {
-    if (!navigator.clipboard || !navigator.clipboard.readText) {
-      say('Este navegador no deja leer el portapapeles: pegue con Ctrl+V.');
-      return;
-    }
-    navigator.clipboard.readText().then(paste, function() {
-      say('El navegador no dejó leer el portapapeles: pegue con Ctrl+V.');
-    });
-  }
+  };
 
   function fullScreen() {
     var stage = $('stage');
@@ -112,7 +60,7 @@ var ajustePage = (function() {
   // --- the folder ---
 
   // The program's current folder.
-  function folder() { return stepMode ? '/sesion' : FOLDER; }
+  function folder() { return stepMode ? '/sesion' : ajusteFolder.path; }
   page.folder = folder;
 
   function fileNames() {
@@ -145,44 +93,7 @@ var ajustePage = (function() {
       list.append(item);
     });
   }
-
-  // Keeps the folder in IndexedDB: one sync at a time, and one more when
-  // something changed meanwhile.
-  function syncSoon() {
-    if (stepMode) {
-      refreshFiles();
-      return;
-    }
-    if (syncing) {
-      syncAgain = true;
-      return;
-    }
-    syncing = true;
-    FS.syncfs(false, function(error) {
-      syncing = false;
-      if (error) say('No se pudo guardar la carpeta en el navegador.');
-      refreshFiles();
-      if (syncAgain) {
-        syncAgain = false;
-        syncSoon();
-      } else if (page.onSynced) {
-        page.onSynced();
-      }
-    });
-  }
-
-  // Every file closed after writing, renamed or removed is synced at once.
-  function watchFolder() {
-    var O_ACCMODE = 3;
-    ['close', 'rename', 'unlink'].forEach(function(operation) {
-      var original = FS[operation];
-      FS[operation] = function(stream) {
-        var result = original.apply(FS, arguments);
-        if (operation !== 'close' || (stream.flags & O_ACCMODE) !== 0) syncSoon();
-        return result;
-      };
-    });
-  }
+  page.refreshFiles = refreshFiles;
 
   function download(name) {
     var data = FS.readFile(folder() + '/' + name);
@@ -200,24 +111,6 @@ var ajustePage = (function() {
   function remove(name) {
     if (!confirm('¿Borrar ' + name + '?')) return;
     FS.unlink(folder() + '/' + name);
-  }
-
-  // Data files from the computer. Only a plain name ending in .dmn is taken,
-  // as the load dialogue lists and reads them.
-  function upload(files) {
-    Array.prototype.forEach.call(files, function(file) {
-      var name = file.name;
-      if (!/^[^/\\]+\.dmn$/i.test(name) || name[0] === '.') {
-        say(name + ': solo se suben ficheros de datos .dmn.');
-        return;
-      }
-      file.arrayBuffer().then(function(buffer) {
-        var path = folder() + '/' + name;
-        if (FS.analyzePath(path).exists && !confirm('¿Sustituir ' + name + '?')) return;
-        FS.writeFile(path, new Uint8Array(buffer));
-        say(name + ' subido.');
-      });
-    });
   }
 
   // --- printing ---
@@ -315,38 +208,64 @@ var ajustePage = (function() {
 
   page.screenText = function() { return UTF8ToString(Module._web_screenText()); };
 
+  // The folder is another tab's: this one shows why it waits and offers to
+  // take it; nothing reaches the program meanwhile.
+  function showElsewhere(shown) {
+    $('elsewhere').hidden = !shown;
+    if (shown) say('La carpeta de esta página está abierta en otra pestaña.');
+    else say('');
+  }
+
+  // Taking the folder reads it again, with what the other tab stored.
+  var whenTaken = null;
+  function takeFolder() {
+    $('take').disabled = true;
+    ajusteFolder.take().then(function() {
+      $('take').disabled = false;
+      showElsewhere(false);
+      refreshFiles();
+      if (whenTaken) whenTaken();
+      whenTaken = null;
+    });
+  }
+
   function setUpPage() {
-    document.addEventListener('keydown', onKeyDown);
-    // The mouse over the picture's side of the page: using the panel leaves the
-    // pointer where it was.
-    $('stage').addEventListener('mousemove', onMouseMove);
-    document.addEventListener('paste', onPaste);
-    $('paste').onclick = function() { pasteButton(); this.blur(); };
     $('fullscreen').onclick = function() { fullScreen(); this.blur(); };
-    $('upload').onchange = function() { upload(this.files); this.value = ''; };
     $('restart').onclick = function() { location.reload(); };
+    $('take').onclick = takeFolder;
     window.addEventListener('beforeunload', function(e) {
-      if (!running || !syncing) return;
-      // The folder is still being saved.
+      if (stepMode || !running) return;
+      // Points typed and not saved, or a change still on its way to the
+      // browser's storage: the browser asks before the page goes.
+      if (!Module._web_pointsUnsaved() && ajusteFolder.pending === 0) return;
       e.preventDefault();
       e.returnValue = '';
     });
   }
 
   Module.noInitialRun = stepMode;
-  Module.arguments = ['--dir', FOLDER];
+  Module.arguments = ['--dir', ajusteFolder.path];
   Module.preRun = [function() {
     if (stepMode) return;
-    FS.mkdir(FOLDER);
-    FS.mount(IDBFS, {}, FOLDER);
     addRunDependency('carpeta');
-    FS.syncfs(true, function(error) {
-      if (error) say('La carpeta del navegador no se pudo leer: los ficheros no se guardarán.');
-      watchFolder();
-      folderReady = true;
-      running = true;
-      refreshFiles();
-      removeRunDependency('carpeta');
+    ajusteFolder.onChanged = refreshFiles;
+    ajusteFolder.onStoreFailed = function(name, quota) {
+      say(quota ? name + ': no cabe en el almacenamiento del navegador.'
+                : name + ': no se pudo guardar en el navegador.');
+    };
+    ajusteFolder.onLost = function() { showElsewhere(true); };
+    ajusteFolder.open().then(function(state) {
+      function start() {
+        folderReady = true;
+        running = true;
+        refreshFiles();
+        removeRunDependency('carpeta');
+      }
+      if (state === 'unkept')
+        say('El navegador no guarda ficheros para esta página: se perderán al cerrarla.');
+      if (state !== 'elsewhere') return start();
+      whenTaken = start;
+      showElsewhere(true);
     });
   }];
   Module.print = function(text) { console.log(text); };

@@ -15,9 +15,11 @@ add_executable(ajuste-web ${WEB_PLATFORM_SOURCES} ${WEB_PROGRAM_SOURCES} ${WEB_H
 set_target_properties(ajuste-web PROPERTIES OUTPUT_NAME ajuste SUFFIX ".js")
 target_compile_options(ajuste-web PRIVATE -fexceptions)
 set(web_dir ${CMAKE_SOURCE_DIR}/hosts/web)
-# The page's scripts, in front of the program's: the page itself, then the
-# picture and the program's waits.
-set(web_page_scripts ${web_dir}/page.js ${web_dir}/frames.js)
+# The page's scripts, in front of the program's: the folder, the page itself,
+# the picture and the program's waits, then what the page takes from the
+# person (keys, touch, paste, uploads).
+set(web_page_scripts ${web_dir}/folder.js ${web_dir}/page.js ${web_dir}/frames.js
+  ${web_dir}/input.js ${web_dir}/upload.js)
 set(web_pre_js)
 foreach(script ${web_page_scripts})
   list(APPEND web_pre_js "SHELL:--pre-js ${script}")
@@ -26,7 +28,7 @@ endforeach()
 # libraries' text, stream and string code), yet that Asyncify would make
 # resumable because they call through pointers: left as they are, they keep the
 # download small. The program waits only in the key poll, the line input and
-# the file calls that wait for the folder to be stored (fsync, rename): none of
+# the renames that wait for the folder to be stored (library.js): none of
 # those is on this list.
 set(web_never_waiting
   fclose fflush fiprintf fmt_fp fwrite out pad pop_arg printf_core __vfprintf_internal
@@ -40,10 +42,10 @@ target_link_options(ajuste-web PRIVATE
   # sources stay at -O2, which gzips as small) and the small allocator.
   -Oz -sMALLOC=emmalloc
   # The polling flow yields to the browser while it waits for input.
-  -sASYNCIFY -sASYNCIFY_IMPORTS=['ajusteWait']
+  -sASYNCIFY -sASYNCIFY_IMPORTS=['ajusteWait','__syscall_rename','__syscall_renameat']
   "-sASYNCIFY_REMOVE=['${web_never_waiting}']"
   -sASYNCIFY_STACK_SIZE=65536
-  -sALLOW_MEMORY_GROWTH -sFORCE_FILESYSTEM -lidbfs.js
+  -sALLOW_MEMORY_GROWTH -sFORCE_FILESYSTEM
   -sEXPORTED_FUNCTIONS=['_main','_malloc','_free']
   -sEXPORTED_RUNTIME_METHODS=['callMain','FS','UTF8ToString','stringToUTF8','lengthBytesUTF8']
   -sENVIRONMENT=web

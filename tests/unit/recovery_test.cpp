@@ -108,6 +108,23 @@ TEST_F(RecoveryTest, UnsavedPointsGoToANewFileThatLoadsBack) {
   EXPECT_FALSE(std::filesystem::exists("recuperado-4.dmn"));
 }
 
+// The page keeps the points as they change: its own recovery file is
+// replaced each time, another file never, and the points stay unsaved.
+TEST_F(RecoveryTest, KeptPointsReplaceOnlyTheRunsOwnFile) {
+  std::ofstream("recuperado.dmn", std::ios::binary) << "mio";
+  dataSet = twoPointSet();
+  dataSet.pointsUnsaved = 1;
+  int error = -1;
+  const std::string name = keepUnsavedPoints({}, error);
+  EXPECT_EQ(name, "recuperado-2.dmn");
+  EXPECT_EQ(dataSet.pointsUnsaved, 1);
+  dataSet.X[2] = 4;
+  EXPECT_EQ(keepUnsavedPoints(name, error), name);
+  EXPECT_EQ(readBack(name).X[2], 4);
+  EXPECT_EQ(fileContents("recuperado.dmn"), "mio");
+  EXPECT_FALSE(std::filesystem::exists("recuperado-3.dmn"));
+}
+
 // Stopped in the titles entry: the titles not yet typed are written as answers
 // left empty, and the points read back as they were typed.
 TEST_F(RecoveryTest, PointsTypedBeforeTheTitlesReadBack) {

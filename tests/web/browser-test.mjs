@@ -50,11 +50,13 @@ async function check(name, body) {
   }
   for (const page of problems.length ? pagesOfCheck : [])
     for (const line of page.console.slice(-8)) problems.push(`console: ${line}`);
+  // A page a failed check left open would hold the folder for the next one.
+  for (const page of problems.length ? pagesOfCheck : []) if (!page.isClosed()) await page.close();
   report(name, problems);
 }
 
 // A page of the site; what the page reports on its console is kept for failures.
-async function openPage(browser, url) {
+async function openPage(browser, url, {started = true, viewport = {width: 1200, height: 800}} = {}) {
   const page = await browser.newPage();
   pagesOfCheck.push(page);
   page.console = [];
@@ -62,11 +64,11 @@ async function openPage(browser, url) {
   page.on('request', r => page.requests.push(r.url()));
   page.on('console', m => page.console.push(m.text()));
   page.on('pageerror', e => page.console.push(`page error: ${e.message}`));
-  await page.setViewport({width: 1200, height: 800});
+  await page.setViewport(viewport);
   await page.goto(url);
   await page.waitForFunction(() => window.ajustePage !== undefined);
   // The program runs once its folder is there; a step page waits for its session.
-  if (!url.includes('?step')) await page.waitForFunction(() => ajustePage.times.firstPoll !== undefined);
+  if (started && !url.includes('?step')) await page.waitForFunction(() => ajustePage.times.firstPoll !== undefined);
   return page;
 }
 
@@ -201,6 +203,10 @@ async function keysAndPaste(browser, url) {
       {event: {key: '@', code: 'Digit2', ctrlKey: true, altKey: true}, taken: true},
       {event: {key: '€', code: 'KeyE', altGraph: true}, taken: false},
       {event: {key: '#', code: 'Digit3', altGraph: true}, taken: true},
+      // Option+2 on a Mac's Spanish layout: a composed character with Alt,
+      // typed; Alt with the key's own character stays a chord (none here).
+      {event: {key: '@', code: 'Digit2', altKey: true}, taken: true},
+      {event: {key: '2', code: 'Digit2', altKey: true}, taken: true},
       {event: {key: 'Ñ', code: 'Semicolon', shiftKey: true}, taken: true},
       {event: {key: 'v', code: 'KeyV', ctrlKey: true}, taken: false},
       {event: {key: 'Insert', code: 'Insert', shiftKey: true}, taken: false},
@@ -216,7 +222,7 @@ async function keysAndPaste(browser, url) {
       if (taken[i] !== c.taken)
         problems.push(`${JSON.stringify(c.event)}: ${taken[i] ? 'taken from' : 'left to'} the browser`);
     });
-    await waitForScreen(page, 'ón@#Ñ');
+    await waitForScreen(page, 'ón@#@Ñ');
     await page.close();
   });
 
@@ -425,12 +431,222 @@ async function printing(browser, url) {
   });
 }
 
+
+// --- the folder kept in the browser ---
+
+const listed = page => page.$$eval('#files li span', spans => spans.map(s => s.textContent));
+const status = page => page.$eval('#status', s => s.textContent);
+
+async function waitListed(page, name, present = true) {
+  try {
+    await page.waitForFunction((n, p) => Array.from(document.querySelectorAll('#files li span'))
+                                             .some(s => s.textContent === n) === p,
+                               {timeout: 20000, polling: 100}, name, present);
+  } catch (e) {
+    throw new Error(`${name} is ${present ? 'not' : 'still'} in the panel: ${await listed(page)}`);
+  }
+}
+
+async function waitStatus(page, text) {
+  try {
+    await page.waitForFunction(t => document.getElementById('status').textContent.includes(t),
+                               {timeout: 20000, polling: 100}, text);
+  } catch (e) {
+    throw new Error(`the panel never said "${text}"; it says "${await status(page)}"`);
+  }
+}
+
+// Typed points to the graph, then saved from the graph's printer menu as NAME.
+const toGraph = toMenu + twoPoints + 'line Tension\nline Intensidad\nline Resistencia\nkey Space\nline n\nkey c\n' +
+                'line 10\nline 0\nline 5\nline 0\n';
+const saveFromGraph = name => `key s\nkey i\nkey d\nline s\nline ${name}\n`;
+const recoveryName = /^recuperado(-\d+)?\.dmn$/;
+
+async function reloadPage(page) {
+  await page.reload();
+  await page.waitForFunction(() => ajustePage.times.firstPoll !== undefined);
+}
+
+async function copiesApart(browser) {
+  await check('two copies on one server keep their own folders', async problems => {
+    // The same site under two paths of one origin.
+    const root = fs.mkdtempSync(path.join(scratch, 'copies-'));
+    for (const copy of ['fisica/ajuste', 'quimica/ajuste-v2']) {
+      fs.mkdirSync(path.join(root, copy), {recursive: true});
+      for (const file of fs.readdirSync(siteDir))
+        fs.symlinkSync(path.resolve(siteDir, file), path.join(root, copy, file));
+    }
+    const port = process.env.AJUSTE_WEB_PORT ? Number(process.env.AJUSTE_WEB_PORT) + 1 : 0;
+    const server = await serve(root, port);
+    const base = `http://127.0.0.1:${server.address().port}/`;
+    try {
+      const data = fs.readFileSync(path.join(sessionsDir, 'files-load-good/files/datos.dmn'));
+      fs.writeFileSync(path.join(scratch, 'fisica.dmn'), data);
+      const a = await openPage(browser, base + 'fisica/ajuste/');
+      await (await a.$('#upload')).uploadFile(path.join(scratch, 'fisica.dmn'));
+      await waitListed(a, 'fisica.dmn');
+      const b = await openPage(browser, base + 'quimica/ajuste-v2/');
+      if ((await listed(b)).includes('fisica.dmn')) problems.push('the second copy lists the first one\'s file');
+      await b.close();
+      await reloadPage(a);
+      if (!(await listed(a)).includes('fisica.dmn')) problems.push('the first copy lost its file');
+      await a.close();
+    } finally {
+      server.close();
+    }
+  });
+}
+
+async function twoTabs(browser, url) {
+  await check('one tab holds the folder; another takes it over; the saves of both are kept', async problems => {
+    const a = await openPage(browser, url);
+    const before = await listed(a);
+    await typeScript(a, toGraph + saveFromGraph('uno'));
+    await waitListed(a, 'uno.dmn');
+    // The points typed were kept meanwhile; saved, their recovery file goes.
+    await waitForScreen(a, 'Puntos de corte');
+    const left = (await listed(a)).filter(n => recoveryName.test(n) && !before.includes(n));
+    if (left.length) problems.push(`saved points left their recovery file ${left}`);
+
+    const b = await openPage(browser, url, {started: false});
+    try {
+      await b.waitForSelector('#elsewhere:not([hidden])', {timeout: 10000});
+    } catch (e) {
+      problems.push('the second tab did not say the folder is open elsewhere');
+    }
+    if (await b.evaluate(() => ajustePage.times.firstPoll !== undefined))
+      problems.push('the second tab ran the program on a folder it does not hold');
+    await b.click('#take');
+    await b.waitForFunction(() => ajustePage.times.firstPoll !== undefined, {timeout: 20000});
+    await a.waitForSelector('#elsewhere:not([hidden])', {timeout: 10000});
+    if (!(await listed(b)).includes('uno.dmn')) problems.push('the second tab does not list uno.dmn');
+    await typeScript(b, toGraph + saveFromGraph('dos'));
+    await waitListed(b, 'dos.dmn');
+    await waitForScreen(b, 'Puntos de corte');
+
+    // The first tab takes it back, and sees what the second one saved.
+    await a.bringToFront();
+    await a.click('#take');
+    await a.waitForSelector('#elsewhere[hidden]', {timeout: 10000});
+    await waitListed(a, 'dos.dmn');
+    await b.close();
+    await reloadPage(a);
+    const after = await listed(a);
+    for (const name of ['uno.dmn', 'dos.dmn']) if (!after.includes(name)) problems.push(`${name} is gone after a reload`);
+    await a.close();
+  });
+}
+
+async function recovery(browser, url) {
+  await check('typed points: the leave-page question, and a recovery file that loads back', async problems => {
+    const page = await openPage(browser, url);
+    const before = await listed(page);
+    await typeScript(page, toMenu + twoPoints);
+    await waitForScreen(page, 'Titulo de las ordenadas');
+    await page.waitForFunction((b, pattern) => Array.from(document.querySelectorAll('#files li span'))
+                                                   .some(s => new RegExp(pattern).test(s.textContent) && !b.includes(s.textContent)),
+                               {timeout: 20000, polling: 100}, before, recoveryName.source);
+    const made = (await listed(page)).find(n => recoveryName.test(n) && !before.includes(n));
+    let asked = null;
+    page.once('dialog', d => {
+      asked = d.type();
+      d.accept();
+    });
+    await reloadPage(page);
+    if (asked !== 'beforeunload') problems.push(`leaving the page asked ${asked}`);
+    if (!(await listed(page)).includes(made)) problems.push(`${made} is gone after the reload`);
+    // Loaded back, it holds the points as typed.
+    await typeScript(page, `${toMenu}key b\nline ${made.replace(/\.dmn$/, '')}\n`);
+    await waitForScreen(page, '6.5');
+    const text = await screenText(page);
+    for (const value of ['2.1', '.3']) if (!text.includes(value)) problems.push(`the loaded table lacks ${value}`);
+    await page.close();
+  });
+}
+
+async function fullStorage(browser, url) {
+  await check('a full storage: an upload and a save are told, nothing hangs', async problems => {
+    // An origin of its own: the browser's IndexedDB keeps what it last learnt
+    // of an origin's free space for a while, so the small quota is set before
+    // the page first writes.
+    const full = url.replace('127.0.0.1', 'localhost');
+    const origin = new URL(full).origin;
+    const blank = await browser.newPage();
+    const cdp = await blank.createCDPSession();
+    await cdp.send('Storage.overrideQuotaForOrigin', {origin, quotaSize: 1});
+    let page;
+    try {
+      page = await openPage(browser, full);
+      await typeScript(page, toGraph);
+      await waitForScreen(page, 'Puntos de corte');
+      await waitStatus(page, 'no cabe en el almacenamiento del navegador');
+      const big = path.join(scratch, 'grande.dmn');
+      fs.writeFileSync(big, Buffer.alloc(1 << 20, 'x'));
+      await (await page.$('#upload')).uploadFile(big);
+      await waitStatus(page, 'grande.dmn: no cabe en el almacenamiento del navegador');
+      if ((await listed(page)).includes('grande.dmn')) problems.push('the upload that did not fit is listed');
+      // The save fails as a full disk fails it: the program says so and
+      // asks for the name again, with the data set kept.
+      await typeScript(page, saveFromGraph('lleno'));
+      await waitForScreen(page, 'Disk full');
+      await waitStatus(page, 'lleno.dmn: no cabe en el almacenamiento del navegador');
+      await typeScript(page, 'key Space\n');
+      await waitForScreen(page, 'NOMBRE ARCHIVO');
+      await typeScript(page, 'line \n');
+      await waitForScreen(page, 'Puntos de corte');
+      if ((await listed(page)).includes('lleno.dmn')) problems.push('the save that did not fit is listed');
+      const hidden = await page.evaluate(() => FS.readdir(ajusteFolder.path).filter(n => n.startsWith('.ajuste-')));
+      if (hidden.length) problems.push(`the failed save left ${hidden}`);
+    } finally {
+      await cdp.send('Storage.overrideQuotaForOrigin', {origin});
+      await blank.close();
+    }
+    page.on('dialog', d => d.accept());  // the points typed are not saved
+    await reloadPage(page);
+    const after = await listed(page);
+    for (const name of ['grande.dmn', 'lleno.dmn']) if (after.includes(name)) problems.push(`${name} is there after a reload`);
+    await page.close();
+  });
+}
+
+async function uploadNames(browser, url) {
+  await check('uploads: each told, names the program cannot open renamed', async problems => {
+    const page = await openPage(browser, url);
+    const data = fs.readFileSync(path.join(sessionsDir, 'files-load-good/files/datos.dmn'));
+    const dir = fs.mkdtempSync(path.join(scratch, 'names-'));
+    const cases = [
+      {file: 'a"b<script>.dmn', kept: 'a_b_script_.dmn'},
+      {file: 'c*d.dmn', kept: 'c_d.dmn'},
+      {file: 'e:f.dmn', kept: 'e_f.dmn'},
+      {file: 'bien.dmn', kept: 'bien.dmn'},
+      {file: 'notas.doc', kept: null},
+    ];
+    for (const c of cases) fs.writeFileSync(path.join(dir, c.file), data);
+    await (await page.$('#upload')).uploadFile(...cases.map(c => path.join(dir, c.file)));
+    await page.waitForFunction(n => document.getElementById('status').textContent.split('\n').length === n,
+                               {timeout: 20000, polling: 100}, cases.length);
+    const told = (await status(page)).split('\n');
+    const names = await listed(page);
+    cases.forEach((c, i) => {
+      if (!told[i] || !told[i].startsWith(c.file)) problems.push(`line ${i + 1} of the panel is "${told[i]}", not of ${c.file}`);
+      if (c.kept && !names.includes(c.kept)) problems.push(`${c.file} is not in the folder as ${c.kept}`);
+      if (c.kept && c.kept !== c.file && !told[i].includes(c.kept)) problems.push(`the panel does not say ${c.file} became ${c.kept}`);
+    });
+    if (names.some(n => /["*:<>]/.test(n))) problems.push(`the folder holds a name the program cannot open: ${names}`);
+    // The renamed file opens.
+    await typeScript(page, `${toMenu}key b\nline a_b_script_\n`);
+    await waitForScreen(page, '║');
+    await page.close();
+  });
+}
+
 const server = await serve(path.resolve(siteDir));
 const url = `http://127.0.0.1:${server.address().port}/`;
 const browser = await launch(scratch);
 try {
   // Names on the command line pick sessions and page checks.
-  const pageChecks = {screen: screenShape, keys: keysAndPaste, mouse, folder: folderPanel, printing};
+  const pageChecks = {screen: screenShape, keys: keysAndPaste, mouse, folder: folderPanel, printing,
+                      copies: copiesApart, tabs: twoTabs, recovery, quota: fullStorage, names: uploadNames};
   const sessions = fs.readdirSync(sessionsDir).filter(n => fs.existsSync(path.join(sessionsDir, n, 'script'))).sort();
   for (const name of sessions) if (!only.length || only.includes(name)) await replaySession(browser, url, name);
   for (const [name, run] of Object.entries(pageChecks)) if (!only.length || only.includes(name)) await run(browser, url);

@@ -1,0 +1,191 @@
+// What the person gives the program: keys from a physical keyboard, text from
+// a touch screen's keyboard, the on-screen keys a phone's keyboard lacks, the
+// mouse or a finger over the picture, and pastes.
+//
+// A touch screen opens its keyboard only for a text field: an invisible one
+// lies over the picture, so that a tap on the picture focuses it. What its
+// keyboard types arrives as input events (Android reports its keys as
+// "Unidentified", 229): the field's text, compared with what was already
+// typed, becomes the program's keys, and the field is emptied again.
+'use strict';
+
+(function(page) {
+  function $(id) { return document.getElementById(id); }
+
+  var WIDTH = 640, HEIGHT = 350;
+
+  // Shift, Ctrl, Alt, AltGraph, Meta, as web_keyDown takes them.
+  function pressKey(key, code, flags) {
+    var k = page.newString(key), c = page.newString(code);
+    var taken = Module._web_keyDown(k, c, flags);
+    Module._free(k);
+    Module._free(c);
+    if (taken) page.delivered(true);
+    return taken;
+  }
+
+  function onKeyDown(e) {
+    if (!page.takesInput() || e.isComposing) return;
+    var flags = (e.shiftKey ? 1 : 0) | (e.ctrlKey ? 2 : 0) | (e.altKey ? 4 : 0) |
+        (e.getModifierState && e.getModifierState('AltGraph') ? 8 : 0) | (e.metaKey ? 16 : 0);
+    if (pressKey(e.key, e.code, flags)) e.preventDefault();
+  }
+
+  function typeText(text) {
+    if (!text) return;
+    var at = page.newString(text);
+    Module._web_typeText(at);
+    Module._free(at);
+    page.delivered(true);
+  }
+
+  // --- the touch screen's keyboard ---
+
+  // The field keeps one character before the caret, so that a keyboard that
+  // sends nothing for Backspace in an empty field still has one to delete.
+  var KEEP = '\u00a0';
+  var typed = '';  // what the field holds after KEEP, already typed
+  var composing = false;
+
+  function emptyField() {
+    var field = $('typing');
+    field.value = KEEP;
+    field.setSelectionRange(KEEP.length, KEEP.length);
+    typed = '';
+  }
+
+  function backspaces(count) {
+    for (var i = 0; i < count; i++) pressKey('Backspace', 'Backspace', 0);
+  }
+
+  // The field's text as keys: what changed since the last look.
+  function onFieldInput() {
+    var value = $('typing').value;
+    if (!page.takesInput()) {
+      if (!composing) emptyField();
+      return;
+    }
+    if (value.slice(0, KEEP.length) !== KEEP) {
+      // The kept character itself was deleted: one Backspace more.
+      backspaces(typed.length + 1);
+      emptyField();
+      return;
+    }
+    var now = value.slice(KEEP.length);
+    var same = 0;
+    while (same < typed.length && same < now.length && typed[same] === now[same]) same++;
+    backspaces(typed.length - same);
+    typeText(now.slice(same).replace(/[\r\n]/g, ''));
+    typed = now;
+    if (!composing) emptyField();
+  }
+
+  function onBeforeInput(e) {
+    if (!page.takesInput()) return;
+    var type = e.inputType;
+    if (type === 'insertLineBreak' || type === 'insertParagraph') {
+      e.preventDefault();
+      pressKey('Enter', 'Enter', 0);
+    } else if (type === 'deleteContentBackward' && !composing && typed === '' && e.cancelable) {
+      e.preventDefault();
+      pressKey('Backspace', 'Backspace', 0);
+    }
+  }
+
+  function setUpField() {
+    var field = $('typing');
+    emptyField();
+    field.addEventListener('beforeinput', onBeforeInput);
+    field.addEventListener('input', onFieldInput);
+    field.addEventListener('compositionstart', function() { composing = true; });
+    field.addEventListener('compositionend', function() {
+      composing = false;
+      onFieldInput();
+    });
+    field.addEventListener('focus', function() { emptyField(); });
+  }
+
+  // --- on-screen keys: what a phone's keyboard lacks ---
+
+  function setUpKeyRow() {
+    Array.prototype.forEach.call(document.querySelectorAll('#keys button'), function(button) {
+      // Pressing a key leaves the focus where it was: the touch keyboard stays open.
+      button.addEventListener('pointerdown', function(e) { e.preventDefault(); });
+      button.addEventListener('click', function() {
+        if (!page.takesInput()) return;
+        pressKey(button.dataset.key, button.dataset.code || button.dataset.key,
+                 Number(button.dataset.flags || 0));
+      });
+    });
+  }
+
+  // --- the pointer over the picture: the mouse, or a finger ---
+
+  function screenPixel(e) {
+    var r = $('picture').getBoundingClientRect();
+    return {
+      x: Math.floor((e.clientX - r.left) * WIDTH / r.width),
+      y: Math.floor((e.clientY - r.top) * HEIGHT / r.height),
+    };
+  }
+
+  function onPointer(e) {
+    if (!page.takesInput()) return;
+    // A finger moves the pointer only while it touches.
+    if (e.pointerType === 'touch' && e.type === 'pointermove' && !e.buttons) return;
+    var p = screenPixel(e);
+    Module._web_pointerMoved(p.x, p.y);
+    page.delivered(false);
+  }
+
+  // --- paste ---
+
+  function paste(text) {
+    if (!page.takesInput() || !text) return;
+    var at = page.newString(text);
+    Module._web_paste(at);
+    Module._free(at);
+    page.delivered(true);
+  }
+
+  // Ctrl+V, Shift+Ins, or the touch screen's own "Pegar" on the text field:
+  // no permission is asked for.
+  function onPaste(e) {
+    if (!page.takesInput()) return;
+    e.preventDefault();
+    paste(e.clipboardData ? e.clipboardData.getData('text/plain') : '');
+  }
+
+  // The button reads the clipboard where the browser lets it; where it does
+  // not (phones), the text field takes a paste from the system's menu.
+  function pasteButton() {
+    var refused = 'Para pegar: Ctrl+V, o mantenga el dedo sobre la imagen y elija Pegar.';
+    if (!navigator.clipboard || !navigator.clipboard.readText) {
+      page.say(refused);
+      $('typing').focus();
+      return;
+    }
+    navigator.clipboard.readText().then(paste, function() {
+      page.say(refused);
+      $('typing').focus();
+    });
+  }
+
+  function setUp() {
+    document.addEventListener('keydown', onKeyDown);
+    // The pointer over the picture's side of the page: using the panel leaves
+    // it where it was.
+    var stage = $('stage');
+    stage.addEventListener('pointermove', onPointer);
+    stage.addEventListener('pointerdown', onPointer);
+    document.addEventListener('paste', onPaste);
+    $('paste').onclick = function() { pasteButton(); this.blur(); };
+    setUpField();
+    setUpKeyRow();
+  }
+
+  if (document.readyState === 'loading')
+    document.addEventListener('DOMContentLoaded', setUp);
+  else
+    setUp();
+})(ajustePage);
