@@ -329,9 +329,12 @@ EMSCRIPTEN_KEEPALIVE void web_typeText(const char* utf8) {
   const std::string_view text(utf8);
   for (std::size_t pos = 0; pos < text.size();) {
     const int code = pc::unicodeToCp437(pc::decodeUtf8(text, pos));
-    if (code >= 32 && code != 127) pc::pressCharacter(static_cast<std::uint8_t>(code));
+    if (code < 32 || code == 127) continue;
+    PcKey key;
+    key.kind = PcKey::Kind::character;
+    key.character = static_cast<std::uint8_t>(code);
+    pendingKeys.push_back(key);
   }
-  delivered = true;
 }
 
 // Whether points were typed or corrected since the last save or load: the
