@@ -42,12 +42,14 @@ FitFigures shownFigures(FitOutcome outcome) {
   figures.results[1] = numberField(dataSet.n);
   figures.results[2] = numberField(dataSet.slopeError);
   figures.results[3] = numberField(dataSet.interceptError);
-  if (outcome == FitOutcome::Complete) {
-    figures.results[4] = numberField(dataSet.r);
+  if (outcome == FitOutcome::Complete) figures.results[4] = numberField(dataSet.r);
+  if (outcome == FitOutcome::Complete || outcome == FitOutcome::NegativeUnderRoot) {
     const std::vector<Measurement> points = dataSetMeasurements();
     std::string why;
     figures.exact = ordinaryFit(points, why);
-    if (figures.exact && faithfulLosesDigits(*figures.exact, points)) figures.status = "rounding";
+    figures.losesDigits = figures.exact && (outcome == FitOutcome::NegativeUnderRoot ||
+                                            faithfulLosesDigits(*figures.exact, points));
+    if (figures.losesDigits && outcome == FitOutcome::Complete) figures.status = "rounding";
   }
   return figures;
 }

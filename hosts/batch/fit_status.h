@@ -19,9 +19,12 @@ struct FitFigures {
   // (rounding)" or "beyond a single".
   std::string status;
   // The ordinary least-squares fit of the same stored singles in double
-  // precision, where the program's fit went through (status "ok" or
-  // "rounding").
+  // precision, where the program's fit went through (status "ok",
+  // "rounding" or "r not computable (rounding)").
   std::optional<OrdinaryFit> exact;
+  // Whether the program's figures lose digits against `exact`: status
+  // "rounding", or rounding that left no r at all.
+  bool losesDigits = false;
 };
 
 // For the fit of the data set that ended with `outcome`. A complete fit whose

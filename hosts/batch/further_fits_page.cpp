@@ -93,7 +93,7 @@ void noErrors(Page& page, const std::vector<Measurement>& points) {
 // Where the program's single-precision figures lose digits, the same fit in
 // double precision beside them.
 void trust(Page& page, const FitFigures& faithful) {
-  if (faithful.status != "rounding" || !faithful.exact) return;
+  if (!faithful.losesDigits) return;
   const OrdinaryFit& exact = *faithful.exact;
   add(page, "Atención: las cifras del ajuste del programa pierden dígitos: redondea cada");
   add(page, "suma a precisión simple, y con X grandes de poca variación (años, presiones");
@@ -108,7 +108,9 @@ void trust(Page& page, const FitFigures& faithful) {
   row("Ordenada en el origen (n):", faithful.results[1], exact.line.n);
   if (exact.rSquared) {
     const double r = std::sqrt(std::max(0.0, *exact.rSquared));
-    row("Coeficiente de correlación (r):", faithful.results[4], exact.line.m < 0 ? -r : r);
+    row("Coeficiente de correlación (r):",
+        faithful.results[4].empty() ? std::string("-") : faithful.results[4],
+        exact.line.m < 0 ? -r : r);
   }
   add(page);
 }

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "fit/compute_fit.h"
@@ -35,6 +36,12 @@ TEST(FitStatus, RoundingWhereTheFaithfulFiguresLoseDigits) {
         100.153f, 100.196f},
        0.02f,
        "rounding"},
+      // Rounding left N·R − P² below 0: no r, and m far from the slope of 10.
+      {"no r",
+       {101000.1f, 101000.2f, 101000.3f, 101000.4f},
+       {1.5f, 2.5f, 3.5f, 4.5f},
+       0.1f,
+       "r not computable (rounding)"},
       {"small X", {1, 2, 3, 4}, {2.1f, 3.9f, 6.2f, 7.8f}, 0.1f, "ok"},
       // Errors of 0 state no room at all: the single's own last digit is not a
       // loss.
@@ -51,6 +58,7 @@ TEST(FitStatus, RoundingWhereTheFaithfulFiguresLoseDigits) {
     const FitFigures figures = shownFigures(computeFit());
     EXPECT_EQ(figures.status, c.status) << c.what << ": m " << dataSet.m << " r " << dataSet.r;
     ASSERT_TRUE(figures.exact) << c.what;
+    EXPECT_EQ(figures.losesDigits, std::string(c.status) != "ok") << c.what;
   }
 }
 
