@@ -2,10 +2,8 @@
 // of a typed or stored number item.
 #include "platform/number_text.h"
 
-#include <locale.h>
-#include <stdlib.h>
-
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 
@@ -17,6 +15,27 @@ constexpr int significantDigits = 7;  // significant digits of a single's text
 
 bool isBlank(char c) { return c == ' ' || c == '\t'; }
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
+
+// The power of ten of the first significant digit of a number item that
+// passed the grammar (0 for "5", -3 for "0.005", 39 for "1E39").
+long leadingPower(const std::string& s, std::size_t exponentMark) {
+  const std::size_t end = exponentMark == std::string::npos ? s.size() : exponentMark;
+  long exponent = 0;
+  if (end < s.size()) {
+    std::size_t i = end + 1;
+    const bool negative = s[i] == '-';
+    if (s[i] == '+' || s[i] == '-') ++i;
+    for (; i < s.size(); ++i) exponent = std::min(exponent * 10 + (s[i] - '0'), 100000L);
+    if (negative) exponent = -exponent;
+  }
+  const std::size_t point = std::min(s.find('.'), end);
+  for (std::size_t i = 0; i < end; ++i) {
+    if (s[i] < '1' || s[i] > '9') continue;
+    return exponent +
+           (i < point ? static_cast<long>(point - i) - 1 : -static_cast<long>(i - point));
+  }
+  return exponent;
+}
 
 }  // namespace
 
@@ -109,11 +128,17 @@ bool parseNumberItem(std::string_view item, float& value) {
   std::string normal(s);
   if (exponentMark != std::string_view::npos) normal[exponentMark] = 'E';
 
-  // One correctly rounded conversion straight to single, in the C locale so that
-  // the point is always '.'.
-  static const locale_t cLocale = newlocale(LC_ALL_MASK, "C", locale_t{});
-  const float result = strtof_l(normal.c_str(), nullptr, cLocale);
-  if (std::isinf(result)) return false;  // beyond the largest single
+  // One correctly rounded conversion straight to single that reads the point
+  // as '.' whatever the locale (and the C library) of the host.
+  const char* first = normal.data() + (normal[0] == '+' ? 1 : 0);
+  const char* last = normal.data() + normal.size();
+  float result = 0.0f;
+  if (std::from_chars(first, last, result).ec != std::errc{}) {
+    // Out of a single's range: beyond the largest is refused, below the
+    // smallest is zero.
+    if (leadingPower(normal, exponentMark) >= 0) return false;
+    result = 0.0f;
+  }
   // Underflow to a denormal or to zero is accepted; zero is stored without a sign.
   value = result == 0.0f ? 0.0f : result;
   return true;
