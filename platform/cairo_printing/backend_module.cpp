@@ -9,6 +9,12 @@ constexpr pc::PrintBackend cairoBackend{pc::printBackendVersion, ".pdf", pc::tex
 
 }  // namespace
 
-extern "C" __attribute__((visibility("default"))) const pc::PrintBackend* ajustePrintBackend() {
+#ifdef _WIN32
+#define EXPORTED __declspec(dllexport)
+#else
+#define EXPORTED __attribute__((visibility("default")))
+#endif
+
+extern "C" EXPORTED const pc::PrintBackend* ajustePrintBackend() {
   return &cairoBackend;
 }

@@ -2,8 +2,8 @@
 
 #include <cairo-pdf.h>
 #include <cairo.h>
-#include <fontconfig/fontconfig.h>
 
+#include "platform/cairo_printing/print_face.h"
 #include "platform/cp437.h"
 
 namespace pc {
@@ -15,7 +15,6 @@ constexpr double longSide = 841.890;
 constexpr double margin = 36.0;
 // Six lines to the inch, as a printer feeds paper.
 constexpr double linePitch = 12.0;
-constexpr char fontFace[] = "DejaVu Sans Mono";
 
 cairo_status_t appendTo(void* closure, const unsigned char* data, unsigned int length) {
   static_cast<std::string*>(closure)->append(reinterpret_cast<const char*>(data), length);
@@ -34,10 +33,10 @@ bool finish(cairo_t* cr, cairo_surface_t* surface) {
   cairo_surface_finish(surface);
   ok = ok && cairo_surface_status(surface) == CAIRO_STATUS_SUCCESS;
   cairo_surface_destroy(surface);
-  // No cairo object outlives a document: its font caches and fontconfig's go
+  // No cairo object outlives a document: its font caches and the face's go
   // with it, so that nothing of them is left behind when the program ends.
   cairo_debug_reset_static_data();
-  FcFini();
+  releasePrintFace();
   return ok;
 }
 
@@ -46,7 +45,7 @@ bool finish(cairo_t* cr, cairo_surface_t* surface) {
 // next; gives the width of a column and the drop from a line's top to its
 // baseline.
 void chooseFont(cairo_t* cr, double& advance, double& baselineDrop) {
-  cairo_select_font_face(cr, fontFace, CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
+  selectPrintFace(cr);
   cairo_font_options_t* options = cairo_font_options_create();
   cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
   cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_NONE);
