@@ -211,10 +211,12 @@ void openForWriting(std::string_view cp437Name) {
   if (mode != Mode::closed) raiseError(err::fileAlreadyOpen);
   // A file the PC's name stands for is replaced under its own name.
   const std::string name = nameAsStored(hostFileName(cp437Name));
+#ifdef SIGXFSZ
   // A write beyond the process's file-size limit is reported as an error
   // (disk full) instead of ending the program.
   static const bool fileSizeSignalIgnored = (std::signal(SIGXFSZ, SIG_IGN), true);
   (void)fileSizeSignalIgnored;
+#endif
   struct stat st;
   const bool replaces = statInFolder(name, st) == 0;
   if (replaces) {

@@ -1,7 +1,6 @@
 #include "platform/hidden_file.h"
 
 #include <fcntl.h>
-#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -9,6 +8,7 @@
 #include <cstdio>
 
 #include "platform/folder.h"
+#include "platform/process.h"
 
 namespace pc {
 namespace {
@@ -17,11 +17,11 @@ namespace {
 constexpr char hiddenPrefix[] = ".ajuste-";
 
 std::string tempPrefix(const std::string& folder) {
-  return folder + hiddenPrefix + std::to_string(getpid()) + "-";
+  return folder + hiddenPrefix + std::to_string(processId()) + "-";
 }
 
 // The process id in a temporary's name, 0 when the name is not one.
-pid_t ownerOf(const std::string& name) {
+long ownerOf(const std::string& name) {
   const std::string prefix = hiddenPrefix;
   if (name.compare(0, prefix.size(), prefix) != 0) return 0;
   std::size_t at = prefix.size();
@@ -29,15 +29,13 @@ pid_t ownerOf(const std::string& name) {
   while (at < name.size() && name[at] >= '0' && name[at] <= '9' && pid < 1000000000)
     pid = pid * 10 + (name[at++] - '0');
   if (at == prefix.size() || at + 1 >= name.size() || name[at] != '-') return 0;
-  return static_cast<pid_t>(pid);
+  return pid;
 }
-
-bool processRuns(pid_t pid) { return kill(pid, 0) == 0 || errno == EPERM; }
 
 void removeStaleTemporaries(const std::string& folder) {
   for (const std::string& name : namesInFolder(folder)) {
-    const pid_t owner = ownerOf(name);
-    if (owner > 0 && owner != getpid() && !processRuns(owner)) unlinkInFolder(folder + name);
+    const long owner = ownerOf(name);
+    if (owner > 0 && owner != processId() && !processRuns(owner)) unlinkInFolder(folder + name);
   }
 }
 
@@ -46,7 +44,7 @@ std::string nextTempName(const std::string& folder) {
   static unsigned counter = 0;
   char suffix[8];
   std::snprintf(suffix, sizeof suffix, "%06u",
-                (counter++ + static_cast<unsigned>(getpid())) % 1000000);
+                (counter++ + static_cast<unsigned>(processId())) % 1000000);
   return tempPrefix(folder) + suffix;
 }
 

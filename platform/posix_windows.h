@@ -7,6 +7,7 @@
 #include <errno.h>
 #include <fcntl.h>
 #include <io.h>
+#include <sys/stat.h>
 
 // A descriptor is not inherited by programs the process starts.
 #ifndef O_CLOEXEC
@@ -16,6 +17,17 @@
 #ifndef O_NONBLOCK
 #define O_NONBLOCK 0
 #endif
+// Windows has no controlling terminal to take.
+#ifndef O_NOCTTY
+#define O_NOCTTY 0
+#endif
+// Nor sockets or block devices among a folder's entries.
+#ifndef S_ISSOCK
+#define S_ISSOCK(mode) 0
+#endif
+#ifndef S_ISBLK
+#define S_ISBLK(mode) 0
+#endif
 // The system's value for a full quota, unused by its C library.
 #ifndef EDQUOT
 #define EDQUOT 10069
@@ -23,7 +35,17 @@
 
 // A file's data reaches the disk.
 inline int fsync(int fd) { return _commit(fd); }
-// Files have no permission bits to give: a replaced file's attributes are
-// kept by the folder layer.
+// Files have no permission bits to give: a replaced file keeps its
+// attributes through the folder layer's rename.
 inline int fchmod(int, int) { return 0; }
+// Windows has no symbolic links among the files the program is given.
+inline int lstat(const char* path, struct stat* st) { return stat(path, st); }
+// A descriptor's flags: opening never blocks there, so there is nothing to
+// clear.
+#define F_GETFL 3
+#define F_SETFL 4
+inline int fcntl(int, int, ...) { return 0; }
+// A new folder of a name no other has, from a template ending in XXXXXX
+// (posix_windows.cpp).
+char* mkdtemp(char* pathTemplate);
 #endif

@@ -65,7 +65,8 @@ bool footnoteOption(const CommandLine& line, std::string& footnote, std::string&
 // the command line are the process's, and it never leaves its own folder.
 bool reportBytes(const std::string& footnote, std::string& bytes, std::string& why) {
   std::error_code error;
-  std::string folder = (std::filesystem::temp_directory_path(error) / "ajuste-batch-XXXXXX");
+  std::string folder =
+      (std::filesystem::temp_directory_path(error) / "ajuste-batch-XXXXXX").string();
   if (error || !mkdtemp(folder.data())) {
     why = "no folder for the print job";
     return false;

@@ -195,9 +195,11 @@ int main(int argc, char** argv) {
     std::cerr << "ajuste-headless: cannot write into " << outDir << "\n";
     return badUseStatus;
   }
+#ifdef SIGXFSZ
   // An output that outgrows the file-size limit is a lost output, told as such,
   // not the end of the process.
   std::signal(SIGXFSZ, SIG_IGN);
+#endif
   // The logs are this run's: nothing of an earlier run in the same folder stays.
   std::remove(outPath("commands.log").c_str());
   std::remove(outPath("printer.prn").c_str());

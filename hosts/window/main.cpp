@@ -4,7 +4,6 @@
 // Closing the window, or SIGTERM and SIGHUP, keep the points not yet saved in
 // a recovery file. Takes no arguments but --help and --version.
 #include <SDL.h>
-#include <signal.h>
 
 #include <algorithm>
 #include <csignal>
@@ -19,6 +18,7 @@
 #include "hosts/window/frame.h"
 #include "hosts/window/icon.h"
 #include "hosts/window/notice.h"
+#include "hosts/window/stop_signals.h"
 #include "hosts/window/window_size.h"
 #include "platform/errors.h"
 #include "platform/folder.h"
@@ -55,17 +55,6 @@ bool pointerHidden = false;
 unsigned long announcedDocuments = 0;
 
 void onStopSignal(int) { stopAsked = 1; }
-
-// SIGTERM, SIGHUP (a logout) and SIGINT end the run as the close button does: at the
-// next input the program asks for, with the points kept.
-void catchStopSignals() {
-  struct sigaction action {};
-  action.sa_handler = onStopSignal;
-  sigemptyset(&action.sa_mask);
-  sigaction(SIGTERM, &action, nullptr);
-  sigaction(SIGHUP, &action, nullptr);
-  sigaction(SIGINT, &action, nullptr);
-}
 
 bool applyEvent(const SDL_Event& e) {
   const EventOutcome outcome = handleEvent(e);
@@ -284,7 +273,7 @@ int main(int argc, char** argv) {
   setFrameWindow(window);
   setEventWindow(window);
   setNoticeWindow(window);
-  catchStopSignals();
+  catchStopSignals(onStopSignal);
   SDL_StartTextInput();
 
   // The program's folder is the one the window was started in.
