@@ -21,7 +21,10 @@
 #ifndef O_NOCTTY
 #define O_NOCTTY 0
 #endif
-// Nor sockets or block devices among a folder's entries.
+// Nor symbolic links, sockets or block devices among a folder's entries.
+#ifndef S_ISLNK
+#define S_ISLNK(mode) 0
+#endif
 #ifndef S_ISSOCK
 #define S_ISSOCK(mode) 0
 #endif

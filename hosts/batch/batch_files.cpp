@@ -17,6 +17,7 @@
 #include "platform/cp437.h"
 #include "platform/errors.h"
 #include "platform/files.h"
+#include "platform/folder.h"
 #include "platform/hidden_file.h"
 #include "platform/host_io.h"
 #include "table/data_set.h"
@@ -129,7 +130,7 @@ bool makeNewFile(const std::string& out, bool force,
     return false;
   }
   if (force) {
-    placed = std::rename(file.tempPath.c_str(), out.c_str()) == 0;
+    placed = pc::renameInFolder(file.tempPath, out) == 0;  // replaces in one step
     if (placed) file.tempPath.clear();
   } else {
     placed = pc::linkHiddenFile(file, out);  // never replaces a file made meanwhile

@@ -117,9 +117,11 @@ int badUsage(const std::string& message) {
 }
 
 int main(int argc, char** argv) {
+#ifdef SIGXFSZ
   // A file that outgrows the process's size limit is a write that fails and
   // is told (with the file's name), not a signal that ends the tool.
   std::signal(SIGXFSZ, SIG_IGN);
+#endif
   if (argc < 2) return badUsage("no command");
   const std::string name = argv[1];
   if (name == "--help" || name == "-h") {
