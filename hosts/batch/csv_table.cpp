@@ -440,6 +440,10 @@ bool readCsvTable(std::string_view bytes, const CsvReading& how, CsvTable& table
       auto& e = table.exact[i];
       if (how.eX.given) p[1] = givenError(how.eX, e[0]), e[1] = givenExactError(how.eX, e[0]);
       if (how.eY.given) p[3] = givenError(how.eY, e[2]), e[3] = givenExactError(how.eY, e[2]);
+      if (!std::isfinite(p[1]) || !std::isfinite(p[3])) {
+        problem = lineText(table.lines[i]) + ": the given error is beyond the range of a single";
+        return false;
+      }
     }
   return true;
 }

@@ -268,6 +268,9 @@ TEST(CsvTable, GivenErrorsForTwoColumns) {
   EXPECT_EQ(problem,
             "the table has its own error columns (X, eX, Y, eY); given errors are for a table of X "
             "and Y only");
+  ASSERT_TRUE(parseGivenError("200%", how.eY, why)) << why;
+  EXPECT_FALSE(readCsvTable("1;1\n2;3e38\n", how, table, problem));
+  EXPECT_EQ(problem, "line 2: the given error is beyond the range of a single");
   for (const char* bad : {"-1", "abc", "%", "1e39", ""}) {
     SCOPED_TRACE(bad);
     EXPECT_FALSE(parseGivenError(bad, how.eX, why));
