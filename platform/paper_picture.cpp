@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/display.h"
+#include "platform/font.h"
 
 namespace pc {
 namespace {
@@ -179,6 +180,46 @@ std::vector<char> lightAreas(const std::uint8_t* attributes) {
   return joined;
 }
 
+// Whether text was printed into the cell at `row`, `column` of the text grid:
+// every pixel is black or one light colour, more of them black, and the light
+// ones make a glyph of the screen font (a blank is all black). Over a light
+// area such a cell is a label whose background the screen shows as black.
+bool isTextCell(const std::uint8_t* attributes, int row, int column) {
+  std::uint8_t pattern[glyphHeight] = {};
+  std::uint8_t ink = 0;
+  int lit = 0;
+  for (int y = 0; y < glyphHeight; ++y)
+    for (int x = 0; x < glyphWidth; ++x) {
+      const std::uint8_t a =
+          attributes[((row - 1) * glyphHeight + y) * W + (column - 1) * glyphWidth + x] & 15;
+      if (a == 0) continue;
+      if (!light(a) || (ink != 0 && a != ink)) return false;
+      ink = a;
+      ++lit;
+      pattern[y] |= static_cast<std::uint8_t>(0x80 >> x);
+    }
+  if (lit * 2 >= glyphWidth * glyphHeight) return false;
+  for (const auto& glyph : font8x14)
+    if (std::equal(glyph, glyph + glyphHeight, pattern)) return true;
+  return lit == 0;
+}
+
+// Leaves out of the light areas the cells that labels were printed into: on
+// paper their background is paper and their strokes ink, as for the labels
+// around the area.
+void leaveOutLabels(const std::uint8_t* attributes, std::vector<char>& area) {
+  for (int row = 1; row <= textRows; ++row)
+    for (int column = 1; column <= textColumns; ++column) {
+      const int top = (row - 1) * glyphHeight, left = (column - 1) * glyphWidth;
+      bool inArea = false;
+      for (int y = top; y < top + glyphHeight && !inArea; ++y)
+        for (int x = left; x < left + glyphWidth && !inArea; ++x) inArea = area[y * W + x];
+      if (!inArea || !isTextCell(attributes, row, column)) continue;
+      for (int y = top; y < top + glyphHeight; ++y)
+        for (int x = left; x < left + glyphWidth; ++x) area[y * W + x] = 0;
+    }
+}
+
 }  // namespace
 
 std::vector<std::uint32_t> paperPicture(const std::uint8_t* attributes) {
@@ -187,7 +228,8 @@ std::vector<std::uint32_t> paperPicture(const std::uint8_t* attributes) {
     shown[a] = a == 0 ? inkBlack : displayColour(a);
     printed[a] = a == 0 ? paperWhite : light(static_cast<std::uint8_t>(a)) ? inkBlack : shown[a];
   }
-  const std::vector<char> area = lightAreas(attributes);
+  std::vector<char> area = lightAreas(attributes);
+  leaveOutLabels(attributes, area);
   std::vector<std::uint32_t> out(static_cast<std::size_t>(W) * H);
   for (int i = 0; i < W * H; ++i) {
     const std::uint8_t a = attributes[i] & 15;

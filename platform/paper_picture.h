@@ -4,8 +4,9 @@
 // its own, such as a plot drawn on white for printing, that area already is
 // paper: it and what is drawn on it print as they show (black lines on it stay
 // black), so that no area prints as a block of ink. A frame drawn round such an
-// area is not part of it: where text cells erased the frame, the screen shows
-// its background, and the paper shows paper. Captures and snapshots keep
+// area is not part of it, nor is a text cell printed over it: where text cells
+// erased the frame or reach into the area, the screen shows its background,
+// and the paper shows paper, with the text's strokes in ink. Captures and snapshots keep
 // the screen's own colours; only printing uses this.
 #pragma once
 #include <cstdint>

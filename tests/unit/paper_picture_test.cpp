@@ -102,7 +102,8 @@ TEST_F(PaperPictureTest, WhitePlotAreaIsPaperAndTheBlackAroundItToo) {
 
 // The print layout with both minima below 0: the axes cross inside the area,
 // and the labels left of and under it erase its frame with their blank cells
-// (x 23 and y 280). There the screen shows its background, which is paper;
+// (x 23 and y 280), or reach into it. There the screen shows its background,
+// which is paper, and a label's strokes print as ink, as around the area;
 // where the frame is whole it keeps its hue. An axis along an edge, red marks
 // on it, is no frame and stays ink.
 TEST_F(PaperPictureTest, AFrameErasedByLabelsIsPaperThere) {
@@ -116,7 +117,10 @@ TEST_F(PaperPictureTest, AFrameErasedByLabelsIsPaperThere) {
   pc::printText("-2 ");  // as yMin prints: its blank stands in x 16-23
   pc::locate(21, 2);
   pc::printText(" Intervalo Y= .8");
+  pc::locate(19, 1);
+  pc::printText(" .25 ");  // "5 " in the area, x 24-39
   check({
+      {36, 258, paper, "a label's blank in the area"},
       {23, 270, paper, "the left frame under the label's blank"},
       {23, 100, lightBlue, "the left frame where it is whole"},
       {60, 280, paper, "the line under the plot under the labels"},
@@ -127,6 +131,16 @@ TEST_F(PaperPictureTest, AFrameErasedByLabelsIsPaperThere) {
       {620, 100, ink, "the axis along the right edge"},
       {621, 100, lightBlue, "the frame beyond it"},
   });
+  const std::vector<std::uint32_t> picture = pc::paperPicture(pc::screenPixels());
+  int strokes = 0;
+  for (int y = 18 * 14; y < 19 * 14; ++y)
+    for (int x = 24; x < 32; ++x) {
+      const bool lit = pc::screenPixels()[y * pc::screenWidth + x] != 0;
+      strokes += lit;
+      EXPECT_EQ(at(picture, x, y), lit ? ink : paper)
+          << "the 5 over the area at " << x << ", " << y;
+    }
+  EXPECT_GT(strokes, 0);
 }
 
 // A screen graph (no white area): black lines on blue print white like the
