@@ -15,6 +15,4 @@ constexpr pc::PrintBackend cairoBackend{pc::printBackendVersion, ".pdf", pc::tex
 #define EXPORTED __attribute__((visibility("default")))
 #endif
 
-extern "C" EXPORTED const pc::PrintBackend* ajustePrintBackend() {
-  return &cairoBackend;
-}
+extern "C" EXPORTED const pc::PrintBackend* ajustePrintBackend() { return &cairoBackend; }
