@@ -97,6 +97,10 @@ bool loadDataFile(const std::string& hostPath, std::string& why) {
 bool makeNewFile(const std::string& out, bool force,
                  const std::function<bool(const std::string& tempPath, std::string& why)>& write,
                  std::string& why) {
+  if (out == "-") {  // never a file named "-"
+    why = "- (standard output) takes only export's table; name the file to write";
+    return false;
+  }
   struct stat st;
   if (lstat(out.c_str(), &st) == 0) {
     // Only a file is ever replaced: a link, a device, a FIFO or a folder
