@@ -79,4 +79,9 @@ file(WRITE ${CMAKE_BINARY_DIR}/cpack-version.cmake
      "string(REGEX MATCH \"ajusteVersion\\\\[\\\\] = \\\"([^\\\"]+)\\\"\" _ \"\${version_h}\")\n"
      "set(CPACK_PACKAGE_VERSION \"\${CMAKE_MATCH_1}\")\n"
      "set(CPACK_DEBIAN_PACKAGE_VERSION \"\${CMAKE_MATCH_1}\")\n")
+if(AJUSTE_STATIC_SMALL_LIBS AND PNG_ARCHIVE AND ZLIB_ARCHIVE)
+  file(APPEND ${CMAKE_BINARY_DIR}/cpack-version.cmake
+       "message(WARNING \"This build links libpng and zlib into the programs, which a Debian \"\n"
+       "        \"package must not (lintian: embedded-library): tools/build-deb builds without.\")\n")
+endif()
 include(CPack)
