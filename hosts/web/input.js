@@ -108,13 +108,25 @@
   // --- on-screen keys: what a phone's keyboard lacks ---
 
   function setUpKeyRow() {
+    // A finger's key acts when it is lifted: the browser may make no click of
+    // a tap (one that follows a drag on the picture, for one).
+    var clickAfterTouch = 0;
     Array.prototype.forEach.call(document.querySelectorAll('#keys button'), function(button) {
-      // Pressing a key leaves the focus where it was: the touch keyboard stays open.
-      button.addEventListener('pointerdown', function(e) { e.preventDefault(); });
-      button.addEventListener('click', function() {
+      function press() {
         if (!page.takesInput()) return;
         pressKey(button.dataset.key, button.dataset.code || button.dataset.key,
                  Number(button.dataset.flags || 0));
+      }
+      // Pressing a key leaves the focus where it was: the touch keyboard stays open.
+      button.addEventListener('pointerdown', function(e) { e.preventDefault(); });
+      button.addEventListener('pointerup', function(e) {
+        if (e.pointerType === 'mouse') return;
+        clickAfterTouch = performance.now() + 1000;
+        press();
+      });
+      button.addEventListener('click', function() {
+        if (performance.now() < clickAfterTouch) return;
+        press();
       });
     });
   }

@@ -640,13 +640,95 @@ async function uploadNames(browser, url) {
   });
 }
 
+
+// --- a phone ---
+
+// A whole session at a phone's size with a touch screen, typed only as its
+// keyboard types (text inserted into the page's field, Android's
+// "Unidentified" key events before it) and through the on-screen keys.
+async function phone(browser, url) {
+  await check('a phone: the picture across, keys below, typed by touch', async problems => {
+    const page = await openPage(browser, url, {viewport: {width: 412, height: 915, isMobile: true, hasTouch: true}});
+    const cdp = await page.createCDPSession();
+    await cdp.send('Emulation.setTouchEmulationEnabled', {enabled: true, maxTouchPoints: 5});
+    const rect = selector => page.$eval(selector, e => {
+      const r = e.getBoundingClientRect();
+      return {x: r.left, y: r.top, w: r.width, h: r.height};
+    });
+    const picture = await rect('#picture'), keys = await rect('#keys'), panel = await rect('#panel');
+    if (Math.abs(picture.w - 412) > 1) problems.push(`the picture is ${picture.w} px wide on a 412 px screen`);
+    if (keys.h === 0 || keys.y < picture.y + picture.h - 1) problems.push('the on-screen keys are not below the picture');
+    if (panel.y < keys.y + keys.h - 1) problems.push('the panel is not below the keys');
+
+    await page.touchscreen.tap(picture.x + picture.w / 2, picture.y + picture.h / 2);
+    if (await page.evaluate(() => document.activeElement.id) !== 'typing')
+      problems.push('a tap on the picture focused no text field: no touch keyboard would open');
+
+    const tapKey = async key => {
+      const box = await (await page.$(`#keys button[data-key="${key}"]`)).boundingBox();
+      await page.touchscreen.tap(box.x + box.width / 2, box.y + box.height / 2);
+    };
+    const android = () => page.$eval('#typing', field => {
+      for (const type of ['keydown', 'keyup'])
+        field.dispatchEvent(new KeyboardEvent(type, {key: 'Unidentified', keyCode: 229, bubbles: true, cancelable: true}));
+    });
+    const insert = async text => {
+      await android();
+      await cdp.send('Input.insertText', {text});
+    };
+    const keyNames = {Esc: 'Escape', Enter: 'Enter', Backspace: 'Backspace', Left: 'ArrowLeft', Right: 'ArrowRight'};
+    async function touchScript(script) {
+      for (const line of script.split('\n')) {
+        const m = /^(key|type|line) ?(.*)$/.exec(line);
+        if (!m) continue;
+        if (m[1] === 'key' && keyNames[m[2]]) await tapKey(keyNames[m[2]]);
+        else await insert(m[1] === 'key' && m[2] === 'Space' ? ' ' : m[2]);
+        if (m[1] === 'line') await tapKey('Enter');
+      }
+    }
+    // "23", Backspace, Enter: N is 2. A mistyped title mended with the cursor keys.
+    const points = twoPoints.replace('line 2\n', 'type 23\nkey Backspace\nkey Enter\n');
+    const script = toMenu + points + 'type Tesion\nkey Left\nkey Left\nkey Left\nkey Left\ntype n\nkey Enter\n' +
+                   'line Intensidad\nline Resistencia\nkey Space\nline n\nkey c\nline 10\nline 0\nline 5\nline 0\n';
+    await touchScript(script);
+    await waitForScreen(page, 'Puntos de corte');
+    // A finger on the graph moves the pointer: to the pixel under where it
+    // ends (the browser gives a touch whole CSS pixels).
+    const end = [Math.round(picture.x + 300.5 * picture.w / 640), Math.round(picture.y + 140.5 * picture.h / 350)];
+    const pixel = [Math.floor((end[0] - picture.x) * 640 / picture.w), Math.floor((end[1] - picture.y) * 350 / picture.h)];
+    const reference = runHeadless(`${toGraph}mouse ${pixel[0]} ${pixel[1]}\nsnap inside\n`);
+    const want = fs.readFileSync(path.join(reference.dir, 'inside.txt'), 'utf8');
+    await page.touchscreen.touchStart(picture.x + picture.w / 3, picture.y + picture.h / 3);
+    await page.touchscreen.touchMove(...end);
+    await page.touchscreen.touchEnd();
+    try {
+      await page.waitForFunction(w => ajustePage.screenText() === w, {timeout: 5000, polling: 100}, want);
+    } catch (e) {
+      problems.push(`after the session and a drag: ${firstDifference(want, await screenText(page))}`);
+    }
+    // The capture from the graph menu, its hot key the on-screen one.
+    await touchScript('key s\nkey c\n');
+    await waitForScreen(page, 'presione <ALT>');
+    await tapKey('F9');
+    await waitForScreen(page, 'Nombre del archivo capturado');
+    await touchScript('line foto\n');
+    try {
+      await waitListed(page, 'foto.wpg');
+    } catch (e) {
+      problems.push(`${e.message}\n${await screenText(page)}`);
+    }
+    await page.close();
+  });
+}
+
 const server = await serve(path.resolve(siteDir));
 const url = `http://127.0.0.1:${server.address().port}/`;
 const browser = await launch(scratch);
 try {
   // Names on the command line pick sessions and page checks.
   const pageChecks = {screen: screenShape, keys: keysAndPaste, mouse, folder: folderPanel, printing,
-                      copies: copiesApart, tabs: twoTabs, recovery, quota: fullStorage, names: uploadNames};
+                      copies: copiesApart, tabs: twoTabs, recovery, quota: fullStorage, names: uploadNames,
+                      phone};
   const sessions = fs.readdirSync(sessionsDir).filter(n => fs.existsSync(path.join(sessionsDir, n, 'script'))).sort();
   for (const name of sessions) if (!only.length || only.includes(name)) await replaySession(browser, url, name);
   for (const [name, run] of Object.entries(pageChecks)) if (!only.length || only.includes(name)) await run(browser, url);
