@@ -6,6 +6,8 @@ file(GLOB WEB_PLATFORM_SOURCES CONFIGURE_DEPENDS platform/*.cpp)
 # backend of the page's that makes HTML for the browser's print dialog
 # (hosts/web/html_print_backend.cpp) instead of the module's PDF.
 list(FILTER WEB_PLATFORM_SOURCES EXCLUDE REGEX "/platform/snapshot_png\\.cpp$")
+# A Windows build's own files are no part of the page.
+list(FILTER WEB_PLATFORM_SOURCES EXCLUDE REGEX "_windows\\.cpp$")
 file(GLOB WEB_PROGRAM_SOURCES CONFIGURE_DEPENDS flow/*.cpp table/*.cpp fit/*.cpp graph/*.cpp files/*.cpp printing/*.cpp)
 file(GLOB WEB_HOST_SOURCES CONFIGURE_DEPENDS hosts/web/*.cpp hosts/common/*.cpp)
 
