@@ -3,9 +3,11 @@
 #include "platform/number_text.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 
 namespace pc {
 
@@ -133,7 +135,17 @@ bool parseNumberItem(std::string_view item, float& value) {
   const char* first = normal.data() + (normal[0] == '+' ? 1 : 0);
   const char* last = normal.data() + normal.size();
   float result = 0.0f;
-  if (std::from_chars(first, last, result).ec != std::errc{}) {
+#ifdef __EMSCRIPTEN__
+  // emscripten 3.1.6's libc++ has no from_chars for floating point; its C
+  // library knows no locale but "C" and rounds correctly.
+  (void)last;
+  errno = 0;
+  result = std::strtof(first, nullptr);
+  const bool outOfRange = errno == ERANGE;
+#else
+  const bool outOfRange = std::from_chars(first, last, result).ec != std::errc{};
+#endif
+  if (outOfRange) {
     // Out of a single's range: beyond the largest is refused, below the
     // smallest is zero.
     if (leadingPower(normal, exponentMark) >= 0) return false;
