@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "platform/display.h"
+#include "platform/host.h"
 #include "screens.h"
 #include "table/data_set.h"
 

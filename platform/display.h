@@ -1,6 +1,6 @@
 // The 640 x 350 sixteen-colour screen: its memory, colours, viewports, world
 // windows and drawing. Called by the program's screens; the hosts read the
-// picture through screenPixels() and displayColour().
+// picture through screenPixels() and displayColour() (host.h).
 #pragma once
 #include <array>
 #include <cstddef>
@@ -59,15 +59,8 @@ bool mapToPixel(float x, float y, long long& px, long long& py);
 // The viewport in screen pixels (the whole screen when none is set).
 void viewportRect(int& left, int& top, int& right, int& bottom);
 
-// --- read by hosts and snapshots ---
-// Attributes 0-15, 640 per row, top row first.
-const std::uint8_t* screenPixels();
-// 0xRRGGBB shown for an attribute, the background colour applied to attribute 0.
-std::uint32_t displayColour(int attribute);
-// The same for the 16 attributes at once.
-std::array<std::uint32_t, 16> displayPalette();
-// Grows whenever screen memory or the palette changes: a host redraws when it moved.
-std::uint64_t screenGeneration();
+// What the screen shows is read through screenPixels() and displayColour()
+// (host.h).
 
 // --- for the platform's own text output ---
 void paintCell(int row, int column, std::uint8_t code);  // rows, columns from 1

@@ -18,16 +18,10 @@
 
 namespace pc {
 
-// For hosts: makes `hostPath` the program's folder from now on ("." is the
-// process's current directory as it is at this call). False, with errno set,
-// when it cannot be opened as a folder; the folder in force stays. Until a
-// host calls it, the folder is the process's current directory, whatever it is
-// at each operation.
-bool useFolder(const std::string& hostPath);
+// A host names the folder with useFolder() (host.h).
 
-// The folder's absolute path, and a name in it as a path that a person or
-// another program can use ("/home/ana/practica/impresion-001.pdf").
-std::string folderPath();
+// A name in the folder as a path that a person or another program can use
+// ("/home/ana/practica/impresion-001.pdf").
 std::string pathInFolder(const std::string& name);
 
 // For the platform: the operations on names in the folder.

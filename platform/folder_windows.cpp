@@ -12,6 +12,7 @@
 #include <cerrno>
 
 #include "platform/folder.h"
+#include "platform/host.h"
 #include "platform/wide_name_windows.h"
 
 namespace pc {

@@ -1,18 +1,67 @@
-// What a host (the window, the headless runner) gives the platform. The
-// platform calls these; nothing else does. A host installs them once, before
-// the program starts.
+// The PC as a host sees it: all that a host implements and all that it calls.
+// A host puts the program before a person or a script: the window
+// (hosts/window, SDL2), the headless runner (hosts/headless), the web page
+// (hosts/web, emscripten) and the batch tool (hosts/batch, which runs steps of
+// the program on many files, not the program). No other platform header has a
+// part for hosts; what every host does alike (a paste cut at 64 KiB, the print
+// and recovery notices, the points kept on a close) is done once, in
+// hosts/common/host_policy.h and hosts/common/hosted_run.h.
+//
+// The checklist. Each host's main.cpp opens with its own copy, ticked.
+//
+//   set up  the folder     useFolder: where data files, prints and captures go
+//           the hooks      installHost (again before each job that needs other
+//                          hooks, as the batch report does)
+//           documents      nothing, and the first print job loads the module
+//                          ajuste-print.so; or installPrintBackend (no modules)
+//           the run        runHostedProgram (hosts/common/hosted_run.h)
+//   in      keys, text     pressNamedKey / pressCharacter, in inputWanted
+//           pointer        movePointer, in inputWanted; pointerPlaced back
+//           paste          typePaste (host_policy.h): cut at 64 KiB, and told
+//           close          throw EndOfRun from inputWanted, having run with
+//                          OnStop::savePoints: the unsaved points are kept
+//   out     picture        screenPixels + displayColour, when screenGeneration
+//                          moves
+//           overlay        pointerView (the arrow) and textCursor (the line
+//                          cursor, blinking as hosts/common/line_cursor.h says)
+//           documents      printedDocuments / lastPrintedDocument, then
+//                          printNotice (host_policy.h)
+//           notices        noticeGiven: a paste cut, a print, the points kept
+//           logs           commandRun, printerBytes (for scripts and tests)
+//
+//   host      keys  pointer  paste  close   picture  overlay  documents  notices
+//   window    SDL   SDL      SDL    button  frame    drawn    title      title, box
+//   headless  script script  script script  .png     -        files      stderr
+//   web       page  page     page   -       canvas   canvas   dialog     panel
+//   batch     -     -        -      -       .png     -        report     stderr
 #pragma once
+#include <array>
+#include <cstdint>
+#include <string>
 #include <string_view>
 
 namespace pc {
 
+// --- what a host implements ---
+
+// What the host's shared policies tell the person: a short Spanish text for
+// beside the screen (the window's title, the page's panel) and the same in
+// English for standard error. A notice that must be read (the points of a
+// closed window kept elsewhere, or lost) is one a window shows in a message
+// box and waits on.
+struct Notice {
+  std::string shown;
+  std::string logged;
+  bool mustBeRead = false;
+};
+
 struct HostHooks {
   // The program asks for input: every key poll (`lineInput` false) and every
   // keystroke the line input waits for (true). Before returning, the host
-  // delivers what happened since with pressKey() and friends (keys.h) and
-  // movePointer() (mouse.h). For a poll it may return with nothing delivered
-  // (waiting at most about a frame for an event); for a line input it returns
-  // only once a key is waiting. May throw EndOfRun.
+  // delivers what happened since with pressNamedKey() and friends and
+  // movePointer(). For a poll it may return with nothing delivered (waiting at
+  // most about a frame for an event); for a line input it returns only once a
+  // key is waiting. Throws EndOfRun (errors.h) to stop the run.
   void (*inputWanted)(bool lineInput) = nullptr;
   // The program moved the mouse pointer (setPointerPosition): a window moves the
   // real pointer to screen pixel (x, y) too.
@@ -21,9 +70,100 @@ struct HostHooks {
   void (*commandRun)(std::string_view cp437Line) = nullptr;
   // Bytes sent to the printer, as sent.
   void (*printerBytes)(std::string_view bytes) = nullptr;
+  // A notice of the shared policies; without it they write `logged` on
+  // standard error.
+  void (*noticeGiven)(const Notice& notice) = nullptr;
 };
 
+// The hooks in force from now on; a host installs them before the run, and a
+// tool that runs steps of the program may install others between them.
 void installHost(const HostHooks& hooks);
 const HostHooks& host();
+
+// --- the folder (folder.cpp) ---
+
+// Makes `hostPath` the program's folder from now on ("." is the process's
+// current directory as it is at this call), held open so that the process
+// never changes directory. False, with errno set, when it cannot be opened as
+// a folder; the folder in force stays. Until a host calls it, the folder is the
+// process's current directory, whatever it is at each use.
+bool useFolder(const std::string& hostPath);
+// The folder's absolute path, for telling where a file went.
+std::string folderPath();
+
+// --- what comes in (keys.cpp, mouse.cpp) ---
+
+// clang-format off
+enum class NamedKey {
+  enter, esc, backspace, tab, space, up, down, left, right, home, end, pageUp, pageDown,
+  insert, del, f1, f2, f3, f4, f5, f6, f7, f8, f9, f10, f11, f12,
+};
+// clang-format on
+struct Modifiers {
+  bool shift = false;
+  bool ctrl = false;
+  bool alt = false;
+};
+
+// A key as a PC keyboard gives it: Ctrl+letter is its control code, Alt+letter
+// code 0 and the letter's scan code, function and cursor keys their extended
+// codes (with the shifted, Ctrl and Alt variants of F1-F12). Alt+Shift+F9 also
+// reaches a resident capture tool (commands.h).
+void pressNamedKey(NamedKey key, Modifiers mods = {});
+// A typed character (CP437, cp437.h maps UTF-8), with Ctrl or Alt as above.
+void pressCharacter(std::uint8_t cp437, Modifiers mods = {});
+// Raw key bytes into the queue.
+void pressKey(std::string_view pcBytes);
+
+// The pointing device moved to screen pixel (x, y); the driver's ranges
+// confine it.
+void movePointer(int x, int y);
+
+// --- what goes out (display.cpp, mouse.cpp, line_input.cpp, printer.cpp) ---
+
+// The picture: attributes 0-15, 640 per row (display.h's screenWidth), top row
+// first.
+const std::uint8_t* screenPixels();
+// 0xRRGGBB shown for an attribute, the background colour applied to attribute 0.
+std::uint32_t displayColour(int attribute);
+// The same for the 16 attributes at once.
+std::array<std::uint32_t, 16> displayPalette();
+// Grows whenever screen memory or the palette changes: a host redraws when it moved.
+std::uint64_t screenGeneration();
+
+// Drawn over the picture by the host, never in screen memory (so never in
+// snapshots, captures or screen prints): the mouse pointer where the driver
+// shows it, and the line input's cursor while a line is being edited.
+struct PointerView {
+  bool shown;
+  int x, y;  // screen pixels, as confined
+};
+PointerView pointerView();
+struct TextCursor {
+  bool visible;  // only while a line is being edited
+  int row, column;
+  bool insert;
+};
+TextCursor textCursor();
+
+// Print jobs (printer.h): every finished job is a document in the folder. How
+// many were written so far: a host that tells where a print went (the window's
+// title) or offers it for printing (the page's print dialog) sees a new one by
+// it when the program next asks for input, and once the run is over.
+unsigned long printedDocuments();
+// The host path of the last document written, empty before the first one.
+std::string lastPrintedDocument();
+// Whether the machine's default print queue took that document.
+bool lastDocumentQueued();
+// Whether finished documents are also handed to the default print queue
+// (`lp`); they are unless a host turns it off, as one whose printer output is
+// only files (the headless runner, the batch tool) or the browser does.
+void setPrintQueueUse(bool use);
+
+// A host that cannot load shared modules (the browser) makes `backend`
+// (print_backend.h) the one every later print job uses, before the run; it
+// must outlive the run. nullptr goes back to loading the module at the next job.
+struct PrintBackend;
+void installPrintBackend(const PrintBackend* backend);
 
 }  // namespace pc

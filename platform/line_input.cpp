@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/display.h"
+#include "platform/host.h"
 #include "platform/input_items.h"
 #include "platform/keys.h"
 #include "platform/number_text.h"

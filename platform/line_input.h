@@ -35,12 +35,6 @@ std::string inputText(std::string_view cp437Prompt, Mark mark = Mark::question);
 enum class TypedLine { taken, tooLong, untypable, notOneItem };
 TypedLine typedLineText(std::string_view line, std::string& text);
 
-// --- for hosts: where a window draws the editing cursor ---
-struct TextCursor {
-  bool visible;  // only while a line is being edited
-  int row, column;
-  bool insert;
-};
-TextCursor textCursor();
+// The host draws the editing cursor where textCursor() (host.h) says.
 
 }  // namespace pc

@@ -17,13 +17,7 @@ void setPointerRanges(std::int16_t top, std::int16_t left, std::int16_t bottom, 
 void setPointerPosition(std::int16_t row, std::int16_t column, std::int16_t textCells);
 void readPointerPosition(std::int16_t& row, std::int16_t& column, std::int16_t textCells);
 
-// --- for hosts ---
-// The pointing device moved to screen pixel (x, y); the ranges confine it.
-void movePointer(int x, int y);
-struct PointerView {
-  bool shown;
-  int x, y;  // screen pixels, as confined
-};
-PointerView pointerView();
+// The host moves the device and draws the pointer: movePointer() and
+// pointerView() (host.h).
 
 }  // namespace pc

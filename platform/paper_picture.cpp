@@ -4,6 +4,7 @@
 
 #include "platform/display.h"
 #include "platform/font.h"
+#include "platform/host.h"
 
 namespace pc {
 namespace {

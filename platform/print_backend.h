@@ -51,9 +51,7 @@ constexpr int printBackendVersion = 3;
 constexpr char printBackendEntry[] = "ajustePrintBackend";
 using PrintBackendEntry = const PrintBackend* (*)();
 
-// Makes `backend` the one every later print job uses (it must outlive the run);
-// nullptr goes back to loading the module at the next job.
-void installPrintBackend(const PrintBackend* backend);
+// A host installs a backend of its own with installPrintBackend() (host.h).
 
 // The backend in force, loading the module if none is yet; nullptr when the
 // module cannot be found or loaded, or is not a backend of this layout.

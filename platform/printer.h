@@ -36,18 +36,7 @@ void printScreen();
 // behind.
 void endPrintJob();
 
-// Whether finished documents are handed to the default print queue (they are
-// unless a host turns it off, e.g. a runner whose printer output is only files,
-// or the browser, which has no such queue).
-void setPrintQueueUse(bool use);
-
-// The host path of the last document written, empty before the first one.
-std::string lastPrintedDocument();
-// Whether the default print queue took that document.
-bool lastDocumentQueued();
-// How many documents were written so far: a host that tells where a print went
-// (the window's title) or offers it for printing (the page's print dialog) sees
-// a new one by it when the program next asks for input, and once the run is over.
-unsigned long printedDocuments();
+// A host sees the documents written, and turns the print queue off, through
+// host.h (printedDocuments(), lastPrintedDocument(), setPrintQueueUse()).
 
 }  // namespace pc

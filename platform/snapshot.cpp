@@ -8,6 +8,7 @@
 #include "platform/cp437.h"
 #include "platform/display.h"
 #include "platform/font.h"
+#include "platform/host.h"
 
 namespace pc {
 namespace {

@@ -15,6 +15,7 @@
 #include <cstring>
 
 #include "platform/display.h"
+#include "platform/host.h"
 #include "platform/host_io.h"
 #include "platform/snapshot.h"
 

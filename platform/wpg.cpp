@@ -9,6 +9,7 @@
 #include "platform/display.h"
 #include "platform/folder.h"
 #include "platform/hidden_file.h"
+#include "platform/host.h"
 #include "platform/host_io.h"
 
 namespace pc {

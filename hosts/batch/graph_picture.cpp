@@ -8,6 +8,7 @@
 #include "hosts/batch/batch_files.h"
 #include "platform/display.h"
 #include "platform/errors.h"
+#include "platform/host.h"
 #include "platform/paper_picture.h"
 #include "platform/print_backend.h"
 #include "printing/print_layout.h"

@@ -1,5 +1,17 @@
 // ajuste-batch: the program's reader, writer, fit, number text and drawing for
 // a folder of files at once, without a screen or keys.
+//
+// Host checklist (platform/host.h): the batch tool runs steps of the program,
+// not the program, so most of the list is not its own.
+//   [x] folder     the process's current directory; the report prints with a
+//                  folder of its own (useFolder, report_command.cpp)
+//   [x] hooks      printerBytes, installed for each report
+//   [x] documents  the module ajuste-print.so; setPrintQueueUse(false)
+//   [ ] run        the steps themselves: readDataFile, computeFit, graphDrawing
+//   [ ] keys, text, pointer, paste, close, overlay: no person at a screen
+//   [x] picture    screenPixels as a PNG or a screen print (graph_command.cpp)
+//   [x] documents  the report's own PDF (report_command.cpp)
+//   [x] notices    its own messages on stderr
 #include <csignal>
 #include <cstdio>
 #include <cstring>

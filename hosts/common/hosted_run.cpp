@@ -3,35 +3,24 @@
 #include <cstdio>
 #include <string>
 
-#include "files/recovery.h"
 #include "flow/dispatcher.h"
+#include "hosts/common/host_policy.h"
+#include "hosts/common/recovery_on_close.h"
 #include "platform/commands.h"
 #include "platform/errors.h"
 #include "platform/printer.h"
 
-namespace {
-
-void savePointsOnStop(const char* hostName) {
-  int errorNumber = 0;
-  const std::string name = saveUnsavedPoints(errorNumber);
-  if (!name.empty())
-    std::fprintf(stderr, "%s: the points not yet saved were saved to %s\n", hostName, name.c_str());
-  else if (errorNumber != 0)
-    std::fprintf(stderr, "%s: the points not yet saved could not be saved: %s\n", hostName,
-                 pc::errorText(errorNumber));
-}
-
-}  // namespace
-
 int runHostedProgram(const char* hostName, bool& ended, OnStop onStop) {
+  nameHostForNotices(hostName);
   int status;
   ended = false;
+  bool stopped = false;
   try {
     status = runProgram();
     ended = true;
   } catch (const pc::EndOfRun&) {
     status = pendingExitStatus();
-    if (onStop == OnStop::savePoints) savePointsOnStop(hostName);
+    stopped = true;
   }
   try {
     pc::endPrintJob();
@@ -39,7 +28,11 @@ int runHostedProgram(const char* hostName, bool& ended, OnStop onStop) {
     std::fprintf(stderr, "%s: the last print job was lost: %s\n", hostName,
                  pc::errorText(failure.number));
   }
+  printNotice();  // the last job, completed as the run ended
   pc::leaveCapturePicture();
+  // Last, since the points may have to go to another folder than the
+  // program's, where nothing else of the run belongs.
+  if (stopped && onStop == OnStop::savePoints) keepUnsavedPoints();
   if (unhandledErrorNumber() != 0)
     std::fprintf(stderr, "%s: %s\n", hostName, pc::errorText(unhandledErrorNumber()));
   return status;

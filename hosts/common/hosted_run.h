@@ -1,4 +1,5 @@
-// The program's run as either host makes it, once the host is installed.
+// The program's run as every host that runs the program makes it, once its
+// folder is chosen and its hooks are installed (platform/host.h).
 #pragma once
 
 // What a stop by the host (pc::EndOfRun) means for points not yet saved.
@@ -9,8 +10,10 @@ enum class OnStop {
 };
 
 // Runs the program until it ends by itself (`ended` is then true) or the host
-// stops it with pc::EndOfRun, then completes the last print job. What went
-// wrong on the way (a lost print job, a failure no handler took) and where
-// points were saved on a stop are told on standard error after "`hostName`: ".
+// stops it with pc::EndOfRun, then completes the last print job (told by
+// printNotice, host_policy.h) and, after a stop with OnStop::savePoints, keeps
+// the points not yet saved (recovery_on_close.h). What went wrong on the way
+// (a lost print job, a failure no handler took) is told on standard error
+// after "`hostName`: ", the name that also starts the host's notices there.
 // Returns the exit status.
 int runHostedProgram(const char* hostName, bool& ended, OnStop onStop = OnStop::endOnly);

@@ -4,6 +4,7 @@
 // replaces, shown and hidden in turn every cursorBlinkMs.
 #pragma once
 #include "platform/display.h"
+#include "platform/host.h"
 #include "platform/line_input.h"
 
 constexpr int cursorBlinkMs = 270;

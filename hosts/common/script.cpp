@@ -4,7 +4,9 @@
 #include <cctype>
 #include <string_view>
 
+#include "hosts/common/host_policy.h"
 #include "platform/cp437.h"
+#include "platform/host.h"
 #include "platform/paste.h"
 
 namespace {
@@ -189,7 +191,15 @@ bool parseScript(const std::string& text, std::vector<ScriptEvent>& events, std:
         }
       }
       if (!allInCp437(clip)) return bad("a character the PC's character set does not have");
-      addCharacters(pc::pasteKeys(clip), number, events);
+      // Cut and said as every host cuts a paste.
+      std::size_t all = 0;
+      const std::string keys = pastedKeys(clip, all);
+      if (keys.size() < all) {
+        ScriptEvent ev = makeEvent(ScriptEvent::Kind::notice, number);
+        ev.notice = pasteCutNotice(keys.size(), all);
+        events.push_back(ev);
+      }
+      addCharacters(keys, number, events);
     } else if (verb == "mouse") {
       const std::vector<std::string> words = blankSeparatedWords(arg);
       ScriptEvent ev = makeEvent(ScriptEvent::Kind::mouse, number);

@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/keys.h"
+#include "platform/host.h"
 
 struct ScriptEvent {
-  enum class Kind { key, mouse, snap } kind = Kind::key;
+  enum class Kind { key, mouse, snap, notice } kind = Kind::key;
   int lineNumber = 0;
   // key: either a named key or a CP437 character, with modifiers
   bool named = false;
@@ -18,6 +18,8 @@ struct ScriptEvent {
   int x = 0, y = 0;
   // snap
   std::string name;
+  // notice: what a paste cut at the limit says, told as its keys begin
+  pc::Notice notice;
 };
 
 // The longest script line taken, in bytes: a paste of the most keys a paste

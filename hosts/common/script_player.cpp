@@ -1,13 +1,20 @@
 #include "hosts/common/script_player.h"
 
+#include "hosts/common/host_policy.h"
 #include "platform/errors.h"
-#include "platform/keys.h"
-#include "platform/mouse.h"
+#include "platform/host.h"
 
 void playScriptInput(ScriptPlay& play, bool lineInput, SnapshotWriter writeSnapshot) {
   for (;;) {
-    while (play.next < play.events.size() && play.events[play.next].kind == ScriptEvent::Kind::snap)
-      writeSnapshot(play.events[play.next++].name);
+    for (; play.next < play.events.size(); ++play.next) {
+      const ScriptEvent& ev = play.events[play.next];
+      if (ev.kind == ScriptEvent::Kind::snap)
+        writeSnapshot(ev.name);
+      else if (ev.kind == ScriptEvent::Kind::notice)
+        giveNotice(ev.notice);
+      else
+        break;
+    }
     if (play.next == play.events.size()) {
       writeSnapshot("final");
       throw pc::EndOfRun{};

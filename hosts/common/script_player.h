@@ -15,7 +15,7 @@ struct ScriptPlay {
 // Writes a snapshot of the screen called `name` ("final" for the last one).
 using SnapshotWriter = void (*)(const std::string& name);
 
-// What a host's inputWanted does with a script: the snapshots due come first,
+// What a host's inputWanted does with a script: the snapshots (and notices) due come first,
 // then one key or character goes to the program. A mouse move is all a key
 // poll gets, while a waiting line input simply waits on for a key. When the
 // script is used up, the "final" snapshot is written and the run stops

@@ -1,6 +1,21 @@
 // ajuste-headless: the program driven by a script, without a window. Keys and
 // mouse moves come from the script, one event each time the program asks for
 // input; snapshots of the screen, printer bytes and the command log go to files.
+//
+// Host checklist (platform/host.h):
+//   [x] folder     useFolder(--dir)
+//   [x] hooks      inputWanted, commandRun, printerBytes
+//   [x] documents  the module ajuste-print.so; setPrintQueueUse(false)
+//   [x] run        runHostedProgram; the end of the script ends the run
+//   [x] keys, text `key`, `type`, `line` lines (hosts/common/script_player.cpp)
+//   [x] pointer    `mouse` lines
+//   [x] paste      `paste` lines, cut as typePaste cuts (hosts/common/script.cpp)
+//   [ ] close      nothing closes a script: its end stops the run (OnStop::endOnly)
+//   [x] picture    `snap` lines: NAME.txt and NAME.png
+//   [ ] overlay    never in snapshots
+//   [x] documents  printNotice on stderr
+//   [x] notices    stderr (no noticeGiven hook)
+//   [x] logs       commands.log and printer.prn in --out
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -13,6 +28,7 @@
 #include <set>
 #include <string>
 
+#include "hosts/common/host_policy.h"
 #include "hosts/common/hosted_run.h"
 #include "hosts/common/script.h"
 #include "hosts/common/script_player.h"
@@ -80,7 +96,10 @@ void writeSnapshot(const std::string& name) {
   if (!pc::writeScreenPng(outPath(name + ".png"))) outputLost(outPath(name + ".png"), errno);
 }
 
-void inputWanted(bool lineInput) { playScriptInput(script, lineInput, writeSnapshot); }
+void inputWanted(bool lineInput) {
+  printNotice();
+  playScriptInput(script, lineInput, writeSnapshot);
+}
 
 void commandRun(std::string_view line) {
   writeOutput(outPath("commands.log"), pc::cp437ToUtf8(line) + '\n', true);

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "platform/keys.h"
+#include "platform/host.h"
 
 struct BrowserKey {
   std::string_view key;   // KeyboardEvent.key: "a", "á", "Enter", "Dead", ...

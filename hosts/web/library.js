@@ -75,4 +75,7 @@ mergeInto(LibraryManager.library, {
     }
     return ajusteRename(from, to);
   },
+  ajusteNotice: function(text) {
+    ajustePage.notice(UTF8ToString(text));
+  },
 });

@@ -7,6 +7,22 @@
 //   --step SCRIPT --dir DIR     a recorded session for tests: the events of a
 //                               headless script, one each time the program asks
 //                               for input, snapshots handed to the page
+//
+// Host checklist (platform/host.h):
+//   [x] folder     useFolder(--dir): the page's folder in IndexedDB
+//   [x] hooks      inputWanted (the page's or the step mode's), noticeGiven;
+//                  commandRun and printerBytes in step mode
+//   [x] documents  installPrintBackend(htmlPrintBackend): no shared modules
+//   [x] run        runHostedProgram
+//   [x] keys, text web_key (key_event.cpp) -> pressNamedKey / pressCharacter
+//   [x] pointer    web_pointerMoved -> movePointer
+//   [x] paste      web_paste -> typePaste
+//   [ ] close      the page's own (the browser closes the tab)
+//   [x] picture    screenPixels + displayColour onto the canvas (ajustePicture)
+//   [x] overlay    the arrow and the line cursor drawn over it (ajusteOverlay)
+//   [x] documents  ajustePrinted: the browser's print dialog; printNotice
+//   [x] notices    ajusteNotice: the page's status line
+//   [x] logs       step mode: commands.log and printer.prn in the folder
 #include <emscripten.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -18,6 +34,7 @@
 #include <string_view>
 #include <vector>
 
+#include "hosts/common/host_policy.h"
 #include "hosts/common/hosted_run.h"
 #include "hosts/common/line_cursor.h"
 #include "hosts/common/pointer_arrow.h"
@@ -34,8 +51,6 @@
 #include "platform/host.h"
 #include "platform/keys.h"
 #include "platform/line_input.h"
-#include "platform/mouse.h"
-#include "platform/paste.h"
 #include "platform/print_backend.h"
 #include "platform/printer.h"
 #include "platform/snapshot.h"
@@ -185,6 +200,7 @@ unsigned long offeredDocuments = 0;
 
 // A print job just written goes to the browser's print dialog.
 void offerPrints() {
+  printNotice();
   if (pc::printedDocuments() == offeredDocuments) return;
   offeredDocuments = pc::printedDocuments();
   ajustePrinted(pc::lastPrintedDocument().c_str());
@@ -314,14 +330,17 @@ EMSCRIPTEN_KEEPALIVE void web_pointerMoved(int x, int y) {
   delivered = true;
 }
 
-// Clipboard text pasted: typed as the window types it.
+// Clipboard text pasted: typed, and cut, as every host does it.
 EMSCRIPTEN_KEEPALIVE void web_paste(const char* utf8) {
-  for (char c : pc::pasteKeys(utf8)) {
+  std::size_t all = 0;
+  const std::string keys = pastedKeys(utf8, all);
+  for (char c : keys) {
     PcKey key;
     key.kind = PcKey::Kind::character;
     key.character = static_cast<std::uint8_t>(c);
     pendingKeys.push_back(key);
   }
+  if (keys.size() < all) giveNotice(pasteCutNotice(keys.size(), all));
 }
 
 // Text from a touch screen's keyboard: each character typed as its key.
@@ -368,6 +387,7 @@ int main(int argc, char** argv) {
     if (a == "--dir") dir = argv[i + 1];
   }
   pc::HostHooks hooks;
+  hooks.noticeGiven = [](const pc::Notice& notice) { ajusteNotice(notice.shown.c_str()); };
   if (scriptPath) {
     stepDir = dir ? dir : ".";
     if (!loadScript(scriptPath) || !pc::useFolder(stepDir)) {

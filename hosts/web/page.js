@@ -31,6 +31,8 @@ var ajustePage = (function() {
     if (status) status.textContent = text;
   }
   page.say = say;
+  // What the program's host tells beside the screen (a paste cut, a print).
+  page.notice = say;
 
   // The program takes input: it runs, and its folder is this tab's.
   page.takesInput = function() { return running && ajusteFolder.held; };

@@ -3,13 +3,13 @@
 #include <SDL.h>
 
 #include <string>
+#include <string_view>
 
+#include "hosts/common/host_policy.h"
 #include "hosts/window/frame.h"
-#include "hosts/window/notice.h"
+#include "hosts/window/x11_selection.h"
 #include "platform/cp437.h"
-#include "platform/keys.h"
-#include "platform/mouse.h"
-#include "platform/paste.h"
+#include "platform/host.h"
 
 namespace {
 
@@ -26,26 +26,33 @@ bool altGr(Uint16 mod) {
 // press itself gives the PC's chord.
 bool takesText(Uint16 mod) { return altGr(mod) || !(mod & (KMOD_CTRL | KMOD_LALT)); }
 
-void paste(char* clip) {
-  const bool offered = SDL_HasClipboardText() == SDL_TRUE;
-  if (!clip || !*clip) {
-    if (offered)
-      notify("no se pudo leer el portapapeles",
-             "nothing pasted: the clipboard's text could not be read (too large?)");
-    SDL_free(clip);
-    return;
+void typeClip(char* clip) {
+  if (clip && *clip) {
+    typePaste(clip);
+  } else if (SDL_HasClipboardText() == SDL_TRUE) {
+    pasteUnreadable();
   }
-  std::string keys = pc::pasteKeys(clip);
   SDL_free(clip);
-  if (keys.size() > pc::pastedKeysLimit) {
-    const std::size_t all = keys.size();
-    keys.resize(pc::pastedKeysLimit);
-    notify("pegados solo " + std::to_string(keys.size()) + " de " + std::to_string(all) +
-               " caracteres",
-           "pasted text cut to its first " + std::to_string(keys.size()) + " of " +
-               std::to_string(all) + " characters");
+}
+
+// Pastes the clipboard, or the primary selection (what the middle button
+// pastes, where the system has one).
+void paste(bool primary) {
+#ifdef AJUSTE_X11_SELECTION
+  // On X11 SDL would take a large text for none at all.
+  if (std::string_view(SDL_GetCurrentVideoDriver()) == "x11") {
+    // The middle button pastes the selection, else the clipboard.
+    std::string text;
+    if (readX11Selection(primary, text) || (primary && readX11Selection(false, text))) {
+      typePaste(text);
+      return;
+    }
   }
-  for (char c : keys) pc::pressCharacter(static_cast<std::uint8_t>(c));
+#endif
+#if SDL_VERSION_ATLEAST(2, 26, 0)
+  if (primary && SDL_HasPrimarySelectionText()) return typeClip(SDL_GetPrimarySelectionText());
+#endif
+  typeClip(SDL_GetClipboardText());
 }
 
 bool namedKey(SDL_Keycode k, pc::NamedKey& key) {
@@ -87,7 +94,7 @@ bool keyDown(const SDL_KeyboardEvent& e) {
     return false;
   }
   if ((k == SDLK_INSERT && m.shift && !m.ctrl) || (k == SDLK_v && m.ctrl && !m.alt)) {
-    paste(SDL_GetClipboardText());
+    paste(false);
     return true;
   }
   pc::NamedKey key;
@@ -141,12 +148,7 @@ EventOutcome handleEvent(const SDL_Event& e) {
     }
     case SDL_MOUSEBUTTONDOWN:
       if (e.button.button == SDL_BUTTON_MIDDLE) {
-#if SDL_VERSION_ATLEAST(2, 26, 0)
-        paste(SDL_HasPrimarySelectionText() ? SDL_GetPrimarySelectionText()
-                                            : SDL_GetClipboardText());
-#else
-        paste(SDL_GetClipboardText());
-#endif
+        paste(true);
         out.input = true;
       }
       break;

@@ -11,8 +11,8 @@
 #include "hosts/common/line_cursor.h"
 #include "hosts/common/pointer_arrow.h"
 #include "platform/display.h"
+#include "platform/host.h"
 #include "platform/line_input.h"
-#include "platform/mouse.h"
 
 namespace {
 

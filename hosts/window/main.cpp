@@ -3,6 +3,23 @@
 // the mouse and the clipboard reach the platform as a PC would deliver them.
 // Closing the window, or SIGTERM and SIGHUP, keep the points not yet saved in
 // a recovery file. Takes no arguments but --help and --version.
+//
+// Host checklist (platform/host.h):
+//   [x] folder     useFolder("."): the folder the window was started in
+//   [x] hooks      inputWanted, pointerPlaced, noticeGiven
+//   [x] documents  the module ajuste-print.so, loaded by the first print job
+//   [x] run        runHostedProgram with OnStop::savePoints
+//   [x] keys, text SDL key and text events -> pressNamedKey / pressCharacter (events.cpp)
+//   [x] pointer    SDL motion -> movePointer; pointerPlaced warps the real one
+//   [x] paste      Ctrl+V, Shift+Insert, middle button -> typePaste; large X11
+//                  selections read by x11_selection.cpp
+//   [x] close      the close button, SIGTERM, SIGHUP, SIGINT -> EndOfRun
+//   [x] picture    screenPixels + displayColour into the window's surface (frame.cpp)
+//   [x] overlay    the driver's arrow and the blinking line cursor (frame.cpp)
+//   [x] documents  printNotice: the title bar and stderr
+//   [x] notices    the title bar for a few seconds and stderr (notice.cpp); a
+//                  notice that must be read in a message box, waited on
+//   [ ] logs       commandRun, printerBytes: not needed
 #include <SDL.h>
 
 #include <algorithm>
@@ -12,6 +29,7 @@
 #include <cstring>
 #include <string>
 
+#include "hosts/common/host_policy.h"
 #include "hosts/common/hosted_run.h"
 #include "hosts/common/line_cursor.h"
 #include "hosts/window/events.h"
@@ -25,7 +43,6 @@
 #include "platform/host.h"
 #include "platform/keys.h"
 #include "platform/line_input.h"
-#include "platform/mouse.h"
 #include "platform/printer.h"
 #include "version.h"
 
@@ -52,7 +69,6 @@ Uint32 lastBlink = 0;
 Uint32 lastShown = 0;
 bool redrawAll = true;
 bool pointerHidden = false;
-unsigned long announcedDocuments = 0;
 
 void onStopSignal(int) { stopAsked = 1; }
 
@@ -87,14 +103,14 @@ bool windowHidden() {
   return SDL_GetWindowFlags(window) & (SDL_WINDOW_HIDDEN | SDL_WINDOW_MINIMIZED);
 }
 
-// A print job just written: where it went, in the title and on stderr.
-void announcePrints() {
-  if (pc::printedDocuments() == announcedDocuments) return;
-  announcedDocuments = pc::printedDocuments();
-  const std::string where = pc::lastPrintedDocument();
-  const bool queued = pc::lastDocumentQueued();
-  notify("impreso en " + where + (queued ? " y enviado a la impresora" : ""),
-         "printed to " + where + (queued ? " and sent to the default print queue" : ""));
+// A notice goes to the title bar for a few seconds and to stderr; one that
+// must be read (the points of a closed window kept elsewhere, or lost) to a
+// message box as well, which the window waits on: a user who started it from
+// the desktop's menu sees no stderr.
+void noticeGiven(const pc::Notice& notice) {
+  if (!notice.mustBeRead) return notify(notice.shown, notice.logged);
+  std::fprintf(stderr, "ajuste: %s\n", notice.logged.c_str());
+  SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_WARNING, "AJUSTE", notice.shown.c_str(), window);
 }
 
 void show() {
@@ -142,7 +158,7 @@ void fitFramedWindow() {
 void inputWanted(bool lineInput) {
   stopIfAsked();
   fitFramedWindow();
-  announcePrints();
+  printNotice();
   const bool got = takeEvents();
   stopIfAsked();
   // Keys already waiting (typed ahead, or a paste) are taken at once; the
@@ -281,11 +297,11 @@ int main(int argc, char** argv) {
   pc::HostHooks hooks;
   hooks.inputWanted = inputWanted;
   hooks.pointerPlaced = pointerPlaced;
+  hooks.noticeGiven = noticeGiven;
   pc::installHost(hooks);
 
   bool ended;
   const int status = runHostedProgram("ajuste", ended, OnStop::savePoints);
-  announcePrints();  // the last job, completed as the run ended
   SDL_DestroyWindow(window);
   SDL_Quit();
   return status;

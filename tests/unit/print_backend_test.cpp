@@ -13,6 +13,7 @@
 
 #include "platform/display.h"
 #include "platform/errors.h"
+#include "platform/host.h"
 #include "platform/printer.h"
 #include "tests/unit/temp_folder.h"
 #include "tests/unit/test_files.h"

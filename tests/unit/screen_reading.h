@@ -5,6 +5,7 @@
 
 #include "platform/cp437.h"
 #include "platform/display.h"
+#include "platform/host.h"
 #include "platform/snapshot.h"
 
 inline int pixelAt(int x, int y) { return pc::screenPixels()[y * pc::screenWidth + x]; }

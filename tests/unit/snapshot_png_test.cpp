@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/display.h"
+#include "platform/host.h"
 #include "platform/snapshot.h"
 #include "tests/unit/temp_folder.h"
 #include "tests/unit/test_files.h"

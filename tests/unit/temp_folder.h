@@ -11,6 +11,7 @@
 #include <system_error>
 
 #include "platform/folder.h"
+#include "platform/host.h"
 
 // Makes `path` the current folder and the program's folder, as a test that
 // reads and writes the program's files by their names wants.

@@ -1,0 +1,36 @@
+// What every host does alike beside running the program, so that the window,
+// the headless runner and the page behave the same: a paste is cut where no
+// screen could use more, and said; a print job is told where it went. Notices
+// go to the host's noticeGiven hook (platform/host.h), or to standard error.
+#pragma once
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+#include "platform/host.h"
+
+// The name that starts a notice written on standard error ("ajuste-headless:
+// ..."); "ajuste" until a host names itself (runHostedProgram does).
+void nameHostForNotices(const char* hostName);
+
+// Hands `notice` to the host's noticeGiven hook; without one, writes its
+// English text on standard error after the host's name.
+void giveNotice(const pc::Notice& notice);
+
+// The keys that pasting the UTF-8 `text` types (pc::pasteKeys), cut at
+// pc::pastedKeysLimit; `all` is how many the whole text would type.
+std::string pastedKeys(std::string_view utf8Text, std::size_t& all);
+// What a cut paste says: the keys typed of all the text's.
+pc::Notice pasteCutNotice(std::size_t typed, std::size_t all);
+
+// Pastes clipboard text: types its keys, cut as above, and gives the notice
+// of a cut.
+void typePaste(std::string_view utf8Text);
+// The clipboard offered text that could not be read: nothing is typed, and
+// the person is told.
+void pasteUnreadable();
+
+// Tells where the print job written since the last call went (its document,
+// and whether the print queue took it); nothing when none was. A host calls it
+// each time the program asks for input and once the run is over.
+void printNotice();

@@ -1,0 +1,82 @@
+// What every host does alike: a paste of any size is cut where no screen could
+// use more, and said; a print job is told where it went.
+#include "hosts/common/host_policy.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/keys.h"
+#include "platform/paste.h"
+#include "tests/unit/test_host.h"
+
+namespace {
+
+std::vector<pc::Notice> notices;
+
+class HostPolicyTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    notices.clear();
+    dropWaitingKeys();
+    pc::HostHooks hooks;
+    hooks.noticeGiven = [](const pc::Notice& notice) { notices.push_back(notice); };
+    pc::installHost(hooks);
+  }
+  void TearDown() override {
+    dropWaitingKeys();
+    pc::installHost({});
+  }
+  static std::size_t keysQueued() {
+    std::size_t n = 0;
+    while (pc::keyWaiting()) {
+      pc::waitKeystroke();
+      ++n;
+    }
+    return n;
+  }
+};
+
+TEST_F(HostPolicyTest, APasteOfAnySizeIsCutAtTheLimitAndSaid) {
+  const struct {
+    std::size_t size;
+    bool cut;
+  } cases[] = {{10, false},
+               {pc::pastedKeysLimit, false},
+               {pc::pastedKeysLimit + 1, true},
+               {2'000'000, true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.size);
+    notices.clear();
+    typePaste(std::string(c.size, '7'));
+    EXPECT_EQ(keysQueued(), c.cut ? pc::pastedKeysLimit : c.size);
+    ASSERT_EQ(notices.size(), c.cut ? 1u : 0u);
+    if (c.cut) {
+      EXPECT_EQ(notices[0].shown,
+                "pegados solo 65536 de " + std::to_string(c.size) + " caracteres");
+      EXPECT_NE(notices[0].logged.find("of " + std::to_string(c.size)), std::string::npos);
+      EXPECT_FALSE(notices[0].mustBeRead);
+    }
+  }
+}
+
+TEST_F(HostPolicyTest, TheCutCountsKeysNotBytes) {
+  // A spreadsheet's rows end in CR LF, one Enter each: 70000 rows of "1\r\n"
+  // are 140000 keys, cut to the limit.
+  std::string rows;
+  for (int i = 0; i < 70000; ++i) rows += "1\r\n";
+  typePaste(rows);
+  EXPECT_EQ(keysQueued(), pc::pastedKeysLimit);
+  ASSERT_EQ(notices.size(), 1u);
+  EXPECT_EQ(notices[0].shown, "pegados solo 65536 de 140000 caracteres");
+}
+
+TEST_F(HostPolicyTest, AnUnreadableClipboardIsSaid) {
+  pasteUnreadable();
+  EXPECT_FALSE(pc::keyWaiting());
+  ASSERT_EQ(notices.size(), 1u);
+  EXPECT_EQ(notices[0].shown, "no se pudo leer el portapapeles");
+}
+
+}  // namespace
