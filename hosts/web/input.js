@@ -24,8 +24,17 @@
     return taken;
   }
 
+  // Keys and pastes for the program: not those for a field of the page's own
+  // (the CSV dialog's), nor any while one of its dialogs is open.
+  function forProgram(e) {
+    if (!page.takesInput() || document.querySelector('dialog[open]')) return false;
+    var target = e.target;
+    return !(target && target !== $('typing') &&
+             (/^(INPUT|SELECT|TEXTAREA)$/.test(target.tagName) || target.isContentEditable));
+  }
+
   function onKeyDown(e) {
-    if (!page.takesInput() || e.isComposing) return;
+    if (!forProgram(e) || e.isComposing) return;
     var flags = (e.shiftKey ? 1 : 0) | (e.ctrlKey ? 2 : 0) | (e.altKey ? 4 : 0) |
         (e.getModifierState && e.getModifierState('AltGraph') ? 8 : 0) | (e.metaKey ? 16 : 0);
     if (pressKey(e.key, e.code, flags)) e.preventDefault();
@@ -163,7 +172,7 @@
   // Ctrl+V, Shift+Ins, or the touch screen's own "Pegar" on the text field:
   // no permission is asked for.
   function onPaste(e) {
-    if (!page.takesInput()) return;
+    if (!forProgram(e)) return;
     e.preventDefault();
     paste(e.clipboardData ? e.clipboardData.getData('text/plain') : '');
   }

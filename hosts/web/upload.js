@@ -1,11 +1,13 @@
 // Files from the computer into the folder ("Subir"): data files as they are,
-// under a name the program can open, each one told in the panel.
+// CSV tables as the data files the batch tool's importer makes of them (with
+// the options of a dialog), each under a name the program can open, each one
+// told in the panel.
 'use strict';
 
 (function(page) {
   function $(id) { return document.getElementById(id); }
 
-  var DATA = /\.dmn$/i;
+  var DATA = /\.dmn$/i, TABLE = /\.(csv|tsv|txt)$/i;
 
   // The folder's name for a file's stem (upload_name.h); '' when none.
   function dataFileNameFor(stem) {
@@ -26,23 +28,98 @@
     if (FS.analyzePath(path).exists && !confirm('¿Sustituir ' + name + '?'))
       return Promise.resolve(original + ': no se ha subido.');
     return ajusteFolder.write(name, bytes).then(function() {
-      return name === original ? name + ' subido.'
-                               : original + ' subido como ' + name +
-                                     ' (el programa no abre ese nombre).';
+      if (name === original) return name + ' subido.';
+      if (TABLE.test(original)) return original + ' subido como ' + name + '.';
+      return original + ' subido como ' + name + ' (el programa no abre ese nombre).';
     }, function(e) {
       return ajusteFolder.isQuota(e) ? original + ': no cabe en el almacenamiento del navegador.'
                                      : original + ': no se pudo guardar en el navegador.';
     });
   }
 
+  // --- a CSV table ---
+
+  // The importer's reading of `bytes` with the options (csv_upload.h), and
+  // the data file it made.
+  function readTable(bytes, separator, decimal, titles) {
+    var at = Module._malloc(Math.max(bytes.length, 1));
+    HEAPU8.set(bytes, at);
+    var t = page.newString(titles);
+    var reading = JSON.parse(UTF8ToString(Module._web_csvRead(at, bytes.length, separator, decimal, t)));
+    Module._free(t);
+    Module._free(at);
+    if (reading.ok) {
+      var file = Module._web_csvDataFile();
+      reading.dataFile = HEAPU8.slice(file, file + Module._web_csvDataFileSize());
+    }
+    return reading;
+  }
+
+  function describe(reading) {
+    var separator = {',': 'coma', ';': 'punto y coma', '\t': 'tabulador'}[reading.separator];
+    var header = reading.header
+        ? 'cabecera en la línea ' + reading.header + ' (' + reading.names.join(', ') + ')'
+        : 'sin cabecera';
+    return reading.rows + ' puntos en ' + reading.columns + ' columnas; separador ' + separator +
+        ', decimales con ' + (reading.decimal === 'comma' ? 'coma' : 'punto') + ', ' + header + '.';
+  }
+
+  // The dialog: the reading shown, the options changed and read again, until
+  // the table is taken or left. Resolves to what the panel says.
+  function tableDialog(original, name, bytes) {
+    var dialog = $('csv'), titleFields = [$('csv-y'), $('csv-x'), $('csv-g')];
+    var titlesTyped = false, reading = null;
+    $('csv-file').textContent = original + ' \u2192 ' + name;
+    $('csv-separator').value = '0';
+    $('csv-decimal').value = '0';
+    titleFields.forEach(function(field) { field.value = ''; });
+    function read() {
+      var titles = titleFields.map(function(field) { return field.value; });
+      if (titlesTyped && titles.some(function(t) { return t.indexOf(',') >= 0; })) {
+        reading = {ok: false, refusal: 'un título no puede llevar comas'};
+      } else {
+        reading = readTable(bytes, Number($('csv-separator').value), Number($('csv-decimal').value),
+                            titlesTyped ? titles.join(',') : '');
+      }
+      $('csv-found').textContent = reading.ok ? describe(reading) : '';
+      $('csv-refusal').textContent = reading.ok ? '' : reading.refusal;
+      $('csv-keep').disabled = !reading.ok;
+      if (reading.ok && !titlesTyped) {
+        reading.titles.forEach(function(title, i) { titleFields[i].value = title === '.' ? '' : title; });
+      }
+    }
+    $('csv-separator').onchange = $('csv-decimal').onchange = read;
+    titleFields.forEach(function(field) {
+      field.oninput = function() {
+        titlesTyped = true;
+        read();
+      };
+    });
+    read();
+    return new Promise(function(resolve) {
+      dialog.onclose = function() {
+        dialog.onclose = null;
+        if (dialog.returnValue === 'keep' && reading.ok) {
+          resolve(keep(original, name, reading.dataFile));
+        } else {
+          resolve(original + (reading.ok ? ': no se ha subido.' : ': ' + reading.refusal));
+        }
+      };
+      dialog.returnValue = '';
+      dialog.showModal();
+    });
+  }
+
   function uploadOne(file) {
     var original = file.name;
-    if (!DATA.test(original))
-      return Promise.resolve(original + ': solo se suben ficheros de datos .dmn.');
+    var table = TABLE.test(original);
+    if (!table && !DATA.test(original))
+      return Promise.resolve(original + ': solo se suben ficheros .dmn, .csv, .tsv o .txt.');
     var name = dataFileNameFor(stemOf(original));
     if (!name) return Promise.resolve(original + ': el programa no puede abrir ese nombre.');
     return file.arrayBuffer().then(function(buffer) {
-      return keep(original, name, new Uint8Array(buffer));
+      var bytes = new Uint8Array(buffer);
+      return table ? tableDialog(original, name, bytes) : keep(original, name, bytes);
     });
   }
 

@@ -348,11 +348,11 @@ async function folderPanel(browser, url) {
   await check('upload, save, download', async problems => {
     page = await openPage(browser, url);
     fs.writeFileSync(path.join(scratch, 'datos.dmn'), data);
-    fs.writeFileSync(path.join(scratch, 'notas.txt'), 'x');
+    fs.writeFileSync(path.join(scratch, 'notas.doc'), 'x');
     const input = await page.$('#upload');
-    await input.uploadFile(path.join(scratch, 'notas.txt'), path.join(scratch, 'datos.dmn'));
+    await input.uploadFile(path.join(scratch, 'notas.doc'), path.join(scratch, 'datos.dmn'));
     await page.waitForFunction(() => document.querySelector('#files').textContent.includes('datos.dmn'), {polling: 100});
-    if ((await page.$eval('#files', l => l.textContent)).includes('notas.txt')) problems.push('a .txt file was uploaded');
+    if ((await page.$eval('#files', l => l.textContent)).includes('notas.doc')) problems.push('a .doc file was uploaded');
     await typeScript(page, script);
     await page.waitForFunction(() => document.querySelector('#files').textContent.includes('copia.dmn'), {timeout: 20000, polling: 100});
     const cdp = await page.createCDPSession();
@@ -721,6 +721,88 @@ async function phone(browser, url) {
   });
 }
 
+
+// --- CSV tables ---
+
+// Tables as loggers and spreadsheets write them, uploaded through the dialog:
+// each the data file ajuste-batch's import makes of it, and loaded with B; a
+// table the importer refuses is told with its line.
+async function csvUpload(browser, url) {
+  await check('CSV uploads: each flavour the data file of the batch import, a refusal told', async problems => {
+    const batch = path.join(path.dirname(headless), 'ajuste-batch');
+    const dir = fs.mkdtempSync(path.join(scratch, 'csv-'));
+    const cases = [
+      {file: 'coma.csv', text: 'Intensidad,Tension\n1,2.1\n3,6.5\n', found: 'separador coma, decimales con punto'},
+      {file: 'hoja.csv', text: 'X;eX;Y;eY\r\n1;0,1;2,1;0,2\r\n3;0,1;6,5;0,3\r\n', found: 'separador punto y coma, decimales con coma'},
+      {file: 'registro.tsv', text: '1\t0.1\t2.1\t0.2\n3\t0.1\t6.5\t0.3\n', found: 'separador tabulador', header: 'sin cabecera'},
+      {file: 'medidas.txt', text: 'I;V\n1,5;2,25\n2,5;3,75\n', found: 'separador punto y coma, decimales con coma'},
+      {file: 'mala.csv', text: 'X,Y\n1,2\n3,abc\n', refused: /^mala\.csv: .*line 3/},
+    ];
+    for (const c of cases) fs.writeFileSync(path.join(dir, c.file), c.text);
+    const page = await openPage(browser, url);
+    await (await page.$('#upload')).uploadFile(...cases.map(c => path.join(dir, c.file)));
+    for (const c of cases) {
+      // One dialog after another, each for its file.
+      try {
+        await page.waitForFunction(f => document.getElementById('csv').open &&
+                                        document.getElementById('csv-file').textContent.startsWith(f),
+                                   {timeout: 10000, polling: 50}, c.file);
+      } catch (e) {
+        problems.push(`no dialog for ${c.file}`);
+        break;
+      }
+      const shown = await page.evaluate(() => ({file: document.getElementById('csv-file').textContent,
+                                                found: document.getElementById('csv-found').textContent,
+                                                refusal: document.getElementById('csv-refusal').textContent}));
+      if (!shown.file.startsWith(c.file)) problems.push(`the dialog shows ${shown.file} for ${c.file}`);
+      if (c.found && !shown.found.includes(c.found)) problems.push(`${c.file}: the dialog says "${shown.found}"`);
+      if (c.header && !shown.found.includes(c.header)) problems.push(`${c.file}: the dialog says "${shown.found}"`);
+      if (c.refused && !shown.refusal) problems.push(`${c.file}: the dialog shows no refusal`);
+      await page.click(c.refused ? '#csv button[value=cancel]' : '#csv-keep');
+    }
+    await page.waitForFunction(n => document.getElementById('status').textContent.split('\n').length === n,
+                               {timeout: 10000, polling: 100}, cases.length);
+    const told = (await status(page)).split('\n');
+    for (const [i, c] of cases.entries()) {
+      const dmn = c.file.replace(/\.[a-z]+$/, '.dmn');
+      if (c.refused) {
+        if (!c.refused.test(told[i])) problems.push(`the panel says "${told[i]}" of ${c.file}`);
+        if ((await listed(page)).includes(dmn)) problems.push(`${dmn} was made of a refused table`);
+        continue;
+      }
+      if (told[i] !== `${c.file} subido como ${dmn}.`) problems.push(`the panel says "${told[i]}" of ${c.file}`);
+      const out = path.join(dir, dmn);
+      const run = spawnSync(batch, ['import', path.join(dir, c.file), out]);
+      if (run.status !== 0) {
+        problems.push(`ajuste-batch import ${c.file}: ${run.stderr}`);
+        continue;
+      }
+      const got = Buffer.from(await page.evaluate(n => Array.from(FS.readFile(ajusteFolder.path + '/' + n)), dmn));
+      if (!got.equals(fs.readFileSync(out))) problems.push(`${dmn} differs from ajuste-batch import's`);
+    }
+    // Loaded with B, as any data file.
+    await typeScript(page, `${toMenu}key b\nline hoja\n`);
+    await waitForScreen(page, '6.5');
+    // The dialog's options read the table again: a separator it does not use
+    // refuses it, and the keys typed meanwhile stay the dialog's.
+    const one = path.join(dir, 'otra.csv');
+    fs.writeFileSync(one, cases[1].text);
+    await (await page.$('#upload')).uploadFile(one);
+    await page.waitForSelector('#csv[open]', {timeout: 10000});
+    await page.select('#csv-separator', '44');
+    if (!(await page.$eval('#csv-refusal', r => r.textContent))) problems.push('a comma separator did not refuse a table of semicolons');
+    await page.select('#csv-separator', '0');
+    await page.click('#csv-g', {clickCount: 3});
+    await page.keyboard.type('Ley de Ohm');
+    await page.click('#csv-keep');
+    await waitListed(page, 'otra.dmn');
+    const titled = await page.evaluate(() => new TextDecoder('latin1').decode(FS.readFile(ajusteFolder.path + '/otra.dmn')));
+    if (!titled.split('\r\n')[1].endsWith('Ley de Ohm')) problems.push(`the graph title typed is not in otra.dmn: ${titled.split('\r\n')[1]}`);
+    if ((await screenText(page)).includes('Ley de Ohm')) problems.push('keys typed into the dialog reached the program');
+    await page.close();
+  });
+}
+
 const server = await serve(path.resolve(siteDir));
 const url = `http://127.0.0.1:${server.address().port}/`;
 const browser = await launch(scratch);
@@ -728,7 +810,7 @@ try {
   // Names on the command line pick sessions and page checks.
   const pageChecks = {screen: screenShape, keys: keysAndPaste, mouse, folder: folderPanel, printing,
                       copies: copiesApart, tabs: twoTabs, recovery, quota: fullStorage, names: uploadNames,
-                      phone};
+                      phone, csv: csvUpload};
   const sessions = fs.readdirSync(sessionsDir).filter(n => fs.existsSync(path.join(sessionsDir, n, 'script'))).sort();
   for (const name of sessions) if (!only.length || only.includes(name)) await replaySession(browser, url, name);
   for (const [name, run] of Object.entries(pageChecks)) if (!only.length || only.includes(name)) await run(browser, url);

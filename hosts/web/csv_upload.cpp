@@ -1,0 +1,90 @@
+#include "hosts/web/csv_upload.h"
+
+#include <cstdio>
+#include <fstream>
+#include <iterator>
+
+#include "files/data_file.h"
+#include "hosts/batch/csv_import.h"
+#include "hosts/batch/csv_table.h"
+#include "platform/cp437.h"
+#include "platform/errors.h"
+#include "platform/files.h"
+#include "table/data_set.h"
+
+namespace {
+
+// The data file is written by the program's own writer, into a file of the
+// page's memory outside the folder, and read back.
+constexpr char scratchFile[] = "/tmp/ajuste-csv.dmn";
+
+std::string jsonText(std::string_view utf8) {
+  std::string out = "\"";
+  for (char c : utf8) {
+    const unsigned char u = static_cast<unsigned char>(c);
+    if (c == '"' || c == '\\') {
+      out += '\\';
+      out += c;
+    } else if (u < 32) {
+      static const char hex[] = "0123456789abcdef";
+      out += "\\u00";
+      out += hex[u >> 4];
+      out += hex[u & 15];
+    } else {
+      out += c;
+    }
+  }
+  return out + "\"";
+}
+
+std::string refused(const std::string& why) {
+  return "{\"ok\":false,\"refusal\":" + jsonText(why) + "}";
+}
+
+bool writeData(const DataSet& data, std::string& bytes, std::string& why) {
+  try {
+    pc::openForWriting(scratchFile);
+    writeDataFile(data);
+  } catch (const pc::Failure& failure) {
+    pc::closeFiles();
+    why = pc::errorText(failure.number);
+    return false;
+  }
+  std::ifstream in(scratchFile, std::ios::binary);
+  bytes.assign(std::istreambuf_iterator<char>(in), {});
+  std::remove(scratchFile);
+  return true;
+}
+
+}  // namespace
+
+std::string readCsvUpload(std::string_view bytes, const CsvUploadOptions& options,
+                          std::string& dataFile) {
+  dataFile.clear();
+  CsvImport how;
+  how.reading.separator = options.separator;
+  how.reading.decimal = options.decimal == 1   ? DecimalSign::point
+                        : options.decimal == 2 ? DecimalSign::comma
+                                               : DecimalSign::detect;
+  how.titles = options.titles;
+  if (bytes.size() > csvByteLimit) return refused("too large for a table of 100 points");
+  CsvTable table;
+  std::string why;
+  if (!readCsvTable(bytes, how.reading, table, why)) return refused(why);
+  DataSet data;
+  // The program has a file open (it never has while it waits for input).
+  if (pc::fileIsOpen()) return refused(pc::errorText(pc::err::fileAlreadyOpen));
+  if (!importCsv(bytes, how, data, why) || !writeData(data, dataFile, why)) return refused(why);
+
+  std::string names;
+  for (const std::string& name : table.names) names += (names.empty() ? "" : ",") + jsonText(name);
+  const std::string separator = table.separator == '\t' ? "\\t" : std::string(1, table.separator);
+  std::string titles;
+  for (const std::string* title : {&data.ordinateTitle, &data.abscissaTitle, &data.graphTitle})
+    titles += (titles.empty() ? "" : ",") + jsonText(pc::cp437ToUtf8(*title));
+  return "{\"ok\":true,\"separator\":\"" + separator + "\",\"decimal\":\"" +
+         (table.decimalComma ? "comma" : "point") +
+         "\",\"header\":" + std::to_string(table.headerLine) + ",\"names\":[" + names +
+         "],\"columns\":" + std::to_string(table.columns) +
+         ",\"rows\":" + std::to_string(table.points.size()) + ",\"titles\":[" + titles + "]}";
+}

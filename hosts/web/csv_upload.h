@@ -1,0 +1,21 @@
+// A CSV table uploaded to the page, read by the batch tool's own importer
+// (hosts/batch/csv_import.h) with the options of the page's dialog, and the
+// data file it becomes.
+#pragma once
+#include <string>
+#include <string_view>
+
+struct CsvUploadOptions {
+  char separator = 0;  // ',', ';', '\t'; 0: found from the table
+  int decimal = 0;     // 0: found from the values, 1: point, 2: comma
+  std::string titles;  // "Y,X,G" in UTF-8, any of them empty; empty: from the header
+};
+
+// Reads `bytes` and describes the reading for the dialog as a JSON object:
+// {"ok": true, "separator": ",", "decimal": "point" | "comma", "header": LINE
+// (0 without one), "names": [...], "columns": 2 | 4, "rows": N, "titles":
+// [Y, X, G]} with `dataFile` set to the data file's bytes (CP437, as the
+// program writes it), or {"ok": false, "refusal": "line 3: ..."} with the
+// importer's refusal naming the line.
+std::string readCsvUpload(std::string_view bytes, const CsvUploadOptions& options,
+                          std::string& dataFile);
