@@ -18,7 +18,7 @@ std::string recoveryName(int k) {
 
 }  // namespace
 
-std::string keepUnsavedPoints(const std::string& name, int& errorNumber) {
+std::string writeRecoveryFile(const std::string& name, int& errorNumber) {
   errorNumber = 0;
   if (!isSet(dataSet.pointsUnsaved)) return {};
   // A file left open by the step that was stopped is given up: a save begun is
@@ -51,7 +51,7 @@ std::string keepUnsavedPoints(const std::string& name, int& errorNumber) {
 }
 
 std::string saveUnsavedPoints(int& errorNumber) {
-  const std::string name = keepUnsavedPoints({}, errorNumber);
+  const std::string name = writeRecoveryFile({}, errorNumber);
   if (!name.empty()) dataSet.pointsUnsaved = 0;
   return name;
 }

@@ -17,4 +17,4 @@ std::string saveUnsavedPoints(int& errorNumber);
 // new one named as above. Leaves the points unsaved. Gives the name written,
 // empty when nothing was unsaved or the file could not be written
 // (`errorNumber` then says why).
-std::string keepUnsavedPoints(const std::string& name, int& errorNumber);
+std::string writeRecoveryFile(const std::string& name, int& errorNumber);

@@ -55,7 +55,7 @@ int keepTypedPoints() {
   if (now == tried) return 0;
   tried = now;
   int error = 0;
-  const std::string name = keepUnsavedPoints(keptName, error);
+  const std::string name = writeRecoveryFile(keptName, error);
   if (name.empty()) return error;
   keptName = name;
   kept = now;

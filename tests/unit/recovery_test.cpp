@@ -115,11 +115,11 @@ TEST_F(RecoveryTest, KeptPointsReplaceOnlyTheRunsOwnFile) {
   dataSet = twoPointSet();
   dataSet.pointsUnsaved = 1;
   int error = -1;
-  const std::string name = keepUnsavedPoints({}, error);
+  const std::string name = writeRecoveryFile({}, error);
   EXPECT_EQ(name, "recuperado-2.dmn");
   EXPECT_EQ(dataSet.pointsUnsaved, 1);
   dataSet.X[2] = 4;
-  EXPECT_EQ(keepUnsavedPoints(name, error), name);
+  EXPECT_EQ(writeRecoveryFile(name, error), name);
   EXPECT_EQ(readBack(name).X[2], 4);
   EXPECT_EQ(fileContents("recuperado.dmn"), "mio");
   EXPECT_FALSE(std::filesystem::exists("recuperado-3.dmn"));

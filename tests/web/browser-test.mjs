@@ -538,7 +538,7 @@ async function twoTabs(browser, url) {
 }
 
 async function recovery(browser, url) {
-  await check('typed points: the leave-page question, and a recovery file that loads back', async problems => {
+  await check('typed points: the leave-page question, a recovery file that loads back; no temporary left', async problems => {
     const page = await openPage(browser, url);
     const before = await listed(page);
     await typeScript(page, toMenu + twoPoints);
@@ -547,6 +547,20 @@ async function recovery(browser, url) {
                                                    .some(s => new RegExp(pattern).test(s.textContent) && !b.includes(s.textContent)),
                                {timeout: 20000, polling: 100}, before, recoveryName.source);
     const made = (await listed(page)).find(n => recoveryName.test(n) && !before.includes(n));
+    // A save cut off as an older page made it: its temporary stored.
+    const temporary = `${await page.evaluate(() => ajusteFolder.path)}/.ajuste-42-cortado`;
+    const stored = (work, key) => page.evaluate((w, k) => new Promise((resolve, reject) => {
+      const open = indexedDB.open(ajusteFolder.database, 21);
+      open.onerror = () => reject(open.error);
+      open.onsuccess = () => {
+        const store = open.result.transaction('FILE_DATA', 'readwrite').objectStore('FILE_DATA');
+        const request = w === 'put' ? store.put({timestamp: new Date(), mode: 33188, contents: new Uint8Array(3)}, k)
+                                    : store.getKey(k);
+        request.onsuccess = () => resolve(request.result !== undefined);
+        request.onerror = () => reject(request.error);
+      };
+    }), work, key);
+    await stored('put', temporary);
     let asked = null;
     page.once('dialog', d => {
       asked = d.type();
@@ -555,6 +569,7 @@ async function recovery(browser, url) {
     await reloadPage(page);
     if (asked !== 'beforeunload') problems.push(`leaving the page asked ${asked}`);
     if (!(await listed(page)).includes(made)) problems.push(`${made} is gone after the reload`);
+    if (await stored('get', temporary)) problems.push('the temporary of a save cut off is still kept');
     // Loaded back, it holds the points as typed.
     await typeScript(page, `${toMenu}key b\nline ${made.replace(/\.dmn$/, '')}\n`);
     await waitForScreen(page, '6.5');
