@@ -20,11 +20,11 @@ add_executable(ajuste-web ${WEB_PLATFORM_SOURCES} ${WEB_PROGRAM_SOURCES} ${WEB_H
 set_target_properties(ajuste-web PROPERTIES OUTPUT_NAME ajuste SUFFIX ".js")
 target_compile_options(ajuste-web PRIVATE -fexceptions)
 set(web_dir ${CMAKE_SOURCE_DIR}/hosts/web)
-# The page's scripts, in front of the program's: the folder, the page itself,
-# the picture and the program's waits, then what the page takes from the
-# person (keys, touch, paste, uploads).
-set(web_page_scripts ${web_dir}/folder.js ${web_dir}/page.js ${web_dir}/frames.js
-  ${web_dir}/input.js ${web_dir}/upload.js)
+# The page's scripts, in front of the program's: its words in the browser's
+# language, the folder, the page itself, the picture and the program's waits,
+# then what the page takes from the person (keys, touch, paste, uploads).
+set(web_page_scripts ${web_dir}/language.js ${web_dir}/folder.js ${web_dir}/page.js
+  ${web_dir}/frames.js ${web_dir}/input.js ${web_dir}/upload.js)
 set(web_pre_js)
 foreach(script ${web_page_scripts})
   list(APPEND web_pre_js "SHELL:--pre-js ${script}")

@@ -1,0 +1,95 @@
+// The page's own words in the browser's language: Spanish, the page's own, or
+// English for a browser that prefers it (or no language the page has). The
+// program's screens stay Spanish, as in every other host.
+//
+//   ajusteLanguage.text('Subidos {0} ficheros', n)   a message, its values put in
+//   ajusteLanguage.translateDocument(document)       the labels of index.html
+//
+// Every Spanish text the page shows is a key of `english` below; the messages
+// test checks that none is missing.
+'use strict';
+
+var ajusteLanguage = (function() {
+  var english = {
+    // index.html
+    'AJUSTE': 'AJUSTE',
+    'Teclado del programa': 'The program\'s keyboard',
+    'El programa ha terminado.': 'The program has ended.',
+    'Empezar de nuevo': 'Start again',
+    'La carpeta de esta página está abierta en otra pestaña.':
+        'This page\'s folder is open in another tab.',
+    'Usarla aquí': 'Use it here',
+    'Esc': 'Esc',
+    'Izquierda': 'Left',
+    '←': '←',
+    'Derecha': 'Right',
+    '→': '→',
+    'Inicio': 'Home',
+    'Fin': 'End',
+    'Supr': 'Del',
+    'Borrar': 'Delete',
+    '⌫': '⌫',
+    'Intro': 'Enter',
+    'Alt+Mayús+F9': 'Alt+Shift+F9',
+    'Captura': 'Capture',
+    'Carpeta': 'Folder',
+    'Subir': 'Upload',
+    'Pegar': 'Paste',
+    'Pantalla completa': 'Full screen',
+    'Impresión': 'Print',
+    // The folder's list and the page's messages
+    'Descargar': 'Download',
+  };
+
+  // The first of the browser's languages that the page speaks.
+  function chosen(preferred) {
+    for (var i = 0; i < preferred.length; ++i) {
+      var primary = String(preferred[i]).toLowerCase().split('-')[0];
+      if (primary === 'es' || primary === 'en') return primary;
+    }
+    return 'en';
+  }
+
+  var language = chosen(typeof navigator === 'undefined'
+      ? ['es'] : navigator.languages && navigator.languages.length
+      ? navigator.languages : [navigator.language || 'es']);
+
+  function fill(text, values) {
+    return text.replace(/\{(\d+)\}/g, function(whole, n) {
+      return n < values.length ? String(values[n]) : whole;
+    });
+  }
+
+  function text(spanish) {
+    var values = Array.prototype.slice.call(arguments, 1);
+    var said = language === 'en' && Object.prototype.hasOwnProperty.call(english, spanish)
+        ? english[spanish] : spanish;
+    return fill(said, values);
+  }
+
+  // The texts, titles and labels of the page's elements that the table knows.
+  function translateDocument(doc) {
+    doc.documentElement.lang = language;
+    if (language === 'es') return;
+    var walker = doc.createTreeWalker(doc.body, NodeFilter.SHOW_TEXT);
+    for (var node = walker.nextNode(); node; node = walker.nextNode()) {
+      var t = node.nodeValue.trim();
+      if (t && Object.prototype.hasOwnProperty.call(english, t))
+        node.nodeValue = node.nodeValue.replace(t, english[t]);
+    }
+    ['title', 'aria-label', 'placeholder'].forEach(function(attribute) {
+      doc.querySelectorAll('[' + attribute + ']').forEach(function(element) {
+        var t = element.getAttribute(attribute);
+        if (Object.prototype.hasOwnProperty.call(english, t))
+          element.setAttribute(attribute, english[t]);
+      });
+    });
+    if (Object.prototype.hasOwnProperty.call(english, doc.title)) doc.title = english[doc.title];
+  }
+
+  // The page is parsed when the program's script, and this in front of it, runs.
+  if (typeof document !== 'undefined' && document.body) translateDocument(document);
+
+  return {language: language, chosen: chosen, text: text, translateDocument: translateDocument,
+          english: english};
+})();
