@@ -55,9 +55,14 @@ async function check(name, body) {
   report(name, problems);
 }
 
-// A page of the site; what the page reports on its console is kept for failures.
-async function openPage(browser, url, {started = true, viewport = {width: 1200, height: 800}} = {}) {
+// A page of the site, in a browser that prefers `languages` (a Spanish one,
+// as a student's, unless told); what the page reports on its console is kept
+// for failures.
+async function openPage(browser, url, {started = true, viewport = {width: 1200, height: 800},
+                                       languages = ['es-ES', 'es']} = {}) {
   const page = await browser.newPage();
+  await page.evaluateOnNewDocument(l => Object.defineProperty(navigator, 'languages', {get: () => l}),
+                                   languages);
   pagesOfCheck.push(page);
   page.console = [];
   page.requests = [];
@@ -818,6 +823,27 @@ async function csvUpload(browser, url) {
   });
 }
 
+// The panel speaks the browser's language (Spanish, or English for any other
+// the page does not have); the program's screens stay Spanish.
+async function pageLanguage(browser, url) {
+  await check("the page's own words in the browser's language", async problems => {
+    for (const [languages, lang, upload] of [[['en-US', 'en'], 'en', 'Upload'],
+                                             [['fr-FR', 'es-ES'], 'es', 'Subir'],
+                                             [['de-DE'], 'en', 'Upload']]) {
+      const page = await openPage(browser, url, {languages});
+      const seen = await page.evaluate(() => ({
+        lang: document.documentElement.lang,
+        upload: document.querySelector('label.button').firstChild.nodeValue.trim(),
+      }));
+      if (seen.lang !== lang || seen.upload !== upload)
+        problems.push(`${languages}: the page is in "${seen.lang}", its upload button "${seen.upload}"`);
+      await typeScript(page, 'key Space\nkey Space\nkey n\n');
+      await waitForScreen(page, 'MENU PRINCIPAL');
+      await page.close();
+    }
+  });
+}
+
 const server = await serve(path.resolve(siteDir));
 const url = `http://127.0.0.1:${server.address().port}/`;
 const browser = await launch(scratch);
@@ -825,7 +851,7 @@ try {
   // Names on the command line pick sessions and page checks.
   const pageChecks = {screen: screenShape, keys: keysAndPaste, mouse, folder: folderPanel, printing,
                       copies: copiesApart, tabs: twoTabs, recovery, quota: fullStorage, names: uploadNames,
-                      phone, csv: csvUpload};
+                      phone, csv: csvUpload, language: pageLanguage};
   const sessions = fs.readdirSync(sessionsDir).filter(n => fs.existsSync(path.join(sessionsDir, n, 'script'))).sort();
   for (const name of sessions) if (!only.length || only.includes(name)) await replaySession(browser, url, name);
   for (const [name, run] of Object.entries(pageChecks)) if (!only.length || only.includes(name)) await run(browser, url);
