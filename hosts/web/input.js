@@ -151,7 +151,9 @@
   }
 
   function onPointer(e) {
-    if (!page.takesInput()) return;
+    // The on-screen keys lie on the picture's side too: a finger on them is
+    // no pointer.
+    if (!page.takesInput() || e.target.closest('#keys')) return;
     // A finger moves the pointer only while it touches.
     if (e.pointerType === 'touch' && e.type === 'pointermove' && !e.buttons) return;
     var p = screenPixel(e);

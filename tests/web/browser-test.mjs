@@ -708,9 +708,14 @@ async function phone(browser, url) {
     }
     // "23", Backspace, Enter: N is 2. A mistyped title mended with the cursor keys.
     const points = twoPoints.replace('line 2\n', 'type 23\nkey Backspace\nkey Enter\n');
-    const script = toMenu + points + 'type Tesion\nkey Left\nkey Left\nkey Left\nkey Left\ntype n\nkey Enter\n' +
-                   'line Intensidad\nline Resistencia\nkey Space\nline n\nkey c\nline 10\nline 0\nline 5\nline 0\n';
-    await touchScript(script);
+    await touchScript(toMenu + points + 'type Tesion\nkey Left\nkey Left\nkey Left\nkey Left\ntype n\nkey Enter\n');
+    // A paste from the system's menu on the field: no clipboard permission.
+    await page.$eval('#typing', field => {
+      const data = new DataTransfer();
+      data.setData('text/plain', 'Intensidad\n');
+      field.dispatchEvent(new ClipboardEvent('paste', {clipboardData: data, bubbles: true, cancelable: true}));
+    });
+    await touchScript('line Resistencia\nkey Space\nline n\nkey c\nline 10\nline 0\nline 5\nline 0\n');
     await waitForScreen(page, 'Puntos de corte');
     // A finger on the graph moves the pointer: to the pixel under where it
     // ends (the browser gives a touch whole CSS pixels).
