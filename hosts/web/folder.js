@@ -146,21 +146,30 @@ var ajusteFolder = (function() {
   var lockName = 'ajuste-carpeta:' + folder.database;
 
   // Resolves to true once this tab holds the folder, false when another one
-  // does (unless `take`: then it is taken from it, which tells that tab).
+  // does (unless `take`: then it is taken from it, which tells that tab). A
+  // page just reloaded may find its former self still letting go: it waits a
+  // moment before it gives up.
   function hold(take) {
     if (!navigator.locks) return Promise.resolve(true);  // no locks outside secure contexts
     return new Promise(function(resolve) {
-      navigator.locks.request(lockName, take ? {steal: true} : {ifAvailable: true}, function(lock) {
-        if (!lock) {
-          resolve(false);
-          return undefined;
-        }
+      var granted = false, options = {steal: true}, timer = null;
+      if (!take) {
+        var giveUp = new AbortController();
+        timer = setTimeout(function() { giveUp.abort(); }, 1500);
+        options = {signal: giveUp.signal};
+      }
+      navigator.locks.request(lockName, options, function() {
+        clearTimeout(timer);
+        granted = true;
         folder.held = true;
         resolve(true);
         return new Promise(function() {});  // held as long as the page is open
       }).catch(function() {
+        if (!granted) {
+          resolve(false);  // another tab holds it
+          return;
+        }
         // Another tab took it.
-        if (!folder.held) return;
         folder.held = false;
         if (folder.onLost) folder.onLost();
       });
