@@ -12,6 +12,7 @@
 //   [x] picture    screenPixels as a PNG or a screen print (graph_command.cpp)
 //   [x] documents  the report's own PDF (report_command.cpp)
 //   [x] notices    its own messages on stderr
+#include <cerrno>
 #include <csignal>
 #include <cstdio>
 #include <cstring>
@@ -171,5 +172,14 @@ int main(int argc, char** argv) {
   }
   if (line.files.size() < shape->leastFiles || line.files.size() > shape->mostFiles)
     return badUsage(name + ": wrong number of files");
-  return shape->run(line);
+  const int status = shape->run(line);
+  // A table that did not reach standard output whole (a full disk behind a
+  // redirection) is a failure, however the files went; the write that failed
+  // left its reason in errno.
+  std::cout.flush();
+  if (!std::cout || std::ferror(stdout)) {
+    const std::string reason = errno ? std::string(": ") + std::strerror(errno) : "";
+    return refuse("cannot write standard output" + reason);
+  }
+  return status;
 }
