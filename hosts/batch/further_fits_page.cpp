@@ -9,6 +9,7 @@
 #include "hosts/batch/extra_fits.h"
 #include "hosts/batch/result_text.h"
 #include "platform/cp437.h"
+#include "platform/printed_page.h"
 #include "table/data_set.h"
 
 namespace {
@@ -27,10 +28,16 @@ std::string spanishReason(const std::string& why) {
 // Labels padded so that the values stand in one column.
 constexpr std::size_t valueColumn = 46;
 
-std::string padded(const std::string& label) {
+// The columns a UTF-8 text takes on paper: one a character.
+std::size_t columns(const std::string& text) {
   std::size_t width = 0;
-  for (unsigned char c : label)
+  for (unsigned char c : text)
     if ((c & 0xC0) != 0x80) ++width;
+  return width;
+}
+
+std::string padded(const std::string& label) {
+  const std::size_t width = columns(label);
   return label + std::string(width < valueColumn ? valueColumn - width : 1, ' ');
 }
 
@@ -52,14 +59,15 @@ void cannot(Page& page, const std::string& why) {
 
 void rounded(Page& page, double m, double mSigma, std::optional<std::pair<double, double>> n,
              const char* which) {
-  const RoundedResult mText = roundedByUsualRule(m, mSigma);
-  std::string line =
-      "  Redondeado (" + std::string(which) + "): m = " + mText.value + " ± " + mText.uncertainty;
-  if (n) {
-    const RoundedResult nText = roundedByUsualRule(n->first, n->second);
-    line += "   n = " + nText.value + " ± " + nText.uncertainty;
-  }
+  const std::string head = "  Redondeado (" + std::string(which) + "): ";
+  const std::string line = head + "m = " + roundedText(roundedByUsualRule(m, mSigma));
+  if (!n) return page.push_back(line);
+  const std::string nText = "n = " + roundedText(roundedByUsualRule(n->first, n->second));
+  // n beside m where the paper has room for both, else under it.
+  if (columns(line + "   " + nText) <= static_cast<std::size_t>(pc::printerColumns))
+    return page.push_back(line + "   " + nText);
   page.push_back(line);
+  page.push_back(std::string(columns(head), ' ') + nText);
 }
 
 std::string pValueText(const LineFit& fit) {
@@ -173,8 +181,8 @@ void origin(Page& page, const FurtherFits& fits) {
     field(page, "  chi², valor p:",
           sevenDigits(fits.weightedOrigin->chi2) + ", " + pValueText(*fits.weightedOrigin));
   } else {
-    add(page, "  Ponderada, pesos 1/eY²: no se puede calcular: " +
-                  spanishReason(fits.weightedOriginWhy) + ".");
+    add(page, "  Ponderada, pesos 1/eY²:");
+    add(page, "    No se puede calcular: " + spanishReason(fits.weightedOriginWhy) + ".");
   }
 }
 
@@ -189,8 +197,7 @@ void slopeLines(Page& page, const std::vector<Measurement>& points) {
     const double middle = (bounds->greatest.m + bounds->least.m) / 2;
     const double half = (bounds->greatest.m - bounds->least.m) / 2;
     const RoundedResult m = roundedByUsualRule(middle, half);
-    add(page,
-        "  Pendiente media y semidiferencia, redondeadas: m = " + m.value + " ± " + m.uncertainty);
+    add(page, "  Pendiente media y semidiferencia, redondeadas: m = " + roundedText(m));
   } else {
     add(page, points.size() < 2 ? "  No se pueden trazar: hay menos de dos puntos."
                                 : "  No se pueden trazar: los dos rectángulos comparten alguna X.");

@@ -1,5 +1,6 @@
 #include "hosts/batch/result_text.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -33,7 +34,7 @@ std::string allDigits(std::optional<double> value) {
 RoundedResult roundedByUsualRule(double value, double uncertainty) {
   const double u = std::fabs(uncertainty);
   if (!(u > 0) || !std::isfinite(u) || !std::isfinite(value))
-    return {sevenDigits(value), sevenDigits(uncertainty)};
+    return {sevenDigits(value), sevenDigits(uncertainty), ""};
   // Its first two figures, as decimal text: a leading 1 keeps both.
   char figures[64];
   std::snprintf(figures, sizeof figures, "%.1e", u);
@@ -43,8 +44,35 @@ RoundedResult roundedByUsualRule(double value, double uncertainty) {
     place = std::atoi(std::strchr(figures, 'e') + 1);
     if (figures[0] == '1') --place;  // 9.6 became 1e+01: "10", the place of 9.6's units
   }
-  if (place < 0) return {formatted("%.*f", -place, value), formatted("%.*f", -place, u)};
   const double unit = std::pow(10.0, place);
-  return {formatted("%.*f", 0, std::nearbyint(value / unit) * unit),
-          formatted("%.*f", 0, std::nearbyint(u / unit) * unit)};
+  RoundedResult plain;
+  if (place < 0) {
+    plain = {formatted("%.*f", -place, value), formatted("%.*f", -place, u), ""};
+  } else {
+    plain = {formatted("%.*f", 0, std::nearbyint(value / unit) * unit),
+             formatted("%.*f", 0, std::nearbyint(u / unit) * unit), ""};
+  }
+  constexpr std::size_t longestPlain = 9;
+  if (plain.value.size() <= longestPlain && plain.uncertainty.size() <= longestPlain) return plain;
+
+  // Both as counts of the last place's unit, written with the first figure of
+  // the value (of the uncertainty, where the value rounds to 0) before the
+  // point.
+  const std::string valueUnits = formatted("%.*f", 0, std::fabs(std::nearbyint(value / unit)));
+  const std::string uncertaintyUnits = formatted("%.*f", 0, std::nearbyint(u / unit));
+  const std::size_t leading = valueUnits == "0" ? uncertaintyUnits.size() : valueUnits.size();
+  const auto mantissa = [&](std::string units) {
+    if (units.size() < leading) units.insert(0, leading - units.size(), '0');
+    if (leading > 1) units.insert(1, ".");
+    return units;
+  };
+  const bool negative = value < 0 && valueUnits.find_first_not_of('0') != std::string::npos;
+  char power[16];
+  std::snprintf(power, sizeof power, "e%+03d", place + static_cast<int>(leading) - 1);
+  return {(negative ? "-" : "") + mantissa(valueUnits), mantissa(uncertaintyUnits), power};
+}
+
+std::string roundedText(const RoundedResult& rounded) {
+  const std::string pair = rounded.value + " ± " + rounded.uncertainty;
+  return rounded.exponent.empty() ? pair : "(" + pair + ")" + rounded.exponent;
 }
