@@ -110,8 +110,16 @@ var ajustePage = (function() {
     setTimeout(function() { URL.revokeObjectURL(url); }, 60000);
   }
 
+  // Only the tab that holds the folder changes it.
+  var ELSEWHERE = 'La carpeta de esta página está abierta en otra pestaña.';
+  page.changesFolder = function() {
+    if (stepMode || ajusteFolder.held) return true;
+    say(ELSEWHERE);
+    return false;
+  };
+
   function remove(name) {
-    if (!confirm('¿Borrar ' + name + '?')) return;
+    if (!page.changesFolder() || !confirm('¿Borrar ' + name + '?')) return;
     FS.unlink(folder() + '/' + name);
   }
 
@@ -214,7 +222,7 @@ var ajustePage = (function() {
   // take it; nothing reaches the program meanwhile.
   function showElsewhere(shown) {
     $('elsewhere').hidden = !shown;
-    if (shown) say('La carpeta de esta página está abierta en otra pestaña.');
+    if (shown) say(ELSEWHERE);
     else say('');
   }
 

@@ -126,6 +126,7 @@
   // One file after another (each may ask before it replaces one); every
   // file's outcome stays in the panel.
   function upload(files) {
+    if (!page.changesFolder()) return Promise.resolve();
     var told = [];
     var chain = Promise.resolve();
     Array.prototype.forEach.call(files, function(file) {

@@ -525,6 +525,10 @@ async function twoTabs(browser, url) {
     await b.waitForFunction(() => ajustePage.times.firstPoll !== undefined, {timeout: 20000});
     await a.waitForSelector('#elsewhere:not([hidden])', {timeout: 10000});
     if (!(await listed(b)).includes('uno.dmn')) problems.push('the second tab does not list uno.dmn');
+    // The tab without the folder changes nothing in it.
+    fs.writeFileSync(path.join(scratch, 'ajena.dmn'), 'x');
+    await (await a.$('#upload')).uploadFile(path.join(scratch, 'ajena.dmn'));
+    await waitStatus(a, 'abierta en otra pestaña');
     await typeScript(b, toGraph + saveFromGraph('dos'));
     await waitListed(b, 'dos.dmn');
     await waitForScreen(b, 'Puntos de corte');
@@ -538,6 +542,7 @@ async function twoTabs(browser, url) {
     await reloadPage(a);
     const after = await listed(a);
     for (const name of ['uno.dmn', 'dos.dmn']) if (!after.includes(name)) problems.push(`${name} is gone after a reload`);
+    if (after.includes('ajena.dmn')) problems.push('the tab without the folder uploaded into it');
     await a.close();
   });
 }
