@@ -19,14 +19,36 @@ float roundedUp(double v) {
   return single(static_cast<pc::Extended>(10 * decade));
 }
 
-// One axis's ends: every value with its half error on either side, and 0.
+// Ends a step of 1, 2 or 5 times a power of ten apart, no more than ten steps
+// across [lowest, highest], that hold it: false where singles cannot.
+bool closeEnds(double lowest, double highest, float& low, float& high) {
+  const double step = roundedUp((highest - lowest) / 10);
+  low = single(static_cast<pc::Extended>(std::floor(lowest / step) * step));
+  high = single(static_cast<pc::Extended>(std::ceil(highest / step) * step));
+  if (low > lowest) low = std::nextafter(low, -HUGE_VALF);
+  if (high < highest) high = std::nextafter(high, HUGE_VALF);
+  return std::isfinite(low) && std::isfinite(high) && low < high;
+}
+
+// One axis's ends: every value with its half error on either side, and 0,
+// where the axes and their ticks stand. Values far from 0 on one side (years,
+// pressures in Pa, temperatures in K), whose own spread is less than a sixth
+// of their distance from 0, would be squeezed into a sliver of the plot with
+// it, so the ends close round them instead, as spreadsheets choose a chart's
+// axis.
 void chooseEnds(const CsvTable& table, int value, int error, float& low, float& high) {
   double lowest = 0, highest = 0;
+  double least = HUGE_VAL, most = -HUGE_VAL;  // the same without 0
   for (const auto& p : table.points) {
     const double half = std::fabs(static_cast<double>(p[error])) / 2;
-    lowest = std::min(lowest, p[value] - half);
-    highest = std::max(highest, p[value] + half);
+    least = std::min(least, p[value] - half);
+    most = std::max(most, p[value] + half);
   }
+  const bool farFromZero =
+      (least > 0 && least >= most * 5 / 6) || (most < 0 && most <= least * 5 / 6);
+  if (farFromZero && least < most && closeEnds(least, most, low, high)) return;
+  lowest = std::min(lowest, least);
+  highest = std::max(highest, most);
   high = highest > 0 ? roundedUp(highest) : 0;
   low = lowest < 0 ? -roundedUp(-lowest) : 0;
   if (!(low < high)) high = 1;  // every value 0: a range all the same

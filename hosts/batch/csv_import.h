@@ -26,7 +26,9 @@ struct CsvImport {
 // names of the X and Y columns, then "." as the titles entry stores an empty
 // answer, each in the PC's character set; the ranges from `how.ranges`, or
 // taking in every point with its error rectangle and 0, the upper ends
-// rounded up to 1, 2 or 5 times a power of ten.
+// rounded up to 1, 2 or 5 times a power of ten (values far from 0 on one
+// side, years or pressures in Pa, get ends close round them instead, at
+// multiples of such a step).
 //
 // False, with `refusal` naming the line and the cause (readCsvTable's
 // problems), or the title that a data file or the titles entry could not

@@ -30,6 +30,49 @@ TEST(CsvImport, FillsTheDataSetItIsGiven) {
   EXPECT_EQ(into.yMax, 2);
 }
 
+struct RangeCase {
+  const char* what;
+  std::string xColumn;  // a value a row, each beside Y = 1, 2, ...
+  float xMin, xMax;
+};
+
+TEST(CsvImport, RangesTakeIn0UnlessTheValuesLieFarFromIt) {
+  const RangeCase cases[] = {
+      {"near 0", "0.01\n0.1\n", 0, 0.1f},
+      {"negative, near 0", "-3\n-0.5\n", -5, 0},
+      {"either side", "-30\n45\n", -50, 50},
+      // Spread a sixth or more of the distance from 0: 0 is still taken in.
+      {"kelvin", "293\n353\n", 0, 500},
+      // Farther: the ends close round the values, in steps of 1, 2 or 5.
+      {"years", "2015\n2016\n2024\n", 2015, 2024},
+      {"pascals", "101000\n101350\n102000\n", 101000, 102000},
+      {"pascals off the step", "101013\n101977\n", 101000, 102000},
+      {"below 0", "-102000\n-101000\n", -102000, -101000},
+      {"all the same", "2020\n2020\n", 0, 5000},
+  };
+  for (const RangeCase& c : cases) {
+    CsvImport how;
+    std::string rows, why;
+    int y = 0;
+    for (std::size_t at = 0; at < c.xColumn.size(); at = c.xColumn.find('\n', at) + 1)
+      rows +=
+          c.xColumn.substr(at, c.xColumn.find('\n', at) - at) + ";" + std::to_string(++y) + "\n";
+    DataSet into{};
+    ASSERT_TRUE(importCsv(rows, how, into, why)) << c.what << ": " << why;
+    EXPECT_EQ(into.xMin, c.xMin) << c.what;
+    EXPECT_EQ(into.xMax, c.xMax) << c.what;
+  }
+  // Half of each error on either side: X 2015..2024 ± 0.5, Y 9.27..29.76 ± 0.5.
+  CsvImport how;
+  DataSet into{};
+  std::string why;
+  ASSERT_TRUE(importCsv("2015;1;9.27;1\n2024;1;29.76;1\n", how, into, why)) << why;
+  EXPECT_EQ(into.xMin, 2014);
+  EXPECT_EQ(into.xMax, 2025);
+  EXPECT_EQ(into.yMin, 0);
+  EXPECT_EQ(into.yMax, 50);
+}
+
 TEST(CsvImport, TitlesFromTheOptionFirst) {
   CsvImport how;
   how.titles = "U (V),,Ohm";
