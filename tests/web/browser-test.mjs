@@ -371,7 +371,7 @@ async function folderPanel(browser, url) {
   });
 
   await check('the folder is kept across a reload, and a file deleted stays deleted', async problems => {
-    await page.evaluate(() => new Promise(r => { ajustePage.onSynced = r; setTimeout(r, 2000); }));
+    await page.waitForFunction(() => ajusteFolder.pending === 0, {polling: 50});  // all stored
     await page.reload();
     await page.waitForFunction(() => ajustePage.times.firstPoll !== undefined);
     const listed = await page.$eval('#files', l => l.textContent);
@@ -380,7 +380,7 @@ async function folderPanel(browser, url) {
     page.on('dialog', d => d.accept());
     await clickFileButton(page, 'datos.dmn', 'Borrar');
     await page.waitForFunction(() => !document.querySelector('#files').textContent.includes('datos.dmn'), {polling: 100});
-    await page.evaluate(() => new Promise(r => { ajustePage.onSynced = r; setTimeout(r, 2000); }));
+    await page.waitForFunction(() => ajusteFolder.pending === 0, {polling: 50});  // all stored
     await page.reload();
     await page.waitForFunction(() => ajustePage.times.firstPoll !== undefined);
     const after = await page.$eval('#files', l => l.textContent);
