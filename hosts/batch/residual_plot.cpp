@@ -13,7 +13,7 @@
 namespace {
 
 // The plot area in screen pixels, white as the graph's print layout is: text
-// rows 3 to 21 between columns 12 and 78.
+// rows 3 to 21 between columns 12 and 78, its frame on row 22.
 constexpr int left = 88, top = 35, right = 620, bottom = 293;
 constexpr int paperWhite = 15, frameBlue = 9, ink = 0, barColour = 9, markColour = 12;
 
@@ -80,8 +80,10 @@ void drawResidualPlot(const std::vector<Measurement>& points, const ResidualPlot
   textAt(3, 1, sevenDigits(reach));
   textAt(12, 10, "0");
   textAt(21, 1, sevenDigits(-reach));
-  textAt(22, 12, sevenDigits(xFrom));
+  // The X axis's ends on the row below the frame's bottom line (row 22 holds
+  // it, and a label's blank cells would erase it), the title under them.
+  textAt(23, 12, sevenDigits(xFrom));
   const std::string xEnd = sevenDigits(xTo);
-  textAt(22, 79 - static_cast<int>(xEnd.size()), xEnd);
-  textAt(23, 30, pc::cp437ToUtf8(dataSet.abscissaTitle));
+  textAt(23, 79 - static_cast<int>(xEnd.size()), xEnd);
+  textAt(24, 30, pc::cp437ToUtf8(dataSet.abscissaTitle));
 }
