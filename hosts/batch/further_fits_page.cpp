@@ -81,7 +81,7 @@ void chiSquare(Page& page, const LineFit& fit) {
 }
 
 void errorConvention(Page& page) {
-  add(page, "Los errores: cada e (eX, eY) es la anchura entera de su intervalo; el gráfico");
+  add(page, "Los errores: cada e (eX, eY) es la anchura total de su intervalo; el gráfico");
   add(page, "dibuja el rectángulo X ± eX/2, Y ± eY/2 de cada punto, y las rectas de pendiente");
   add(page, "máxima y mínima pasan por esos rectángulos. Los ajustes ponderados toman cada e");
   add(page, "como la desviación típica σ de su valor (peso 1/e²); todo en doble precisión.");
@@ -94,7 +94,7 @@ void noErrors(Page& page, const std::vector<Measurement>& points) {
     if (p.eX != 0 || p.eY != 0) return;
   add(page, "Todos los errores de X y de Y son 0: el gráfico no dibuja rectángulos, los");
   add(page, "ajustes ponderados no se pueden calcular y sólo los σ de la dispersión de los");
-  add(page, "puntos (mínimos cuadrados sin ponderar) dicen cuánto valen m y n.");
+  add(page, "puntos (mínimos cuadrados sin ponderar) dan la incertidumbre de m y n.");
   add(page);
 }
 
