@@ -150,7 +150,7 @@ var ajusteFolder = (function() {
   // page just reloaded may find its former self still letting go: it waits a
   // moment before it gives up.
   function hold(take) {
-    if (!navigator.locks) return Promise.resolve(true);  // no locks outside secure contexts
+    if (!navigator.locks) return holdByChannel(take);
     return new Promise(function(resolve) {
       var granted = false, options = {steal: true}, timer = null;
       if (!take) {
@@ -173,6 +173,41 @@ var ajusteFolder = (function() {
         folder.held = false;
         if (folder.onLost) folder.onLost();
       });
+    });
+  }
+
+  // Without Web Locks (a page served over plain http is no secure context),
+  // the tabs of the page ask each other over a BroadcastChannel: a tab that
+  // holds the folder answers one that asks, and lets it go to one that takes.
+  var channel = null, claimed = false, answered = null;
+
+  function holdByChannel(take) {
+    if (typeof BroadcastChannel === 'undefined') return Promise.resolve(true);
+    if (!channel) {
+      channel = new BroadcastChannel(lockName);
+      channel.onmessage = function(e) {
+        if (e.data === 'who' && claimed && folder.held) channel.postMessage('held');
+        if (e.data === 'held' && answered) answered();
+        if (e.data === 'take' && claimed && folder.held) {
+          folder.held = false;
+          if (folder.onLost) folder.onLost();
+        }
+      };
+    }
+    if (take) {
+      channel.postMessage('take');
+      claimed = folder.held = true;
+      return Promise.resolve(true);
+    }
+    return new Promise(function(resolve) {
+      var elsewhere = false;
+      answered = function() { elsewhere = true; };
+      channel.postMessage('who');
+      setTimeout(function() {
+        answered = null;
+        claimed = !elsewhere;
+        resolve(!elsewhere);
+      }, 300);
     });
   }
 

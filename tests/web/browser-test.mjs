@@ -59,10 +59,12 @@ async function check(name, body) {
 // as a student's, unless told); what the page reports on its console is kept
 // for failures.
 async function openPage(browser, url, {started = true, viewport = {width: 1200, height: 800},
-                                       languages = ['es-ES', 'es']} = {}) {
+                                       languages = ['es-ES', 'es'], noLocks = false} = {}) {
   const page = await browser.newPage();
   await page.evaluateOnNewDocument(l => Object.defineProperty(navigator, 'languages', {get: () => l}),
                                    languages);
+  // As a page served over plain http, which has no Web Locks.
+  if (noLocks) await page.evaluateOnNewDocument(() => Object.defineProperty(navigator, 'locks', {get: () => undefined}));
   pagesOfCheck.push(page);
   page.console = [];
   page.requests = [];
@@ -503,17 +505,26 @@ async function copiesApart(browser) {
 }
 
 async function twoTabs(browser, url) {
-  await check('one tab holds the folder; another takes it over; the saves of both are kept', async problems => {
-    const a = await openPage(browser, url);
+  // With Web Locks, and as over plain http, where a page has none.
+  for (const locks of [true, false]) await twoTabsWith(browser, url, locks);
+}
+
+async function twoTabsWith(browser, url, locks) {
+  const how = locks ? '' : ' (without Web Locks)';
+  await check(`one tab holds the folder; another takes it over; the saves of both are kept${how}`, async problems => {
+    const open = started => openPage(browser, url, {started, noLocks: !locks});
+    // Names of each run's own.
+    const [first, second] = (locks ? ['uno', 'dos'] : ['tres', 'cuatro']).map(n => `${n}.dmn`);
+    const a = await open(true);
     const before = await listed(a);
-    await typeScript(a, toGraph + saveFromGraph('uno'));
-    await waitListed(a, 'uno.dmn');
+    await typeScript(a, toGraph + saveFromGraph(first.slice(0, -4)));
+    await waitListed(a, first);
     // The points typed were kept meanwhile; saved, their recovery file goes.
     await waitForScreen(a, 'Puntos de corte');
     const left = (await listed(a)).filter(n => recoveryName.test(n) && !before.includes(n));
     if (left.length) problems.push(`saved points left their recovery file ${left}`);
 
-    const b = await openPage(browser, url, {started: false});
+    const b = await open(false);
     try {
       await b.waitForSelector('#elsewhere:not([hidden])', {timeout: 10000});
     } catch (e) {
@@ -524,24 +535,24 @@ async function twoTabs(browser, url) {
     await b.click('#take');
     await b.waitForFunction(() => ajustePage.times.firstPoll !== undefined, {timeout: 20000});
     await a.waitForSelector('#elsewhere:not([hidden])', {timeout: 10000});
-    if (!(await listed(b)).includes('uno.dmn')) problems.push('the second tab does not list uno.dmn');
+    if (!(await listed(b)).includes(first)) problems.push(`the second tab does not list ${first}`);
     // The tab without the folder changes nothing in it.
     fs.writeFileSync(path.join(scratch, 'ajena.dmn'), 'x');
     await (await a.$('#upload')).uploadFile(path.join(scratch, 'ajena.dmn'));
     await waitStatus(a, 'abierta en otra pestaña');
-    await typeScript(b, toGraph + saveFromGraph('dos'));
-    await waitListed(b, 'dos.dmn');
+    await typeScript(b, toGraph + saveFromGraph(second.slice(0, -4)));
+    await waitListed(b, second);
     await waitForScreen(b, 'Puntos de corte');
 
     // The first tab takes it back, and sees what the second one saved.
     await a.bringToFront();
     await a.click('#take');
     await a.waitForSelector('#elsewhere[hidden]', {timeout: 10000});
-    await waitListed(a, 'dos.dmn');
+    await waitListed(a, second);
     await b.close();
     await reloadPage(a);
     const after = await listed(a);
-    for (const name of ['uno.dmn', 'dos.dmn']) if (!after.includes(name)) problems.push(`${name} is gone after a reload`);
+    for (const name of [first, second]) if (!after.includes(name)) problems.push(`${name} is gone after a reload`);
     if (after.includes('ajena.dmn')) problems.push('the tab without the folder uploaded into it');
     await a.close();
   });
