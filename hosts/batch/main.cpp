@@ -93,7 +93,8 @@ constexpr const char* usageText =
     "  --version  prints the version\n"
     "\n"
     "Exit status: 0 done; 1 refused (the reason, with its line, on standard\n"
-    "error) or a fit row that is not ok; 2 a bad command line.\n";
+    "error), a fit row that is not ok, or a table standard output did not take\n"
+    "whole; 2 a bad command line.\n";
 
 struct CommandShape {
   const char* name;
