@@ -26,6 +26,8 @@ var ajusteLanguage = (function() {
     '→': '→',
     'Inicio': 'Home',
     'Fin': 'End',
+    'Ins': 'Ins',
+    'Insertar': 'Insert',
     'Supr': 'Del',
     'Borrar': 'Delete',
     '⌫': '⌫',
