@@ -12,6 +12,14 @@
 var ajusteLanguage = (function() {
   var english = {
     // index.html
+    'Ayuda': 'Help',
+    'Versión {0}': 'Version {0}',
+    'Hay una versión nueva de AJUSTE: se usará al volver a cargar la página.':
+        'A new version of AJUSTE is ready: it is used when the page is loaded again.',
+    'No se pudo cargar el programa: vuelva a cargar la página.':
+        'The program could not be loaded: load the page again.',
+    'El navegador no guarda ficheros para esta página: se perderán al cerrarla.':
+        'The browser keeps no files for this page: they are lost when it is closed.',
     'AJUSTE': 'AJUSTE',
     'Teclado del programa': 'The program\'s keyboard',
     'El programa ha terminado.': 'The program has ended.',

@@ -56,6 +56,7 @@
 #include "platform/printer.h"
 #include "platform/snapshot.h"
 #include "table/data_set.h"
+#include "version.h"
 
 namespace {
 
@@ -388,6 +389,9 @@ EMSCRIPTEN_KEEPALIVE const char* web_dataFileNameFor(const char* utf8Stem) {
   name = dataFileNameFor(utf8Stem);
   return name.c_str();
 }
+
+// The program's version, as its other hosts tell it.
+EMSCRIPTEN_KEEPALIVE const char* web_version() { return ajusteVersion; }
 
 // What the screen shows now, as the text dump has it (UTF-8).
 EMSCRIPTEN_KEEPALIVE const char* web_screenText() {

@@ -26,13 +26,8 @@ var ajustePage = (function() {
 
   function $(id) { return document.getElementById(id); }
 
-  function say(text) {
-    var status = $('status');
-    if (status) status.textContent = text;
-  }
-  page.say = say;
-  // What the program's host tells beside the screen (a paste cut, a print).
-  page.notice = say;
+  // A message in the panel (messages.js).
+  function say(text) { page.say(text); }
 
   // The program takes input: it runs, and its folder is this tab's.
   page.takesInput = function() { return running && ajusteFolder.held; };
@@ -84,7 +79,7 @@ var ajustePage = (function() {
       var item = document.createElement('li');
       var label = document.createElement('span');
       label.textContent = name;
-      label.title = FS.stat(folder() + '/' + name).size + ' bytes';
+      label.title = name + ': ' + FS.stat(folder() + '/' + name).size + ' bytes';
       var down = document.createElement('button');
       down.textContent = 'Descargar';
       down.onclick = function() { download(name); this.blur(); };
@@ -220,10 +215,15 @@ var ajustePage = (function() {
 
   // The folder is another tab's: this one shows why it waits and offers to
   // take it; nothing reaches the program meanwhile.
+  var elsewhereTold = null;
   function showElsewhere(shown) {
     $('elsewhere').hidden = !shown;
-    if (shown) say(ELSEWHERE);
-    else say('');
+    if (shown && !elsewhereTold)
+      elsewhereTold = page.sayLasting(ELSEWHERE);
+    if (!shown && elsewhereTold) {
+      elsewhereTold();
+      elsewhereTold = null;
+    }
   }
 
   // Taking the folder reads it again, with what the other tab stored.
@@ -272,7 +272,8 @@ var ajustePage = (function() {
         removeRunDependency('carpeta');
       }
       if (state === 'unkept')
-        say('El navegador no guarda ficheros para esta página: se perderán al cerrarla.');
+        page.sayLasting(
+            ajusteLanguage.text('El navegador no guarda ficheros para esta página: se perderán al cerrarla.'));
       if (state !== 'elsewhere') return start();
       whenTaken = start;
       showElsewhere(true);

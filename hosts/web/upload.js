@@ -123,16 +123,14 @@
     });
   }
 
-  // One file after another (each may ask before it replaces one); every
-  // file's outcome stays in the panel.
+  // One file after another (each may ask before it replaces one); each
+  // file's outcome is a message of its own in the panel.
   function upload(files) {
     if (!page.changesFolder()) return Promise.resolve();
-    var told = [];
     var chain = Promise.resolve();
     Array.prototype.forEach.call(files, function(file) {
       chain = chain.then(function() { return uploadOne(file); }).then(function(line) {
-        told.push(line);
-        page.say(told.join('\n'));
+        page.say(line);
       });
     });
     return chain;

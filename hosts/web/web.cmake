@@ -16,32 +16,51 @@ list(APPEND WEB_HOST_SOURCES hosts/batch/csv_import.cpp hosts/batch/csv_table.cp
 
 include_directories(${CMAKE_SOURCE_DIR})
 set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
-add_executable(ajuste-web ${WEB_PLATFORM_SOURCES} ${WEB_PROGRAM_SOURCES} ${WEB_HOST_SOURCES})
-set_target_properties(ajuste-web PROPERTIES OUTPUT_NAME ajuste SUFFIX ".js")
-target_compile_options(ajuste-web PRIVATE -fexceptions)
+# Compiled once for both pages: the served one (ajuste.js beside ajuste.wasm)
+# and the one that runs from a folder (ajuste-file/ajuste.js, the program
+# inside the script, since a page opened from a file may fetch nothing).
+add_library(ajuste-web-objects OBJECT ${WEB_PLATFORM_SOURCES} ${WEB_PROGRAM_SOURCES} ${WEB_HOST_SOURCES})
+target_compile_options(ajuste-web-objects PRIVATE -fexceptions)
+shows_version(ajuste-web-objects)
 set(web_dir ${CMAKE_SOURCE_DIR}/hosts/web)
 # The page's scripts, in front of the program's: its words in the browser's
 # language, the folder, the page itself, the picture and the program's waits,
-# then what the page takes from the person (keys, touch, paste, uploads).
+# the panel's messages, then what the page takes from the person (keys,
+# touch, paste, uploads). The served page
+# starts its program's download first (early.js) and keeps the site offline
+# (offline.js); the page that runs from a folder can do neither.
 set(web_page_scripts ${web_dir}/language.js ${web_dir}/folder.js ${web_dir}/page.js
-  ${web_dir}/frames.js ${web_dir}/input.js ${web_dir}/upload.js)
-set(web_pre_js)
-foreach(script ${web_page_scripts})
-  list(APPEND web_pre_js "SHELL:--pre-js ${script}")
-endforeach()
-# Functions that never wait for input nor for the folder's sync (the C and C++
-# libraries' text, stream and string code), yet that Asyncify would make
-# resumable because they call through pointers: left as they are, they keep the
-# download small. The program waits only in the key poll, the line input and
-# the renames that wait for the folder to be stored (library.js): none of
-# those is on this list.
+  ${web_dir}/frames.js ${web_dir}/messages.js ${web_dir}/input.js ${web_dir}/upload.js)
+set(web_served_scripts ${web_dir}/early.js ${web_page_scripts} ${web_dir}/offline.js)
+function(pre_js variable)
+  set(options)
+  foreach(script ${ARGN})
+    list(APPEND options "SHELL:--pre-js ${script}")
+  endforeach()
+  set(${variable} ${options} PARENT_SCOPE)
+endfunction()
+pre_js(web_served_pre_js ${web_served_scripts})
+pre_js(web_file_pre_js ${web_page_scripts})
+# Functions that never wait for input nor for the folder's sync, yet that
+# Asyncify would make resumable because they call through pointers or may
+# throw: the C and C++ libraries' text, stream and string code, and the
+# platform's conversions of text, numbers and names (they only compute).
+# Left as they are, they keep the download small. The program waits only in
+# the key poll, the line input and the renames that wait for the folder to be
+# stored (library.js): none of those, nor anything that calls them, is on this
+# list. The page's exports that it calls while the program sleeps must not
+# wait either.
 set(web_never_waiting
   fclose fflush fiprintf fmt_fp fwrite out pad pop_arg printf_core __vfprintf_internal
   __fwritex __toread __shgetc scanexp snprintf strtof_l vsnprintf
   __dynamic_cast __cxa_can_catch __cxa_is_pointer_type __cxxabiv1::*
-  std::* void.std::__2::* bool.std::__2::* int.std::__2::* operator.new*)
+  std::* void.std::__2::* bool.std::__2::* int.std::__2::* operator.new*
+  pc::cellCode* pc::screenText* pc::cp437ToUtf8* pc::utf8ToCp437* pc::pasteKeys*
+  pc::numberString* pc::printedNumber* pc::parseNumberItem* pc::splitInputItems*
+  pc::hiddenName* pc::hostFileName* pc::nameAsStored* pc::pathInFolder* pc::layOutTextJob*
+  parseScript* web_paste web_screenText)
 list(JOIN web_never_waiting "','" web_never_waiting)
-target_link_options(ajuste-web PRIVATE
+set(web_link_options
   -fexceptions
   # The page is downloaded: code chosen for its size (-Oz at link time; the
   # sources stay at -O2, which gzips as small) and the small allocator.
@@ -54,7 +73,15 @@ target_link_options(ajuste-web PRIVATE
   -sEXPORTED_FUNCTIONS=['_main','_malloc','_free']
   -sEXPORTED_RUNTIME_METHODS=['callMain','FS','UTF8ToString','stringToUTF8','lengthBytesUTF8']
   -sENVIRONMENT=web
-  --js-library ${web_dir}/library.js
-  ${web_pre_js})
-shows_version(ajuste-web)
-set_property(TARGET ajuste-web APPEND PROPERTY LINK_DEPENDS ${web_dir}/library.js ${web_page_scripts})
+  --js-library ${web_dir}/library.js)
+
+add_executable(ajuste-web $<TARGET_OBJECTS:ajuste-web-objects>)
+set_target_properties(ajuste-web PROPERTIES OUTPUT_NAME ajuste SUFFIX ".js")
+target_link_options(ajuste-web PRIVATE ${web_link_options} ${web_served_pre_js})
+set_property(TARGET ajuste-web APPEND PROPERTY LINK_DEPENDS ${web_dir}/library.js ${web_served_scripts})
+
+add_executable(ajuste-web-file $<TARGET_OBJECTS:ajuste-web-objects>)
+set_target_properties(ajuste-web-file PROPERTIES OUTPUT_NAME ajuste SUFFIX ".js"
+                      RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/ajuste-file)
+target_link_options(ajuste-web-file PRIVATE ${web_link_options} -sSINGLE_FILE=1 ${web_file_pre_js})
+set_property(TARGET ajuste-web-file APPEND PROPERTY LINK_DEPENDS ${web_dir}/library.js ${web_page_scripts})

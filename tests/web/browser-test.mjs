@@ -272,8 +272,10 @@ async function screenShape(browser, url) {
       return {ratio: r.width / r.height, rendering: getComputedStyle(c).imageRendering,
               full: document.fullscreenElement ? document.fullscreenElement.id : null};
     });
-    // The site's three files and nothing else, from nowhere else.
-    const site = ['', 'ajuste.js', 'ajuste.wasm'].map(f => url + f);
+    // The site's own files and nothing else, from nowhere else: the page, the
+    // program, its manifest and icon, its service worker.
+    const site = ['', 'ajuste.js', 'ajuste.wasm', 'manifest.webmanifest', 'iconos/ajuste-192.png', 'sw.js']
+                     .map(f => url + f);
     for (const request of page.requests)
       if (!site.includes(request) && !request.startsWith('data:')) problems.push(`the page fetched ${request}`);
     const inPage = await shape();
@@ -442,7 +444,8 @@ async function printing(browser, url) {
 // --- the folder kept in the browser ---
 
 const listed = page => page.$$eval('#files li span', spans => spans.map(s => s.textContent));
-const status = page => page.$eval('#status', s => s.textContent);
+// The panel's messages, one a line.
+const status = page => page.$$eval('#status li', lines => lines.map(l => l.textContent).join('\n'));
 
 async function waitListed(page, name, present = true) {
   try {
@@ -659,7 +662,7 @@ async function uploadNames(browser, url) {
     ];
     for (const c of cases) fs.writeFileSync(path.join(dir, c.file), data);
     await (await page.$('#upload')).uploadFile(...cases.map(c => path.join(dir, c.file)));
-    await page.waitForFunction(n => document.getElementById('status').textContent.split('\n').length === n,
+    await page.waitForFunction(n => document.querySelectorAll('#status li').length === n,
                                {timeout: 20000, polling: 100}, cases.length);
     const told = (await status(page)).split('\n');
     const names = await listed(page);

@@ -1,7 +1,9 @@
-// Figures of the web page, for the record (not a test): the site's size, the
-// time from navigation to the first title page and to the first key poll
-// (medians of several loads), and the CPU the idle page takes at a key menu
-// and at a line input (the renderer process, from /proc, over some seconds).
+// Figures of the web page, for the record (not a test): the size of what
+// opening the page fetches and of the whole site kept offline (gzipped, as a
+// server sends it), the time from navigation to the first title page and to
+// the first key poll (medians of several loads), and the CPU the idle page
+// takes at each kind of screen (the renderer process, from /proc, over some
+// seconds).
 //   node tests/web/figures.mjs SITE_DIR [LOADS] [SECONDS]
 import fs from 'node:fs';
 import os from 'node:os';
@@ -11,18 +13,32 @@ import zlib from 'node:zlib';
 import {launch, serve} from './browser.mjs';
 
 const [siteDir, loadsArg, secondsArg] = process.argv.slice(2);
-const loads = Number(loadsArg || 9), seconds = Number(secondsArg || 10);
+const loads = Number(loadsArg || 9), seconds = Number(secondsArg || 20);
 const median = v => [...v].sort((a, b) => a - b)[Math.floor(v.length / 2)];
 
-let total = 0, totalGz = 0;
-for (const name of fs.readdirSync(siteDir).sort()) {
-  const bytes = fs.readFileSync(path.join(siteDir, name));
-  const gz = zlib.gzipSync(bytes, {level: 9}).length;
-  total += bytes.length;
-  totalGz += gz;
-  console.log(`${name}: ${bytes.length} bytes, ${gz} gzipped`);
+// What opening the page fetches, and the rest of what its service worker
+// keeps (the guide, the large icon); the page that runs from a folder and its
+// zip are not served to the page.
+const opening = ['index.html', 'ajuste.js', 'ajuste.wasm', 'manifest.webmanifest', 'iconos/ajuste-192.png', 'sw.js'];
+function allFiles(dir, prefix = '') {
+  return fs.readdirSync(path.join(dir, prefix), {withFileTypes: true}).flatMap(e => {
+    const name = prefix ? `${prefix}/${e.name}` : e.name;
+    return e.isDirectory() ? allFiles(dir, name) : [name];
+  });
 }
-console.log(`site: ${total} bytes, ${totalGz} gzipped`);
+const served = allFiles(siteDir).filter(n => !n.startsWith('sin-servidor/') && !n.endsWith('.zip')).sort();
+function sizes(names) {
+  let bytes = 0, gz = 0;
+  for (const name of names) {
+    const data = fs.readFileSync(path.join(siteDir, name));
+    bytes += data.length;
+    gz += zlib.gzipSync(data, {level: 9}).length;
+  }
+  return `${bytes} bytes, ${gz} gzipped (${(gz / 1024).toFixed(1)} KiB)`;
+}
+for (const name of served) console.log(`${name}: ${sizes([name])}`);
+console.log(`opening the page: ${sizes(opening.filter(n => served.includes(n)))}`);
+console.log(`the site kept offline: ${sizes(served)}`);
 
 const scratch = fs.mkdtempSync(path.join(os.tmpdir(), 'ajuste-figures-'));
 const server = await serve(path.resolve(siteDir));
@@ -44,6 +60,7 @@ console.log(`navigation to the first key poll: median ${median(poll).toFixed(0)}
 // The renderer of the one page left open: the chromium child whose command
 // line says --type=renderer and which took the most time while loading it.
 function cpuTicks(pid) {
+  if (!fs.existsSync(`/proc/${pid}/stat`)) return 0;
   const fields = fs.readFileSync(`/proc/${pid}/stat`, 'utf8').split(') ')[1].split(' ');
   return Number(fields[11]) + Number(fields[12]);
 }
@@ -57,14 +74,20 @@ function renderers() {
     }
   });
 }
-async function idleCpu(page, what) {
-  const pids = renderers();
-  const before = Object.fromEntries(pids.map(p => [p, cpuTicks(p)]));
-  const start = process.hrtime.bigint();
-  await new Promise(r => setTimeout(r, seconds * 1000));
-  const elapsed = Number(process.hrtime.bigint() - start) / 1e9;
-  const used = Math.max(...pids.map(p => cpuTicks(p) - before[p]));
-  console.log(`idle at ${what}: ${(100 * used / 100 / elapsed).toFixed(1)} % of one core (renderer, ${seconds} s)`);
+// The share of a core the page's renderer takes over `seconds`: the median
+// of five windows, so that a stray moment of the machine's does not count.
+async function idleCpu(page, what, windows = 5, windowSeconds = seconds / 5) {
+  const shares = [];
+  for (let i = 0; i < windows; i++) {
+    const pids = renderers();
+    const before = Object.fromEntries(pids.map(p => [p, cpuTicks(p)]));
+    const start = process.hrtime.bigint();
+    await new Promise(r => setTimeout(r, windowSeconds * 1000));
+    const elapsed = Number(process.hrtime.bigint() - start) / 1e9;
+    const used = Math.max(...pids.map(p => Math.max(0, cpuTicks(p) - before[p])));
+    shares.push(100 * used / 100 / elapsed);
+  }
+  console.log(`idle at ${what}: ${median(shares).toFixed(1)} % of one core (renderer, ${windows > 1 ? `median of ${windows} x ` : ''}${windowSeconds} s)`);
 }
 // For comparison: a renderer with no program in it (a missing page).
 const empty = await browser.newPage();
@@ -72,14 +95,44 @@ await empty.goto(`${url}nothing-here`);
 await idleCpu(empty, 'an empty page');
 await empty.close();
 const page = await browser.newPage();
+await page.setViewport({width: 1366, height: 768});
 await page.goto(url);
 await page.waitForFunction(() => ajustePage.times.firstPoll !== undefined, {polling: 50});
-for (const key of [' ', ' ', 'n']) await page.keyboard.press(key === ' ' ? 'Space' : key);
-await page.waitForFunction(() => ajustePage.screenText().includes('MENU PRINCIPAL'), {polling: 100});
+const reach = (what, timeout = 20000) => page.waitForFunction(w => ajustePage.screenText().includes(w), {polling: 100, timeout}, what);
+async function keys(script) {
+  for (const line of script.split('\n')) {
+    const m = /^(key|line) ?(.*)$/.exec(line);
+    if (!m) continue;
+    if (m[1] === 'key') await page.keyboard.press({Space: ' ', Esc: 'Escape'}[m[2]] || m[2]);
+    else await page.keyboard.type(m[2]);
+    if (m[1] === 'line') await page.keyboard.press('Enter');
+  }
+}
+await reach('Vostrelan');
+await idleCpu(page, 'the title page (key polls)');
+await keys('key Space\nkey Space\nkey n\n');
+await reach('MENU PRINCIPAL');
 await idleCpu(page, 'the main menu (key polls)');
-await page.keyboard.press('n');
-await page.waitForFunction(() => ajustePage.screenText().includes('(N)'), {polling: 100});
-await idleCpu(page, 'the number of points (line input)');
+await keys('key n\n');
+await reach('(N)');
+// The cursor blinks for ten seconds after the last key, then stays lit.
+await idleCpu(page, 'the number of points (line input, its first 8 s: the cursor blinking)', 1, 8);
+await new Promise(r => setTimeout(r, 3000));
+await idleCpu(page, 'the number of points, later (line input, the cursor lit)');
+await keys('line 2\nline 1\nline .1\nline 2.1\nline .2\nline 3\nline .1\nline 6.5\nline .3\n' +
+           'line Tension\nline Intensidad\nline Resistencia\nkey Space\nline n\nkey c\nline 10\nline 0\nline 5\nline 0\n');
+await reach('Puntos de corte');
+const box = await page.$eval('#picture', c => { const r = c.getBoundingClientRect(); return [r.left, r.top, r.width, r.height]; });
+await page.mouse.move(box[0] + box[2] / 2, box[1] + box[3] / 2);
+await idleCpu(page, 'the graph read-out (pointer still)');
+await keys('key s\n');
+await reach('[I]mprimir');
+await idleCpu(page, 'the graph menu (key polls)');
+// A tab in the background: its page hidden.
+const front = await browser.newPage();
+const hidden = await page.evaluate(() => document.hidden);
+await idleCpu(page, `the graph menu behind another tab (hidden: ${hidden})`);
+await front.close();
 await browser.close();
 server.close();
 fs.rmSync(scratch, {recursive: true, force: true});

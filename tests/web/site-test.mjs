@@ -1,0 +1,310 @@
+// The built site as students get it, in Debian's chromium: installable (the
+// DevTools check finds nothing missing), opened again with the server stopped
+// (title page, folder and guide from the browser's cache), replaced by a new
+// build (the panel says so, the next load is the new build), the page that
+// runs from a folder (file://) keeping a saved file across a reload, and the
+// panel's messages and version.
+//   node tests/web/site-test.mjs SITE_DIR HEADLESS
+import {spawnSync} from 'node:child_process';
+import fs from 'node:fs';
+import os from 'node:os';
+import path from 'node:path';
+import {pathToFileURL} from 'node:url';
+
+import {launch, serve} from './browser.mjs';
+
+const [siteDir, headless] = process.argv.slice(2);
+if (!siteDir || !headless) {
+  console.error('usage: site-test.mjs SITE_DIR HEADLESS');
+  process.exit(2);
+}
+const site = path.resolve(siteDir);
+const scratch = fs.mkdtempSync(path.join(os.tmpdir(), 'ajuste-site-'));
+const port = Number(process.env.AJUSTE_WEB_PORT || 0);
+let passed = 0, failed = 0;
+let pagesOfCheck = [];
+
+async function check(name, body) {
+  const problems = [];
+  pagesOfCheck = [];
+  try {
+    await body(problems);
+  } catch (e) {
+    problems.push(`error: ${e.message || e}`);
+  }
+  if (problems.length === 0) {
+    passed++;
+    return;
+  }
+  failed++;
+  console.log(`FAIL ${name}`);
+  for (const p of problems.slice(0, 20)) console.log(`  ${p}`);
+  for (const page of pagesOfCheck)
+    for (const line of page.console.slice(-8)) console.log(`  console: ${line}`);
+}
+
+async function openPage(browser, url) {
+  const page = await browser.newPage();
+  pagesOfCheck.push(page);
+  page.console = [];
+  page.on('console', m => page.console.push(m.text()));
+  page.on('pageerror', e => page.console.push(`page error: ${e.message}`));
+  await page.setViewport({width: 1366, height: 768});
+  await page.goto(url);
+  await started(page);
+  return page;
+}
+
+// The program runs, and this tab holds the folder (a tab just closed may
+// still hold it for a moment).
+const started = page => page.waitForFunction(() => window.ajustePage && ajustePage.times.firstPoll !== undefined &&
+                                                   (!window.ajusteFolder || ajusteFolder.held),
+                                             {timeout: 20000, polling: 50});
+
+async function waitForScreen(page, what) {
+  try {
+    await page.waitForFunction(w => ajustePage.screenText().includes(w), {timeout: 20000, polling: 50}, what);
+  } catch (e) {
+    throw new Error(`the screen never showed "${what}"; it shows:\n${await page.evaluate(() => ajustePage.screenText())}`);
+  }
+}
+
+async function type(page, script) {
+  for (const line of script.split('\n')) {
+    const m = /^(key|line) ?(.*)$/.exec(line);
+    if (!m) continue;
+    if (m[1] === 'key') await page.keyboard.press({Space: ' ', Esc: 'Escape'}[m[2]] || m[2]);
+    else await page.keyboard.type(m[2]);
+    if (m[1] === 'line') await page.keyboard.press('Enter');
+  }
+}
+
+const listed = page => page.$eval('#files', l => l.textContent);
+const messages = page => page.$eval('#status', s => s.textContent);
+
+async function waitForListed(page, name) {
+  try {
+    await page.waitForFunction(n => document.querySelector('#files').textContent.includes(n),
+                               {timeout: 20000, polling: 100}, name);
+  } catch (e) {
+    throw new Error(`${name} is not listed; the panel lists "${await listed(page)}", says "${await messages(page)}"; ` +
+                    `the screen shows:\n${await page.evaluate(() => ajustePage.screenText())}`);
+  }
+}
+
+// The folder reaches the browser's storage a moment after the program writes.
+const settle = page => page.evaluate(() => new Promise(r => setTimeout(r, 1500)));
+
+// Title pages, Esc at the information question, then "s" and a name: the
+// (empty) data set is saved and the program ends.
+const saveAs = name => `key Space\nkey Space\nkey Esc\nline s\nline ${name}\n`;
+
+// The site served from `dir` on one port for the whole test (one origin, so
+// that the browser's cache and storage carry over), stopped and started again.
+let server = null, origin = null;
+async function serveSite(dir) {
+  if (server) await stopSite();
+  server = await serve(dir, origin ? Number(new URL(origin).port) : port);
+  origin = `http://127.0.0.1:${server.address().port}/`;
+}
+async function stopSite() {
+  server.closeAllConnections();
+  await new Promise(r => server.close(r));
+  server = null;
+}
+
+const waitForOffline = page => page.waitForFunction(async () => {
+  const registration = await navigator.serviceWorker.getRegistration();
+  return registration && registration.active && registration.active.state === 'activated' &&
+         (await caches.keys()).length > 0;
+}, {timeout: 20000, polling: 200});
+
+async function installable(browser) {
+  await check('installable: manifest, icons, service worker', async problems => {
+    const page = await openPage(browser, origin);
+    await waitForOffline(page);
+    const cdp = await page.createCDPSession();
+    const {installabilityErrors} = await cdp.send('Page.getInstallabilityErrors');
+    for (const e of installabilityErrors) problems.push(`installability: ${e.errorId} ${JSON.stringify(e.errorArguments)}`);
+    const manifest = await cdp.send('Page.getAppManifest');
+    for (const e of manifest.errors) problems.push(`manifest: ${e.message}`);
+    const data = JSON.parse(manifest.data);
+    for (const field of ['name', 'short_name', 'description', 'start_url', 'scope', 'theme_color', 'background_color'])
+      if (!data[field]) problems.push(`the manifest has no ${field}`);
+    if (data.display !== 'standalone') problems.push(`display: ${data.display}`);
+    if (/^(\/|[a-z]+:)/.test(data.start_url) || /^(\/|[a-z]+:)/.test(data.scope))
+      problems.push('start_url and scope are not relative: a copy elsewhere on a server would open another');
+    for (const size of ['192x192', '512x512']) {
+      const icon = data.icons.find(i => i.sizes === size);
+      if (!icon) {
+        problems.push(`no ${size} icon`);
+        continue;
+      }
+      const got = await page.evaluate(async src => {
+        const image = new Image();
+        image.src = src;
+        await image.decode();
+        return `${image.naturalWidth}x${image.naturalHeight}`;
+      }, icon.src);
+      if (got !== size) problems.push(`${icon.src} is ${got}`);
+    }
+    await page.close();
+  });
+}
+
+async function offline(browser) {
+  await check('offline: the page, its folder and the guide with the server stopped', async problems => {
+    const page = await openPage(browser, origin);
+    await waitForOffline(page);
+    await type(page, saveAs('uno'));
+    await waitForListed(page, 'uno.dmn');
+    await settle(page);
+    await stopSite();
+    await page.reload();
+    await started(page);
+    await waitForScreen(page, 'Vostrelan');
+    if (!(await listed(page)).includes('uno.dmn')) problems.push(`offline, the folder lists "${await listed(page)}"`);
+    const guide = await page.evaluate(async () => {
+      const response = await fetch('ayuda/');
+      return response.ok ? (await response.text()).includes('<h1') : `status ${response.status}`;
+    });
+    if (guide !== true) problems.push(`offline, the guide: ${guide}`);
+    await page.close();
+    await serveSite(site);
+  });
+}
+
+// A build that differs from the first: its own version and a mark in its page.
+function newBuild() {
+  const dir = path.join(scratch, 'new-build');
+  fs.cpSync(site, dir, {recursive: true});
+  const sw = fs.readFileSync(path.join(dir, 'sw.js'), 'utf8');
+  fs.writeFileSync(path.join(dir, 'sw.js'), sw.replace(/var VERSION = '([^']*)'/, "var VERSION = '$1 nueva'"));
+  const html = fs.readFileSync(path.join(dir, 'index.html'), 'utf8');
+  fs.writeFileSync(path.join(dir, 'index.html'), html.replace('<head>', '<head>\n<meta name="build" content="nueva">'));
+  return dir;
+}
+
+async function replaced(browser) {
+  await check('a new build replaces the one kept, from the next load on', async problems => {
+    const page = await openPage(browser, origin);
+    await waitForOffline(page);
+    const before = await page.evaluate(() => caches.keys());
+    await serveSite(newBuild());
+    await page.reload();
+    await started(page);
+    try {
+      await page.waitForFunction(() => document.querySelector('#status').textContent.includes('versión nueva'),
+                                 {timeout: 20000, polling: 200});
+    } catch (e) {
+      problems.push(`no notice of the new version; the panel says "${await messages(page)}"`);
+    }
+    const marked = () => page.evaluate(() => document.querySelector('meta[name=build]') !== null);
+    if (await marked()) problems.push('the new build ran before the next load');
+    const after = await page.evaluate(() => caches.keys());
+    if (after.length !== 1 || before.includes(after[0]) || !after[0].endsWith(' nueva'))
+      problems.push(`the caches were ${JSON.stringify(before)}, are ${JSON.stringify(after)}`);
+    await stopSite();
+    await page.reload();
+    await started(page);
+    if (!(await marked())) problems.push('the next load, offline, is not the new build');
+    await page.close();
+    await serveSite(site);
+  });
+}
+
+async function fromFolder(browser) {
+  await check('the page from a folder (file://) keeps its folder across a reload', async problems => {
+    const zip = spawnSync('unzip', ['-q', path.join(site, 'ajuste-sin-servidor.zip'), '-d', scratch]);
+    if (zip.status !== 0) throw new Error(`unzip: ${zip.stderr}`);
+    const folder = path.join(scratch, 'ajuste-sin-servidor');
+    for (const name of fs.readdirSync(folder)) if (!['index.html', 'ajuste.js', 'iconos', 'ayuda'].includes(name))
+      problems.push(`the folder holds ${name}`);
+    const page = await openPage(browser, pathToFileURL(path.join(folder, 'index.html')).href);
+    const fetched = [];
+    page.on('request', r => fetched.push(r.url()));
+    await type(page, 'key Space\nkey Space\nkey n\n');
+    await waitForScreen(page, 'MENU PRINCIPAL');
+    await page.reload();
+    await started(page);
+    await type(page, saveAs('dos'));
+    await waitForListed(page, 'dos.dmn');
+    await settle(page);
+    await page.reload();
+    await started(page);
+    await waitForScreen(page, 'Vostrelan');
+    if (!(await listed(page)).includes('dos.dmn')) problems.push(`after the reload the folder lists "${await listed(page)}"`);
+    for (const url of fetched) if (!url.startsWith('file:') && !url.startsWith('data:')) problems.push(`fetched ${url}`);
+    const help = await page.$eval('#help', a => a.href);
+    if (!fs.existsSync(new URL(help).pathname.replace(/\/?$/, '/index.html'))) problems.push(`the guide ${help} is not in the folder`);
+    await page.close();
+  });
+}
+
+async function panel(browser) {
+  await check('panel: the version, whole names, a cut paste told, no false failure after a capture', async problems => {
+    const page = await openPage(browser, origin);
+    const version = spawnSync(headless, ['--version'], {encoding: 'utf8'}).stdout.trim().split(' ').pop();
+    const shown = await page.$eval('#version', v => v.textContent);
+    if (!shown.includes(version)) problems.push(`the panel shows "${shown}", the program is ${version}`);
+    // A paste beyond what any screen takes is cut, and the panel says so, for a while.
+    await page.evaluate(() => { ajustePage.messageShownMs = 1500; });
+    await type(page, 'key Space\nkey Space\nkey n\nkey n\n');
+    await waitForScreen(page, 'mero de datos (N)');
+    await page.evaluate(text => {
+      const data = new DataTransfer();
+      data.setData('text/plain', text);
+      document.dispatchEvent(new ClipboardEvent('paste', {clipboardData: data, bubbles: true, cancelable: true}));
+    }, 'x'.repeat(70000));
+    const told = await messages(page);
+    if (!/65536 de 70000/.test(told)) problems.push(`after a paste of 70000 characters the panel says "${told}"`);
+    await page.waitForFunction(() => document.querySelector('#status').textContent === '', {timeout: 5000, polling: 100})
+        .catch(() => problems.push('the message did not clear'));
+    await page.close();
+
+    // A capture, then its name: the folder is kept without a word of failure.
+    const capture = await openPage(browser, origin);
+    await type(capture, 'key Space\nkey Space\nkey n\nkey n\nline 2\nline 1\nline .1\nline 2.1\nline .2\nline 3\n' +
+                        'line .1\nline 6.5\nline .3\nline Tension\nline Intensidad\nline Resistencia\nkey Space\n' +
+                        'line n\nkey c\nline 10\nline 0\nline 5\nline 0\nkey s\nkey c\n');
+    // The hot key takes the screen as it is when pressed: once it asks for it.
+    await waitForScreen(capture, '<F9>');
+    await capture.keyboard.down('Alt');
+    await capture.keyboard.down('Shift');
+    await capture.keyboard.press('F9');
+    await capture.keyboard.up('Shift');
+    await capture.keyboard.up('Alt');
+    await waitForScreen(capture, 'Nombre del archivo capturado');
+    await type(capture, 'line ensayo_de_laboratorio_numero_3\n');
+    await waitForListed(capture, 'ensayo_de_laboratorio_numero_3.wpg');
+    await settle(capture);
+    const said = await messages(capture);
+    if (/No se pudo/.test(said)) problems.push(`after the capture the panel says "${said}"`);
+    const name = await capture.evaluate(() => {
+      for (const span of document.querySelectorAll('#files li span'))
+        if (span.textContent.startsWith('ensayo'))
+          return {whole: span.scrollWidth <= span.clientWidth && span.scrollHeight <= span.clientHeight + 1,
+                  title: span.title};
+      return null;
+    });
+    if (!name || !name.whole) problems.push(`the long name is cut in the panel: ${JSON.stringify(name)}`);
+    else if (!name.title.includes('ensayo_de_laboratorio_numero_3.wpg')) problems.push(`its tooltip is "${name.title}"`);
+    await capture.close();
+  });
+}
+
+await serveSite(site);
+const browser = await launch(scratch);
+try {
+  await installable(browser);
+  await offline(browser);
+  await replaced(browser);
+  await fromFolder(browser);
+  await panel(browser);
+} finally {
+  await browser.close();
+  if (server) await stopSite();
+  if (!failed) fs.rmSync(scratch, {recursive: true, force: true});
+}
+console.log(`${passed} passed, ${failed} failed`);
+process.exit(failed ? 1 : 0);
