@@ -9,21 +9,20 @@
   // Recorded sessions replayed by the tests leave the cache alone.
   if (/(^|[?&])step(&|$)/.test(location.search.slice(1))) return;
 
+  // A new build's worker takes the place of the one that served this page
+  // (it fetched and kept the new site first): this page runs on, and the
+  // next load is the new build's. On a first visit no worker served it.
+  var servedByWorker = navigator.serviceWorker.controller !== null;
+  navigator.serviceWorker.addEventListener('controllerchange', function() {
+    if (!servedByWorker || page.newVersionReady) return;
+    page.newVersionReady = true;
+    page.sayLasting(
+        ajusteLanguage.text('Hay una versión nueva de AJUSTE: se usará al volver a cargar la página.'));
+  });
+
   function register() {
     navigator.serviceWorker.register('sw.js', {updateViaCache: 'none'}).then(function(registration) {
       page.offline = registration;
-      registration.addEventListener('updatefound', function() {
-        var worker = registration.installing;
-        // The first visit installs the site; only a later build is news.
-        if (!navigator.serviceWorker.controller) return;
-        worker.addEventListener('statechange', function() {
-          if (worker.state === 'activated') {
-            page.sayLasting(
-                ajusteLanguage.text('Hay una versión nueva de AJUSTE: se usará al volver a cargar la página.'));
-            page.newVersionReady = true;
-          }
-        });
-      });
     }, function(error) {
       console.error('sw.js:', error);
     });

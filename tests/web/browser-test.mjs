@@ -651,6 +651,7 @@ async function fullStorage(browser, url) {
 async function uploadNames(browser, url) {
   await check('uploads: each told, names the program cannot open renamed', async problems => {
     const page = await openPage(browser, url);
+    await page.evaluate(() => { ajustePage.messageShownMs = 120000; });
     const data = fs.readFileSync(path.join(sessionsDir, 'files-load-good/files/datos.dmn'));
     const dir = fs.mkdtempSync(path.join(scratch, 'names-'));
     const cases = [
@@ -784,6 +785,8 @@ async function csvUpload(browser, url) {
     ];
     for (const c of cases) fs.writeFileSync(path.join(dir, c.file), c.text);
     const page = await openPage(browser, url);
+    // Every file's message stays while the dialogs of the others are answered.
+    await page.evaluate(() => { ajustePage.messageShownMs = 120000; });
     await (await page.$('#upload')).uploadFile(...cases.map(c => path.join(dir, c.file)));
     for (const c of cases) {
       // One dialog after another, each for its file.
@@ -804,7 +807,7 @@ async function csvUpload(browser, url) {
       if (c.refused && !shown.refusal) problems.push(`${c.file}: the dialog shows no refusal`);
       await page.click(c.refused ? '#csv button[value=cancel]' : '#csv-keep');
     }
-    await page.waitForFunction(n => document.getElementById('status').textContent.split('\n').length === n,
+    await page.waitForFunction(n => document.querySelectorAll('#status li').length === n,
                                {timeout: 10000, polling: 100}, cases.length);
     const told = (await status(page)).split('\n');
     for (const [i, c] of cases.entries()) {

@@ -49,6 +49,8 @@ async function openPage(browser, url) {
   page.console = [];
   page.on('console', m => page.console.push(m.text()));
   page.on('pageerror', e => page.console.push(`page error: ${e.message}`));
+  // A Spanish browser: the panel speaks Spanish.
+  await page.evaluateOnNewDocument(() => Object.defineProperty(navigator, 'languages', {get: () => ['es-ES', 'es']}));
   await page.setViewport({width: 1366, height: 768});
   await page.goto(url);
   await started(page);
@@ -201,6 +203,9 @@ async function replaced(browser) {
     }
     const marked = () => page.evaluate(() => document.querySelector('meta[name=build]') !== null);
     if (await marked()) problems.push('the new build ran before the next load');
+    // The new worker removes the old build's cache once it has taken over.
+    await page.waitForFunction(async () => (await caches.keys()).length === 1, {timeout: 10000, polling: 200})
+        .catch(() => {});
     const after = await page.evaluate(() => caches.keys());
     if (after.length !== 1 || before.includes(after[0]) || !after[0].endsWith(' nueva'))
       problems.push(`the caches were ${JSON.stringify(before)}, are ${JSON.stringify(after)}`);
