@@ -27,10 +27,26 @@ bool absolute(const std::string& name) {
          (name.size() >= 2 && name[1] == ':');
 }
 
+// Windows takes at most 255 characters in each part of a path, as POSIX
+// systems take 255 bytes: a longer part is refused as they refuse it.
+bool partsFit(const std::wstring& path) {
+  std::size_t part = 0;
+  for (const wchar_t c : path) {
+    part = c == L'\\' ? 0 : part + 1;
+    if (part > 255) {
+      errno = ENAMETOOLONG;
+      return false;
+    }
+  }
+  return true;
+}
+
 // The wide path of a name in the folder; false with errno when there is none.
 bool widePath(const std::string& name, std::wstring& wide) {
-  if (absolute(name) || folderAbsolute.empty()) return wideName(name.empty() ? "." : name, wide);
-  return wideName(folderAbsolute + "\\" + name, wide);
+  const bool ok = absolute(name) || folderAbsolute.empty()
+                      ? wideName(name.empty() ? "." : name, wide)
+                      : wideName(folderAbsolute + "\\" + name, wide);
+  return ok && partsFit(wide);
 }
 
 // The last part of a name, after its folders.
@@ -124,7 +140,8 @@ std::string folderPath() {
 }
 
 std::string pathInFolder(const std::string& name) {
-  std::string path = absolute(name) ? name : folderPath() + "\\" + name;
+  if (absolute(name)) return name;
+  std::string path = folderPath() + "\\" + name;
   for (char& c : path)
     if (c == '/') c = '\\';
   return path;

@@ -180,7 +180,13 @@ bool readInput(const std::string& path, std::size_t limit, std::string& bytes, s
     // Not blocking: a FIFO without a writer must not hold the open.
     fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd < 0) {
-      why = "cannot read " + name + ": " + std::strerror(errno);
+      const int e = errno;
+      struct stat st;
+      // Windows refuses to open a folder at all: it is told as what it is.
+      if (e == EACCES && stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode))
+        why = name + " is " + kindOf(st.st_mode) + ", not a file of data to read";
+      else
+        why = "cannot read " + name + ": " + std::strerror(e);
       return false;
     }
     struct stat st;

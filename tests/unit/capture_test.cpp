@@ -4,7 +4,6 @@
 #include "printing/capture.h"
 
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 #include <unistd.h>
 
 #include <csignal>
@@ -12,6 +11,7 @@
 #include "flow/failure_handler.h"
 #include "platform/commands.h"
 #include "screens.h"
+#include "tests/unit/posix_only.h"
 #include "tests/unit/printing_fixture.h"
 #include "tests/unit/screen_reading.h"
 #include "tests/unit/test_host.h"
@@ -172,6 +172,7 @@ TEST_F(CaptureTest, StepsOnTheScreen) {
 }
 
 TEST_F(CaptureTest, FailuresAreToldAndTheGraphStays) {
+  POSIX_ONLY("limit on the size of files (setrlimit)");
   enum class HotKey { notPressed, writes, cannotWrite };
   struct Case {
     const char* what;

@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <csignal>
@@ -14,6 +13,7 @@
 #include <string>
 
 #include "platform/errors.h"
+#include "tests/unit/posix_only.h"
 #include "tests/unit/temp_folder.h"
 #include "tests/unit/test_files.h"
 
@@ -69,7 +69,12 @@ TEST_F(FilesTest, NamesAreTypedInCp437AndStoredInUtf8) {
 
 TEST_F(FilesTest, OpeningErrors) {
   ASSERT_EQ(mkdir("carpeta.dmn", 0755), 0);
+#ifdef _WIN32
+  const bool fifo = false;  // Windows has no FIFOs
+#else
   ASSERT_EQ(mkfifo("tubo.dmn", 0644), 0);
+  const bool fifo = true;
+#endif
   struct Case {
     std::string name;
     int reading, writing;
@@ -84,6 +89,7 @@ TEST_F(FilesTest, OpeningErrors) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
+    if (c.name == "tubo.dmn" && !fifo) continue;
     EXPECT_EQ(failureNumber([&] { pc::openForReading(c.name); }), c.reading);
     EXPECT_FALSE(pc::fileIsOpen() && c.reading != 0);
     pc::closeFiles();
@@ -127,6 +133,7 @@ TEST_F(FilesTest, TheOldFileStaysUntilTheNewOneIsComplete) {
 // old file as it was, nothing left behind. In a child, so that the limit stays
 // there.
 TEST_F(FilesTest, AWriteThatFailsHalfWay) {
+  POSIX_ONLY("limit on the size of files (setrlimit)");
   const int status = exitStatusUnderFileSizeLimit(1000, [] {
     const int number = failureNumber([] {
       pc::openForWriting("datos.dmn");
@@ -143,6 +150,7 @@ TEST_F(FilesTest, AWriteThatFailsHalfWay) {
 // Saving over a file keeps its permission bits; a new file gets those of the
 // umask.
 TEST_F(FilesTest, AReplacedFileKeepsItsPermissions) {
+  POSIX_ONLY("permission bits");
   ASSERT_EQ(chmod("datos.dmn", 0600), 0);
   pc::openForWriting("datos.dmn");
   pc::fileWrite("nuevo\r\n");
@@ -163,6 +171,7 @@ TEST_F(FilesTest, AReplacedFileKeepsItsPermissions) {
 // temporary of this program that a dead process left is removed by the next
 // save into that folder, one of a process that still runs is not.
 TEST_F(FilesTest, NoTemporaryOutlivesItsProcess) {
+  POSIX_ONLY("fork");
   const pid_t child = fork();
   ASSERT_GE(child, 0);
   if (child == 0) {

@@ -81,7 +81,7 @@ TEST_F(PrintingTest, EveryFileGoesToTheProgramsFolderNotTheCurrentDirectory) {
     EXPECT_EQ(namesIn(work), expected);
     EXPECT_TRUE(namesIn(elsewhere).empty());
   }
-  EXPECT_EQ(pc::lastPrintedDocument(), fs::canonical(work).string() + "/impresion-001.pdf");
+  EXPECT_EQ(pc::lastPrintedDocument(), (fs::canonical(work) / "impresion-001.pdf").string());
 
   pc::openForReading("otro.dmn");
   EXPECT_EQ(pc::fileInputText(), "dos");
@@ -106,7 +106,7 @@ TEST(FolderTest, AFolderThatCannotBeOpenedLeavesTheOneInForce) {
     EXPECT_FALSE(pc::useFolder(bad));
     EXPECT_EQ(pc::folderPath(), fs::canonical(folder.path()).string());
   }
-  EXPECT_EQ(pc::pathInFolder("a.dmn"), fs::canonical(folder.path()).string() + "/a.dmn");
+  EXPECT_EQ(pc::pathInFolder("a.dmn"), (fs::canonical(folder.path()) / "a.dmn").string());
   EXPECT_EQ(pc::pathInFolder("/tmp/b.dmn"), "/tmp/b.dmn");
 }
 

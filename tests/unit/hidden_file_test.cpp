@@ -7,7 +7,6 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -17,6 +16,7 @@
 #include <sstream>
 #include <string>
 
+#include "tests/unit/posix_only.h"
 #include "tests/unit/temp_folder.h"
 
 namespace fs = std::filesystem;
@@ -42,10 +42,24 @@ bool writeAll(const pc::HiddenFile& file, const std::string& bytes) {
 
 // A process id that no process has any more: a child that has ended.
 pid_t endedProcess() {
+#ifdef _WIN32
+  STARTUPINFOW startup{};
+  startup.cb = sizeof startup;
+  PROCESS_INFORMATION child{};
+  wchar_t command[] = L"cmd.exe /c exit";
+  if (!CreateProcessW(nullptr, command, nullptr, nullptr, FALSE, CREATE_NO_WINDOW, nullptr, nullptr,
+                      &startup, &child))
+    return -1;
+  WaitForSingleObject(child.hProcess, INFINITE);
+  CloseHandle(child.hThread);
+  CloseHandle(child.hProcess);
+  return static_cast<pid_t>(child.dwProcessId);
+#else
   const pid_t child = fork();
   if (child == 0) _exit(0);
   waitpid(child, nullptr, 0);
   return child;
+#endif
 }
 
 class HiddenFileTest : public ::testing::Test {
@@ -102,6 +116,7 @@ TEST_F(HiddenFileTest, WhateverWayItEndsOnlyTheNamedFileIsLeft) {
 }
 
 TEST_F(HiddenFileTest, InAFolderOfTheFolderAndWithTheUmasksPermissions) {
+  POSIX_ONLY("permission bits");
   fs::create_directory("datos");
   const mode_t old = umask(027);
   pc::HiddenFile file;
@@ -142,7 +157,10 @@ TEST_F(HiddenFileTest, StaleTemporariesOfEndedProgramsAreRemoved) {
       {".ajuste-12a-000123", false},                   // no number
       {".ajuste-99999999999999999999-000123", false},  // no process id
       {"ajuste-" + ended + "-000123", false},          // not hidden
-      {".AJUSTE-" + ended + "-000123", false},         // another prefix
+#ifndef _WIN32
+      // (On Windows, whose names have no case, this is the first file.)
+      {".AJUSTE-" + ended + "-000123", false},  // another prefix
+#endif
       {"datos.dmn", false},
   };
   for (const Case& c : cases) std::ofstream(c.name) << "x";

@@ -20,6 +20,7 @@
 #include "platform/snapshot.h"
 #include "screens.h"
 #include "table/data_set.h"
+#include "tests/unit/posix_only.h"
 #include "tests/unit/screen_reading.h"
 #include "tests/unit/temp_folder.h"
 #include "tests/unit/test_files.h"
@@ -327,6 +328,7 @@ TEST_F(DialoguesTest, AfterAFailedSaveTheNameIsAskedAgain) {
 // it: the save dialogue shows "Disk full", the data set is kept, and the old
 // file of that name is as it was.
 TEST_F(DialoguesTest, ASaveThatFailsHalfWay) {
+  POSIX_ONLY("limit on the size of files (setrlimit)");
   const int status = exitStatusUnderFileSizeLimit(1000, [] {
     clearDataSet();
     dataSet.N = 100;

@@ -15,6 +15,7 @@
 #include "platform/files.h"
 #include "platform/print.h"
 #include "platform/snapshot.h"
+#include "tests/unit/posix_only.h"
 #include "tests/unit/temp_folder.h"
 #include "tests/unit/test_files.h"
 
@@ -29,6 +30,7 @@ std::set<std::string> namesHere() {
 }
 
 TEST(NameCase, TheEntryANameStandsFor) {
+  POSIX_ONLY("file system that tells the case of names apart: the system finds the entry itself");
   TempFolder folder("name-case");
   fs::create_directory("Datos");
   for (const char* name :

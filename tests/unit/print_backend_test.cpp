@@ -14,6 +14,7 @@
 #include "platform/display.h"
 #include "platform/errors.h"
 #include "platform/host.h"
+#include "platform/loaded_module.h"
 #include "platform/printer.h"
 #include "tests/unit/temp_folder.h"
 #include "tests/unit/test_files.h"
@@ -52,11 +53,7 @@ constexpr pc::PrintBackend recordingBackend{pc::printBackendVersion, ".pdf", rec
 constexpr pc::PrintBackend pageBackend{pc::printBackendVersion, ".html", recordText, recordPictures,
                                        nullptr};
 
-std::string besideTheTests(const std::string& name) {
-  char path[PATH_MAX];
-  const ssize_t n = readlink("/proc/self/exe", path, sizeof path - 1);
-  return fs::path(std::string(path, n > 0 ? n : 0)).parent_path() / name;
-}
+std::string besideTheTests(const std::string& name) { return pc::executableFolder() + name; }
 
 class PrintBackendTest : public ::testing::Test {
  protected:
@@ -124,7 +121,7 @@ TEST_F(PrintBackendTest, OnlyABackendModuleOfThisLayoutIsLoaded) {
     const char* what;
     std::string path;
   } cases[] = {
-      {"a bare name, which would be searched for", "ajuste-print.so"},
+      {"a bare name, which would be searched for", AJUSTE_PRINT_MODULE_NAME},
       {"a file that is not there", "./missing.so"},
       {"a file that is no shared object", "./not-a-module.so"},
   };
@@ -134,7 +131,7 @@ TEST_F(PrintBackendTest, OnlyABackendModuleOfThisLayoutIsLoaded) {
   }
 
   // The module built beside the tests makes PDF documents.
-  const pc::PrintBackend* cairo = pc::loadPrintModule(besideTheTests("ajuste-print.so"));
+  const pc::PrintBackend* cairo = pc::loadPrintModule(besideTheTests(AJUSTE_PRINT_MODULE_NAME));
   ASSERT_NE(cairo, nullptr);
   std::string pdf;
   ASSERT_TRUE(cairo->textDocument(pc::layOutTextJob("uno\r\n"), "impresion-001.pdf", pdf));

@@ -1,12 +1,12 @@
 // A print job that fails, under the failure handler.
 #include <gtest/gtest.h>
 #include <signal.h>
-#include <sys/resource.h>
 
 #include <cstring>
 
 #include "flow/failure_handler.h"
 #include "screens.h"
+#include "tests/unit/posix_only.h"
 #include "tests/unit/printing_fixture.h"
 #include "tests/unit/screen_reading.h"
 #include "tests/unit/test_host.h"
@@ -18,6 +18,7 @@ namespace fs = std::filesystem;
 // A print job that fails, the report as the screen print, shows its error and
 // goes back to the graph with the data set kept; no document is left of it.
 TEST_F(PrintingTest, APrintJobThatFailsKeepsTheData) {
+  POSIX_ONLY("limit on the size of files (setrlimit)");
   struct Case {
     const char* what;
     std::function<void()> spoil;  // what goes wrong with the folder

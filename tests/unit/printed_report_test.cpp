@@ -83,7 +83,7 @@ TEST_F(PrintingTest, ReportOfTwoPointsByteForByte) {
   EXPECT_EQ(std::distance(fs::directory_iterator(work), fs::directory_iterator()), 1);
   EXPECT_EQ(documents(), std::vector<std::string>{"impresion-001.pdf"});
   EXPECT_EQ(fileContents("impresion-001.pdf").substr(0, 5), "%PDF-");
-  EXPECT_EQ(pc::lastPrintedDocument(), work + "/impresion-001.pdf");
+  EXPECT_EQ(pc::lastPrintedDocument(), (fs::canonical(work) / "impresion-001.pdf").string());
 }
 
 TEST_F(PrintingTest, FootnoteAsTyped) {

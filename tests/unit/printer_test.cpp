@@ -3,13 +3,13 @@
 // can be made or written does, and the default print queue.
 #include <gtest/gtest.h>
 #include <signal.h>
-#include <sys/resource.h>
 
 #include <chrono>
 #include <iterator>
 
 #include "platform/commands.h"
 #include "platform/line_input.h"
+#include "tests/unit/posix_only.h"
 #include "tests/unit/printing_fixture.h"
 #include "tests/unit/test_host.h"
 
@@ -56,6 +56,7 @@ TEST_F(PrintingTest, NoDocumentBeyondNumber999) {
 // A run killed in the middle of a job leaves no document, not even an empty
 // one.
 TEST_F(PrintingTest, AKilledJobLeavesNothing) {
+  POSIX_ONLY("fork");
   const pid_t child = fork();
   ASSERT_GE(child, 0);
   if (child == 0) {
@@ -79,6 +80,7 @@ TEST_F(PrintingTest, KeyPollsAndLineInputsEndTheJob) {
 }
 
 TEST_F(PrintingTest, PrinterNotReadyAndDocumentsThatCannotBeWritten) {
+  POSIX_ONLY("limit on the size of files (setrlimit)");
   // A folder that is gone: the printer is not ready at the first byte, which
   // is not printed.
   fs::create_directories(work + "/gone");
@@ -109,6 +111,7 @@ TEST_F(PrintingTest, PrinterNotReadyAndDocumentsThatCannotBeWritten) {
 }
 
 TEST_F(PrintingTest, DocumentsGoToTheDefaultPrintQueue) {
+  POSIX_ONLY("print queue (lpstat, lp)");
   struct Case {
     const char* what;
     std::string lpstat;  // the fake lpstat's script body; empty: no lpstat at all

@@ -6,7 +6,6 @@
 #pragma once
 #include <gtest/gtest.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -29,6 +28,7 @@
 #include "platform/print.h"
 #include "platform/printer.h"
 #include "table/data_set.h"
+#include "tests/unit/posix_only.h"
 #include "tests/unit/temp_folder.h"
 #include "tests/unit/test_files.h"
 #include "tests/unit/test_host.h"

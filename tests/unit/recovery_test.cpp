@@ -16,6 +16,7 @@
 #include "platform/keys.h"
 #include "screens.h"
 #include "table/data_set.h"
+#include "tests/unit/posix_only.h"
 #include "tests/unit/temp_folder.h"
 #include "tests/unit/test_files.h"
 #include "tests/unit/test_host.h"
@@ -163,6 +164,7 @@ TEST_F(RecoveryTest, ANewFileNeverReplacesOneThatAppearedMeanwhile) {
 }
 
 TEST_F(RecoveryTest, AFolderThatCannotTakeTheFileIsReported) {
+  POSIX_ONLY("removing of the folder a process works in");
   // The current folder is removed under the program: no file can be made in it.
   std::filesystem::create_directory("gone");
   ASSERT_TRUE(enterFolder("gone"));

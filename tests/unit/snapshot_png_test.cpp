@@ -10,6 +10,7 @@
 #include "platform/display.h"
 #include "platform/host.h"
 #include "platform/snapshot.h"
+#include "tests/unit/posix_only.h"
 #include "tests/unit/temp_folder.h"
 #include "tests/unit/test_files.h"
 
@@ -69,6 +70,7 @@ TEST(SnapshotPngTest, EveryPixelShowsItsAttributesDisplayedColour) {
 }
 
 TEST(SnapshotPngTest, WrittenWholeOrReportedAsNotWritten) {
+  POSIX_ONLY("limit on the size of files (setrlimit)");
   TempFolder folder("snapshot-png");
   drawPattern();
   ASSERT_TRUE(pc::writeScreenPng("screen.png"));

@@ -2,8 +2,6 @@
 // operation raises, and a run in a child whose files may not grow beyond a
 // limit (a disk that fills half-way).
 #pragma once
-#include <sys/resource.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <csignal>
@@ -12,6 +10,7 @@
 #include <string>
 
 #include "platform/errors.h"
+#include "tests/unit/posix_only.h"
 
 // The whole file, byte for byte; empty when it cannot be read.
 inline std::string fileContents(const std::string& path) {
