@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <fstream>
 #include <iterator>
+#include <tuple>
 
 #include "files/data_file.h"
 #include "hosts/batch/csv_import.h"
@@ -67,9 +68,13 @@ std::string readCsvUpload(std::string_view bytes, const CsvUploadOptions& option
                         : options.decimal == 2 ? DecimalSign::comma
                                                : DecimalSign::detect;
   how.titles = options.titles;
+  std::string why;
+  for (const auto& [text, error, what] :
+       {std::tuple{&options.eX, &how.reading.eX, "eX"}, {&options.eY, &how.reading.eY, "eY"}})
+    if (!text->empty() && !parseGivenError(*text, *error, why))
+      return refused(std::string(what) + ": " + why);
   if (bytes.size() > csvByteLimit) return refused("too large for a table of 100 points");
   CsvTable table;
-  std::string why;
   if (!readCsvTable(bytes, how.reading, table, why)) return refused(why);
   DataSet data;
   // The program has a file open (it never has while it waits for input).

@@ -41,12 +41,13 @@
 
   // The importer's reading of `bytes` with the options (csv_upload.h), and
   // the data file it made.
-  function readTable(bytes, separator, decimal, titles) {
+  function readTable(bytes, separator, decimal, titles, eX, eY) {
     var at = Module._malloc(Math.max(bytes.length, 1));
     HEAPU8.set(bytes, at);
-    var t = page.newString(titles);
-    var reading = JSON.parse(UTF8ToString(Module._web_csvRead(at, bytes.length, separator, decimal, t)));
-    Module._free(t);
+    var texts = [titles, eX, eY].map(page.newString);
+    var reading = JSON.parse(UTF8ToString(
+        Module._web_csvRead(at, bytes.length, separator, decimal, texts[0], texts[1], texts[2])));
+    texts.forEach(function(text) { Module._free(text); });
     Module._free(at);
     if (reading.ok) {
       var file = Module._web_csvDataFile();
@@ -73,14 +74,19 @@
     $('csv-separator').value = '0';
     $('csv-decimal').value = '0';
     titleFields.forEach(function(field) { field.value = ''; });
+    $('csv-ex').value = $('csv-ey').value = '';
+    $('csv-ex').oninput = $('csv-ey').oninput = read;
     function read() {
       var titles = titleFields.map(function(field) { return field.value; });
       if (titlesTyped && titles.some(function(t) { return t.indexOf(',') >= 0; })) {
         reading = {ok: false, refusal: 'un título no puede llevar comas'};
       } else {
         reading = readTable(bytes, Number($('csv-separator').value), Number($('csv-decimal').value),
-                            titlesTyped ? titles.join(',') : '');
+                            titlesTyped ? titles.join(',') : '', $('csv-ex').value.trim(),
+                            $('csv-ey').value.trim());
       }
+      // Errors for every point, where the table has no columns of its own.
+      $('csv-errors').hidden = reading.ok && reading.columns === 4;
       $('csv-found').textContent = reading.ok ? describe(reading) : '';
       $('csv-refusal').textContent = reading.ok ? '' : reading.refusal;
       $('csv-keep').disabled = !reading.ok;

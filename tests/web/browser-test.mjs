@@ -777,7 +777,8 @@ async function csvUpload(browser, url) {
     const batch = path.join(path.dirname(headless), 'ajuste-batch');
     const dir = fs.mkdtempSync(path.join(scratch, 'csv-'));
     const cases = [
-      {file: 'coma.csv', text: 'Intensidad,Tension\n1,2.1\n3,6.5\n', found: 'separador coma, decimales con punto'},
+      {file: 'coma.csv', text: 'Intensidad,Tension\n1,2.1\n3,6.5\n', found: 'separador coma, decimales con punto',
+       errors: ['0.1', '5%']},
       {file: 'hoja.csv', text: 'X;eX;Y;eY\r\n1;0,1;2,1;0,2\r\n3;0,1;6,5;0,3\r\n', found: 'separador punto y coma, decimales con coma'},
       {file: 'registro.tsv', text: '1\t0.1\t2.1\t0.2\n3\t0.1\t6.5\t0.3\n', found: 'separador tabulador', header: 'sin cabecera'},
       {file: 'medidas.txt', text: 'I;V\n1,5;2,25\n2,5;3,75\n', found: 'separador punto y coma, decimales con coma'},
@@ -805,6 +806,11 @@ async function csvUpload(browser, url) {
       if (c.found && !shown.found.includes(c.found)) problems.push(`${c.file}: the dialog says "${shown.found}"`);
       if (c.header && !shown.found.includes(c.header)) problems.push(`${c.file}: the dialog says "${shown.found}"`);
       if (c.refused && !shown.refusal) problems.push(`${c.file}: the dialog shows no refusal`);
+      // Two columns: the errors of every point, as import's --ex and --ey.
+      if (c.errors) {
+        await page.type('#csv-ex', c.errors[0]);
+        await page.type('#csv-ey', c.errors[1]);
+      }
       await page.click(c.refused ? '#csv button[value=cancel]' : '#csv-keep');
     }
     await page.waitForFunction(n => document.querySelectorAll('#status li').length === n,
@@ -819,7 +825,8 @@ async function csvUpload(browser, url) {
       }
       if (told[i] !== `${c.file} subido como ${dmn}.`) problems.push(`the panel says "${told[i]}" of ${c.file}`);
       const out = path.join(dir, dmn);
-      const run = spawnSync(batch, ['import', path.join(dir, c.file), out]);
+      const given = c.errors ? ['--ex', c.errors[0], '--ey', c.errors[1]] : [];
+      const run = spawnSync(batch, ['import', path.join(dir, c.file), out, ...given]);
       if (run.status !== 0) {
         problems.push(`ajuste-batch import ${c.file}: ${run.stderr}`);
         continue;
