@@ -1,7 +1,8 @@
 // Fuzzes the CSV importer on any bytes, with the options a first byte picks:
 // it reads a table or refuses without fault, a refusal is one line of text
 // without control characters, and a data set it fills holds at most 100
-// finite points and titles a data file carries as they stand.
+// finite points, titles a data file carries as they stand and ranges that
+// hold every point.
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -54,5 +55,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       !carriedByADataFile(into.graphTitle))
     std::abort();
   if (!(into.xMin < into.xMax) || !(into.yMin < into.yMax)) std::abort();
+  // The ranges show every point.
+  for (int i = 1; i <= static_cast<int>(into.N); ++i)
+    if (into.X[i] < into.xMin || into.X[i] > into.xMax || into.Y[i] < into.yMin ||
+        into.Y[i] > into.yMax)
+      std::abort();
   return 0;
 }
