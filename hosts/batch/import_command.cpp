@@ -48,6 +48,10 @@ int importCommand(const CommandLine& line) {
   CsvImport how;
   std::string why;
   if (!readingOptions(line, how, why)) return badUsage(why);
+  // B lists and loads NAME.dmn: a data file under any other name is one the
+  // program never finds.
+  if (out != "-" && !hasEnding(out, ".dmn"))
+    return badUsage("import: OUT ends in .dmn, as the data files the program loads");
 
   std::string bytes;
   if (!readInput(in, csvByteLimit, bytes, why)) return refuse(why);
