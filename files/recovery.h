@@ -3,8 +3,9 @@
 #pragma once
 #include <string>
 
-// When the data set holds points typed or corrected since they were last saved
-// or loaded, writes it as a data file under a new name in the current folder,
+// When the data set holds points or titles typed or changed since they were
+// last saved or loaded, writes it as a data file under a new name in the
+// program's folder,
 // "recuperado.dmn", else "recuperado-2.dmn", "recuperado-3.dmn" and so on,
 // never replacing a file; the file appears whole or not at all. Gives the
 // file's name; empty when nothing was unsaved. Sets `errorNumber` to the

@@ -67,9 +67,14 @@ Screen titlesEntry() {
   // Only the viewport in force is cleared: coming from the graph menu that is
   // the menu box, and the questions appear over the graph.
   pc::clearScreen();
+  const std::string before[] = {dataSet.ordinateTitle, dataSet.abscissaTitle, dataSet.graphTitle};
   dataSet.ordinateTitle = askTitleAt(10, "Titulo de las ordenadas");
   dataSet.abscissaTitle = askTitleAt(12, "Titulo de las abcisas");
   dataSet.graphTitle = askTitleAt(15, "TITULO DEL GRAFICO");
+  // New titles are data a closed window must keep, as new points are.
+  if (before[0] != dataSet.ordinateTitle || before[1] != dataSet.abscissaTitle ||
+      before[2] != dataSet.graphTitle)
+    dataSet.pointsUnsaved = 1;
   if (isSet(dataSet.titlesFirst)) {
     dataSet.titlesFirst = 0;
     dataSet.titlesAsked = 1;

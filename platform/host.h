@@ -40,6 +40,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/module_file.h"
+
 namespace pc {
 
 // --- what a host implements ---
@@ -159,6 +161,18 @@ bool lastDocumentQueued();
 // (`lp`); they are unless a host turns it off, as one whose printer output is
 // only files (the headless runner, the batch tool) or the browser does.
 void setPrintQueueUse(bool use);
+
+// Why the last load of the print module failed: its path, and what is wrong
+// with the file (`foreign` also for a module the loader refuses or one of
+// another layout). The program only finds its printer not ready; a host says
+// this (printNotice, host_policy.h), since reinstalling mends it.
+struct PrintModuleProblem {
+  ModuleFile what{};
+  std::string path;
+};
+PrintModuleProblem printModuleProblem();
+// How many loads of the module failed so far: a host sees a new failure by it.
+unsigned long failedPrintModuleLoads();
 
 // A host that cannot load shared modules (the browser) makes `backend`
 // (print_backend.h) the one every later print job uses, before the run; it

@@ -1,6 +1,8 @@
 #include "platform/print_backend.h"
 
+#include "platform/host.h"
 #include "platform/loaded_module.h"
+#include "platform/module_file.h"
 
 #ifndef AJUSTE_PRINT_MODULE_FOLDER
 // Where an installed module lies, seen from the folder of the executables.
@@ -17,6 +19,14 @@ namespace {
 constexpr char moduleName[] = AJUSTE_PRINT_MODULE_NAME;
 
 const PrintBackend* installed = nullptr;
+PrintModuleProblem problem;
+unsigned long failedLoads = 0;
+
+const PrintBackend* failWith(ModuleFile what, const std::string& path) {
+  problem = {what, path};
+  ++failedLoads;
+  return nullptr;
+}
 
 }  // namespace
 
@@ -43,14 +53,27 @@ const PrintBackend* loadPrintModule(const std::string& hostPath) {
 const PrintBackend* printBackend() {
   if (installed) return installed;
   const std::string folder = executableFolder();
-  if (folder.empty()) return nullptr;
+  const std::string installedPath = folder + AJUSTE_PRINT_MODULE_FOLDER + "/" + moduleName;
+  if (folder.empty()) return failWith(ModuleFile::missing, moduleName);
   // Beside the executable in a build tree, in the library folder once installed.
-  for (const std::string& path :
-       {folder + moduleName, folder + AJUSTE_PRINT_MODULE_FOLDER + "/" + moduleName}) {
+  // What is wrong with the first file found is what is told.
+  PrintModuleProblem first{ModuleFile::missing, installedPath};
+  bool found = false;
+  for (const std::string& path : {folder + moduleName, installedPath}) {
     if (!pathExists(path)) continue;
-    if ((installed = loadPrintModule(path))) return installed;
+    // The file is looked at first: a module cut short would be mapped as if
+    // whole and kill the process at the first page past its end.
+    ModuleFile file = checkModuleFile(path);
+    if (file == ModuleFile::usable && (installed = loadPrintModule(path))) return installed;
+    if (file == ModuleFile::usable) file = ModuleFile::foreign;
+    if (!found) first = {file, path};
+    found = true;
   }
-  return nullptr;
+  return failWith(first.what, first.path);
 }
+
+PrintModuleProblem printModuleProblem() { return problem; }
+
+unsigned long failedPrintModuleLoads() { return failedLoads; }
 
 }  // namespace pc

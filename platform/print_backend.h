@@ -54,8 +54,10 @@ using PrintBackendEntry = const PrintBackend* (*)();
 // A host installs a backend of its own with installPrintBackend() (host.h).
 
 // The backend in force, loading the module if none is yet; nullptr when the
-// module cannot be found or loaded, or is not a backend of this layout.
+// module cannot be found or loaded, or is not a backend of this layout. A
+// file that is empty or cut short is never handed to the system's loader.
 const PrintBackend* printBackend();
+// Why a load failed is told to hosts by printModuleProblem() (host.h).
 
 // Loads the backend module at `hostPath`; nullptr when that is not possible.
 const PrintBackend* loadPrintModule(const std::string& hostPath);

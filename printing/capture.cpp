@@ -84,6 +84,9 @@ Screen captureNamePrompt() {
     pc::forgetCapture();
     return {graphMenu};
   }
+  // Nothing typed is no name: the picture would become the hidden file
+  // ".wpg". Refused as the PC refuses a bad name, and asked again.
+  if (captureName.empty()) return captureFailed(pc::err::badFileName);
   renaming = true;
   pc::renameFile(pc::capturePicture(), captureName + ".wpg");  // never replaces a file
   renaming = false;

@@ -36,7 +36,7 @@ struct DataSet {
   float printLayout;             // 1 while the graph is drawn in its print layout
   std::string dataFileName;      // last name typed at the load or save dialogue
   float lastShownX, lastShownY;  // last pair shown by the coordinate read-out
-  float pointsUnsaved;           // 1: points typed or corrected since the last save or load
+  float pointsUnsaved;           // 1: points or titles typed or changed since the last save or load
 };
 
 // The values of saveCaller.

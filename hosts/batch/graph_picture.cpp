@@ -6,9 +6,9 @@
 
 #include "fit/compute_fit.h"
 #include "hosts/batch/batch_files.h"
+#include "hosts/common/host_policy.h"
 #include "platform/display.h"
 #include "platform/errors.h"
-#include "platform/host.h"
 #include "platform/paper_picture.h"
 #include "platform/print_backend.h"
 #include "printing/print_layout.h"
@@ -68,7 +68,7 @@ bool graphPrintPdf(const std::string& title, std::string& pdf, std::string& why)
   // The printer's own backend makes the document, as it makes a screen print's.
   const pc::PrintBackend* backend = pc::printBackend();
   if (!backend) {
-    why = "the print module cannot be loaded";
+    why = printModuleNotice(pc::printModuleProblem()).logged;
     return false;
   }
   if (!backend->pictureDocument({picture}, title, pdf)) {

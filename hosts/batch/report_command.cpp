@@ -13,6 +13,7 @@
 #include "hosts/batch/further_fits_page.h"
 #include "hosts/batch/graph_picture.h"
 #include "hosts/batch/residual_plot.h"
+#include "hosts/common/host_policy.h"
 #include "platform/cp437.h"
 #include "platform/display.h"
 #include "platform/errors.h"
@@ -129,7 +130,8 @@ int reportCommand(const CommandLine& line) {
   }
 
   const pc::PrintBackend* backend = pc::printBackend();
-  if (!backend || !backend->pagesDocument) return refuse("the print module cannot be loaded");
+  if (!backend) return refuse(printModuleNotice(pc::printModuleProblem()).logged);
+  if (!backend->pagesDocument) return refuse("the print module makes no report: reinstall ajuste");
   std::string document;
   if (!backend->pagesDocument(pages, in, document)) return refuse(in + ": the PDF cannot be made");
   const bool made = makeNewFile(

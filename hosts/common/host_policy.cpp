@@ -8,6 +8,7 @@ namespace {
 
 const char* noticeSource = "ajuste";
 unsigned long toldDocuments = 0;
+unsigned long toldModuleFailures = 0;
 
 }  // namespace
 
@@ -46,7 +47,37 @@ void pasteUnreadable() {
               "nothing pasted: the clipboard's text could not be read"});
 }
 
+pc::Notice printModuleNotice(const pc::PrintModuleProblem& problem) {
+  const std::string& path = problem.path;
+  std::string shown, logged;
+  switch (problem.what) {
+    case pc::ModuleFile::missing:
+      shown = "falta el módulo de impresión " + path;
+      logged = "the print module " + path + " is missing";
+      break;
+    case pc::ModuleFile::empty:
+      shown = "el módulo de impresión " + path + " está vacío";
+      logged = "the print module " + path + " is empty";
+      break;
+    case pc::ModuleFile::damaged:
+      shown = "el módulo de impresión " + path + " está dañado (cortado)";
+      logged = "the print module " + path + " is damaged (cut short)";
+      break;
+    case pc::ModuleFile::usable:
+    case pc::ModuleFile::foreign:
+      shown = path + " no es un módulo de impresión de esta versión";
+      logged = path + " is not a print module of this version of ajuste";
+      break;
+  }
+  return {"no se puede imprimir: " + shown + "; reinstale ajuste",
+          "nothing can be printed: " + logged + "; reinstall ajuste"};
+}
+
 void printNotice() {
+  if (pc::failedPrintModuleLoads() != toldModuleFailures) {
+    toldModuleFailures = pc::failedPrintModuleLoads();
+    giveNotice(printModuleNotice(pc::printModuleProblem()));
+  }
   if (pc::printedDocuments() == toldDocuments) return;
   toldDocuments = pc::printedDocuments();
   const std::string where = pc::lastPrintedDocument();

@@ -31,6 +31,11 @@ void typePaste(std::string_view utf8Text);
 void pasteUnreadable();
 
 // Tells where the print job written since the last call went (its document,
-// and whether the print queue took it); nothing when none was. A host calls it
-// each time the program asks for input and once the run is over.
+// and whether the print queue took it), or that the print module could not be
+// loaded since; nothing when neither happened. A host calls it each time the
+// program asks for input and once the run is over.
 void printNotice();
+
+// What an unusable print module says: its path, what is wrong with it, and
+// that reinstalling mends it (the program finds only its printer not ready).
+pc::Notice printModuleNotice(const pc::PrintModuleProblem& problem);

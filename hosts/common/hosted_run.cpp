@@ -32,7 +32,7 @@ int runHostedProgram(const char* hostName, bool& ended, OnStop onStop) {
   pc::leaveCapturePicture();
   // Last, since the points may have to go to another folder than the
   // program's, where nothing else of the run belongs.
-  if (stopped && onStop == OnStop::savePoints) keepUnsavedPoints();
+  if (stopped && onStop == OnStop::savePoints) keepPointsOnClose();
   if (unhandledErrorNumber() != 0)
     std::fprintf(stderr, "%s: %s\n", hostName, pc::errorText(unhandledErrorNumber()));
   return status;

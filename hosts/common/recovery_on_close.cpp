@@ -20,7 +20,7 @@ std::string reason(int errorNumber) {
 
 }  // namespace
 
-void keepUnsavedPoints() {
+void keepPointsOnClose() {
   const std::string folder = pc::folderPath();
   int error = 0;
   std::string name = saveUnsavedPoints(error);
@@ -31,15 +31,12 @@ void keepUnsavedPoints() {
   }
   if (error == 0) return;  // nothing was unsaved
   const std::string why = reason(error);
-  const std::string state = userStateFolder();
-  std::string stateWhy = state.empty() ? std::strerror(errno) : "";
-  if (!state.empty()) {
-    if (pc::useFolder(state)) {
-      name = saveUnsavedPoints(error);
-      if (name.empty()) stateWhy = reason(error);
-    } else {
-      stateWhy = std::strerror(errno);
-    }
+  std::string state, stateWhy;
+  if (!userStateFolder(state) || !pc::useFolder(state)) {
+    stateWhy = std::strerror(errno);
+  } else {
+    name = saveUnsavedPoints(error);
+    if (name.empty()) stateWhy = reason(error);
   }
   if (!name.empty()) {
     const std::string where = state + "/" + name;
@@ -50,9 +47,9 @@ void keepUnsavedPoints() {
                 true});
     return;
   }
-  const std::string stateName = state.empty() ? "the user's state folder" : state;
-  giveNotice({"Los puntos sin guardar se han perdido: no se pudieron escribir ni en " + folder +
-                  " (" + why + ") ni en " + stateName + " (" + stateWhy + ").",
+  const std::string stateName = state.empty() ? "~/.local/state/ajuste" : state;
+  giveNotice({"Los puntos sin guardar se han perdido.\n\nNo se pudieron escribir en " + folder +
+                  " (" + why + ")\nni en " + stateName + " (" + stateWhy + ").",
               "the points not yet saved are lost: they could not be saved in " + folder + " (" +
                   why + ") nor in " + stateName + " (" + stateWhy + ")",
               true});

@@ -9,4 +9,4 @@
 // went in a notice; one that must be read when they are not in the folder the
 // person works in, or when they could be written nowhere and are lost.
 // Nothing is written, and nothing said, when nothing was unsaved.
-void keepUnsavedPoints();
+void keepPointsOnClose();

@@ -35,7 +35,8 @@ std::string homeFolder() {
 
 }  // namespace
 
-std::string userStateFolder() {
+bool userStateFolder(std::string& folder) {
+  folder.clear();
   // A relative XDG_STATE_HOME is to be ignored, as the base directory rules say.
   const char* state = std::getenv("XDG_STATE_HOME");
   std::string base = state && state[0] == '/' ? state : "";
@@ -43,10 +44,10 @@ std::string userStateFolder() {
     const std::string home = homeFolder();
     if (home.empty()) {
       errno = ENOENT;
-      return {};
+      return false;
     }
     base = home + "/.local/state";
   }
-  const std::string folder = base + "/ajuste";
-  return makeFolders(folder) ? folder : std::string();
+  folder = base + "/ajuste";
+  return makeFolders(folder);
 }

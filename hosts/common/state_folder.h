@@ -3,6 +3,7 @@
 #pragma once
 #include <string>
 
-// The folder, made (with the folders above it) when it is not there yet;
-// empty, with errno set, when it cannot be found or made.
-std::string userStateFolder();
+// Gives the folder's path in `folder` and makes it (with the folders above
+// it) when it is not there yet; false, with errno set, when it cannot be made
+// (`folder` then names what was tried, or is empty when no home is known).
+bool userStateFolder(std::string& folder);

@@ -110,7 +110,8 @@ bool windowHidden() {
 void noticeGiven(const pc::Notice& notice) {
   if (!notice.mustBeRead) return notify(notice.shown, notice.logged);
   std::fprintf(stderr, "ajuste: %s\n", notice.logged.c_str());
-  SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_WARNING, "AJUSTE", notice.shown.c_str(), window);
+  SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_WARNING, "AJUSTE: puntos sin guardar",
+                           notice.shown.c_str(), window);
 }
 
 void show() {

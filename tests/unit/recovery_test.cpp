@@ -179,3 +179,26 @@ TEST_F(RecoveryTest, AFolderThatCannotTakeTheFileIsReported) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(RecoveryTest, ChangedTitlesCountAsUnsaved) {
+  const struct {
+    const char* what;
+    std::vector<std::string> titles;
+    float unsaved;
+  } cases[] = {
+      {"the same titles again", {"Tension", "Intensidad", "Resistencia"}, 0},
+      {"a title changed", {"Tension", "Intensidad", "Otra"}, 1},
+  };
+  for (const auto& c : cases) {
+    freshMachine();
+    dataSet = twoPointSet();  // as loaded: its titles Tension, Intensidad, Resistencia
+    dataSet.pointsUnsaved = 0;
+    typeLines(c.titles);
+    runUntilStopped({titlesEntry});
+    EXPECT_EQ(dataSet.pointsUnsaved, c.unsaved) << c.what;
+  }
+}
+
+}  // namespace

@@ -1,0 +1,139 @@
+// A run stopped from outside keeps the points not yet saved: in the program's
+// folder, else in the user's state folder, and says where; only when neither
+// takes them does it say they are lost. Every such notice but the first must
+// be read.
+#include "hosts/common/recovery_on_close.h"
+
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/host.h"
+#include "table/data_set.h"
+#include "tests/unit/temp_folder.h"
+#include "tests/unit/two_point_file.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::vector<pc::Notice> notices;
+
+class RecoveryOnCloseTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    base = folder_.path();
+    fs::create_directories(base + "/work");
+    ASSERT_TRUE(enterFolder(base + "/work"));
+    pc::HostHooks hooks;
+    hooks.noticeGiven = [](const pc::Notice& notice) { notices.push_back(notice); };
+    pc::installHost(hooks);
+    saveEnv("XDG_STATE_HOME", oldState);
+    saveEnv("HOME", oldHome);
+  }
+  void TearDown() override {
+    restoreEnv("XDG_STATE_HOME", oldState);
+    restoreEnv("HOME", oldHome);
+    pc::installHost({});
+    clearDataSet();
+    enterFolder(base);
+  }
+  static void saveEnv(const char* name, std::string& into) {
+    const char* v = std::getenv(name);
+    into = v ? v : "\x01";
+  }
+  static void restoreEnv(const char* name, const std::string& value) {
+    if (value == "\x01")
+      unsetenv(name);
+    else
+      setenv(name, value.c_str(), 1);
+  }
+  TempFolder folder_{"recovery-on-close"};
+  std::string base, oldState, oldHome;
+};
+
+TEST_F(RecoveryOnCloseTest, ThePointsGoWhereTheyCanAndTheNoticeSaysWhere) {
+  struct Case {
+    const char* what;
+    std::function<void(const std::string& base)> spoil;
+    std::string kept;  // the file that holds them, from `base`; empty when lost
+    bool mustBeRead;
+    const char* says;
+  };
+  const Case cases[] = {
+      {"a folder that takes them", [](const std::string&) {}, "work/recuperado.dmn", false,
+       "están en"},
+      {"every recovery name taken",
+       [](const std::string&) {
+         std::ofstream("recuperado.dmn") << "mio";
+         for (int k = 2; k <= 999; ++k)
+           std::ofstream("recuperado-" + std::to_string(k) + ".dmn") << "mio";
+       },
+       "state/ajuste/recuperado.dmn", true, "no recovery file name is left"},
+      {"a folder that is gone",
+       [](const std::string& base) {
+         fs::create_directories(base + "/work/gone");
+         ASSERT_TRUE(enterFolder(base + "/work/gone"));
+         fs::remove(base + "/work/gone");
+       },
+       "state/ajuste/recuperado.dmn", true, "Están en"},
+      {"no state folder given: the home's",
+       [](const std::string& base) {
+         unsetenv("XDG_STATE_HOME");
+         setenv("HOME", (base + "/home").c_str(), 1);
+         fs::create_directories(base + "/work/gone");
+         ASSERT_TRUE(enterFolder(base + "/work/gone"));
+         fs::remove(base + "/work/gone");
+       },
+       "home/.local/state/ajuste/recuperado.dmn", true, "Están en"},
+      {"nowhere",
+       [](const std::string& base) {
+         std::ofstream(base + "/file") << "x";  // the state folder would be inside a file
+         setenv("XDG_STATE_HOME", (base + "/file/state").c_str(), 1);
+         fs::create_directories(base + "/work/gone");
+         ASSERT_TRUE(enterFolder(base + "/work/gone"));
+         fs::remove(base + "/work/gone");
+       },
+       "", true, "Los puntos sin guardar se han perdido"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    for (const char* sub : {"work", "state", "home"}) fs::remove_all(base + "/" + sub);
+    fs::create_directories(base + "/work");
+    ASSERT_TRUE(enterFolder(base + "/work"));
+    setenv("XDG_STATE_HOME", (base + "/state").c_str(), 1);
+    c.spoil(base);
+    notices.clear();
+    dataSet = twoPointSet();
+    dataSet.pointsUnsaved = 1;
+    keepPointsOnClose();
+    ASSERT_EQ(notices.size(), 1u);
+    EXPECT_EQ(notices[0].mustBeRead, c.mustBeRead);
+    EXPECT_TRUE(notices[0].shown.find(c.says) != std::string::npos ||
+                notices[0].logged.find(c.says) != std::string::npos)
+        << notices[0].shown << " / " << notices[0].logged;
+    if (c.kept.empty()) {
+      EXPECT_EQ(dataSet.pointsUnsaved, 1);
+      continue;
+    }
+    const std::string kept = fs::canonical(base).string() + "/" + c.kept;
+    EXPECT_TRUE(fs::exists(kept));
+    EXPECT_NE(notices[0].shown.find(kept), std::string::npos) << notices[0].shown;
+    EXPECT_EQ(dataSet.pointsUnsaved, 0);
+  }
+}
+
+TEST_F(RecoveryOnCloseTest, NothingUnsavedSaysNothing) {
+  dataSet = twoPointSet();
+  notices.clear();
+  keepPointsOnClose();
+  EXPECT_TRUE(notices.empty());
+  EXPECT_TRUE(fs::is_empty(base + "/work"));
+}
+
+}  // namespace
