@@ -1,8 +1,6 @@
 #include "hosts/web/csv_upload.h"
 
 #include <cstdio>
-#include <fstream>
-#include <iterator>
 #include <tuple>
 
 #include "files/data_file.h"
@@ -51,8 +49,14 @@ bool writeData(const DataSet& data, std::string& bytes, std::string& why) {
     why = pc::errorText(failure.number);
     return false;
   }
-  std::ifstream in(scratchFile, std::ios::binary);
-  bytes.assign(std::istreambuf_iterator<char>(in), {});
+  // Read back with stdio: the page carries no iostreams.
+  bytes.clear();
+  if (std::FILE* in = std::fopen(scratchFile, "rb")) {
+    char block[4096];
+    for (std::size_t got; (got = std::fread(block, 1, sizeof block, in)) > 0;)
+      bytes.append(block, got);
+    std::fclose(in);
+  }
   std::remove(scratchFile);
   return true;
 }
