@@ -12,6 +12,7 @@
 
 #include "files/data_file.h"
 #include "hosts/batch/csv_import.h"
+#include "platform/number_text.h"
 
 namespace {
 
@@ -55,7 +56,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       !carriedByADataFile(into.graphTitle))
     std::abort();
   if (!(into.xMin < into.xMax) || !(into.yMin < into.yMax)) std::abort();
-  // The ranges show every point.
+  // The ranges show every point, and a data file keeps them as they are.
+  for (const float end : {into.xMin, into.xMax, into.yMin, into.yMax}) {
+    float back = 0;
+    if (!pc::parseNumberItem(pc::numberString(end), back) || back != end) std::abort();
+  }
   for (int i = 1; i <= static_cast<int>(into.N); ++i)
     if (into.X[i] < into.xMin || into.X[i] > into.xMax || into.Y[i] < into.yMin ||
         into.Y[i] > into.yMax)

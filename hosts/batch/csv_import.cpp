@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "hosts/batch/data_file_titles.h"
+#include "platform/number_text.h"
 #include "table/single.h"
 
 namespace {
@@ -19,15 +20,31 @@ float roundedUp(double v) {
   return single(static_cast<pc::Extended>(10 * decade));
 }
 
-// Ends a step of 1, 2 or 5 times a power of ten apart, no more than ten steps
-// across [lowest, highest], that hold it: false where singles cannot.
+// Whether a data file gives `value` back: it stores the seven-digit text.
+bool keptByDataFile(float value) {
+  float back = 0;
+  return pc::parseNumberItem(pc::numberString(value), back) && back == value;
+}
+
+// Ends at multiples of a step of 1, 2 or 5 times a power of ten that cuts
+// [lowest, highest] into ten parts at most, and no finer than the sixth
+// figure of the values' size, so that the data file's text keeps them: false
+// where no such ends hold the values.
 bool closeEnds(double lowest, double highest, float& low, float& high) {
-  const double step = roundedUp((highest - lowest) / 10);
-  low = single(static_cast<pc::Extended>(std::floor(lowest / step) * step));
-  high = single(static_cast<pc::Extended>(std::ceil(highest / step) * step));
-  if (low > lowest) low = std::nextafter(low, -HUGE_VALF);
-  if (high < highest) high = std::nextafter(high, HUGE_VALF);
-  return std::isfinite(low) && std::isfinite(high) && low < high;
+  const double part = (highest - lowest) / 10;
+  const double decade = std::pow(10.0, std::floor(std::log10(part)));
+  double step = 10 * decade;
+  for (double times : {5.0, 2.0, 1.0})
+    if (times * decade >= part) step = times * decade;
+  const double size = std::max(std::fabs(lowest), std::fabs(highest));
+  step = std::max(step, std::pow(10.0, std::floor(std::log10(size)) - 5));
+  const double lowUnits = std::floor(lowest / step), highUnits = std::ceil(highest / step);
+  low = single(static_cast<pc::Extended>(lowUnits * step));
+  if (low > lowest) low = single(static_cast<pc::Extended>((lowUnits - 1) * step));
+  high = single(static_cast<pc::Extended>(highUnits * step));
+  if (high < highest) high = single(static_cast<pc::Extended>((highUnits + 1) * step));
+  return std::isfinite(low) && std::isfinite(high) && low <= lowest && high >= highest &&
+         low < high && keptByDataFile(low) && keptByDataFile(high);
 }
 
 // One axis's ends: every value with its half error on either side, and 0,

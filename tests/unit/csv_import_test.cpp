@@ -5,6 +5,8 @@
 
 #include <string>
 
+#include "platform/number_text.h"
+
 namespace {
 
 TEST(CsvImport, FillsTheDataSetItIsGiven) {
@@ -49,6 +51,9 @@ TEST(CsvImport, RangesTakeIn0UnlessTheValuesLieFarFromIt) {
       {"pascals off the step", "101013\n101977\n", 101000, 102000},
       {"below 0", "-102000\n-101000\n", -102000, -101000},
       {"all the same", "2020\n2020\n", 0, 5000},
+      // Ends a data file's seven-digit text keeps apart: steps no finer than
+      // the sixth figure.
+      {"a single's last digits", "16777216\n16777218\n16777220\n", 16777200, 16777300},
   };
   for (const RangeCase& c : cases) {
     CsvImport how;
@@ -61,6 +66,11 @@ TEST(CsvImport, RangesTakeIn0UnlessTheValuesLieFarFromIt) {
     ASSERT_TRUE(importCsv(rows, how, into, why)) << c.what << ": " << why;
     EXPECT_EQ(into.xMin, c.xMin) << c.what;
     EXPECT_EQ(into.xMax, c.xMax) << c.what;
+    for (const float end : {into.xMin, into.xMax, into.yMin, into.yMax}) {
+      float back = 0;
+      EXPECT_TRUE(pc::parseNumberItem(pc::numberString(end), back) && back == end)
+          << c.what << ": " << end << " as a data file writes it";
+    }
   }
   // Half of each error on either side: X 2015..2024 ± 0.5, Y 9.27..29.76 ± 0.5.
   CsvImport how;
