@@ -14,6 +14,15 @@ std::string columnName(const std::string& title, const char* letter) {
   return title.empty() || title == "." ? letter : pc::cp437ToUtf8(title);
 }
 
+// A column name, quoted where it holds any separator a reader may take, not
+// only this file's: import finds the separator from the header row (the
+// first of tab, semicolon and comma outside quotes), and "U;V" unquoted
+// would make a comma file's header a row of semicolons.
+std::string headerField(const std::string& name, char separator) {
+  const std::size_t other = name.find_first_of(",;\t");
+  return csvField(name, other == std::string::npos ? separator : name[other]);
+}
+
 }  // namespace
 
 int exportCommand(const CommandLine& line) {
@@ -27,8 +36,9 @@ int exportCommand(const CommandLine& line) {
   const char separator = decimalComma ? ';' : ',';
   const std::string sep(1, separator);
   // The axis titles head the columns, so that import gives them back.
-  std::string csv = csvField(columnName(dataSet.abscissaTitle, "X"), separator) + sep + "eX" + sep +
-                    csvField(columnName(dataSet.ordinateTitle, "Y"), separator) + sep + "eY\r\n";
+  std::string csv = headerField(columnName(dataSet.abscissaTitle, "X"), separator) + sep + "eX" +
+                    sep + headerField(columnName(dataSet.ordinateTitle, "Y"), separator) + sep +
+                    "eY\r\n";
   for (float i = 1; walksPoint(i, dataSet.N); i = i + 1) {
     const int p = static_cast<int>(i);
     csv += exactField(dataSet.X[p], decimalComma) + sep + exactField(dataSet.eX[p], decimalComma) +
