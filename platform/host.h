@@ -4,8 +4,8 @@
 // (hosts/web, emscripten) and the batch tool (hosts/batch, which runs steps of
 // the program on many files, not the program). No other platform header has a
 // part for hosts; what every host does alike (a paste cut at 64 KiB, the print
-// and recovery notices, the points kept on a close) is done once, in
-// hosts/common/host_policy.h and hosts/common/hosted_run.h.
+// notices, the points kept on a close) is done once, in hosts/common
+// (host_policy.h, hosted_run.h, recovery_on_close.h).
 //
 // The checklist. Each host's main.cpp opens with its own copy, ticked.
 //
@@ -24,14 +24,17 @@
 //                          moves
 //           overlay        pointerView (the arrow) and textCursor (the line
 //                          cursor, blinking as hosts/common/line_cursor.h says)
-//           documents      printedDocuments / lastPrintedDocument, then
-//                          printNotice (host_policy.h)
-//           notices        noticeGiven: a paste cut, a print, the points kept
+//           documents      printedDocuments / lastPrintedDocument and
+//                          printModuleProblem, told by printNotice
+//                          (host_policy.h) each time input is asked for
+//           notices        noticeGiven: a paste cut, a print, an unusable
+//                          print module, where the points were kept (a
+//                          notice that mustBeRead is waited on)
 //           logs           commandRun, printerBytes (for scripts and tests)
 //
 //   host      keys  pointer  paste  close   picture  overlay  documents  notices
 //   window    SDL   SDL      SDL    button  frame    drawn    title      title, box
-//   headless  script script  script script  .png     -        files      stderr
+//   headless  script script  script end     .png     -        files      stderr
 //   web       page  page     page   -       canvas   canvas   dialog     panel
 //   batch     -     -        -      -       .png     -        report     stderr
 #pragma once
