@@ -1,5 +1,6 @@
 // The user's own folder for what the program keeps of its own accord, outside
-// the folder it works in: $XDG_STATE_HOME/ajuste, else ~/.local/state/ajuste.
+// the folder it works in: $XDG_STATE_HOME/ajuste, else ~/.local/state/ajuste
+// (on Windows %LOCALAPPDATA%\ajuste, state_folder_windows.cpp).
 #pragma once
 #include <string>
 

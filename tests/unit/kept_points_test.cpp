@@ -21,7 +21,8 @@ namespace {
 
 std::set<std::string> filesHere() {
   std::set<std::string> names;
-  for (const auto& e : std::filesystem::directory_iterator(".")) names.insert(e.path().filename());
+  for (const auto& e : std::filesystem::directory_iterator("."))
+    names.insert(e.path().filename().string());
   return names;
 }
 

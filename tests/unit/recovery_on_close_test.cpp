@@ -20,6 +20,9 @@
 
 namespace fs = std::filesystem;
 
+// The state folder is found through XDG_STATE_HOME and HOME here; Windows
+// keeps it under %LOCALAPPDATA% (state_folder_windows.cpp).
+#ifndef _WIN32
 namespace {
 
 std::vector<pc::Notice> notices;
@@ -137,3 +140,4 @@ TEST_F(RecoveryOnCloseTest, NothingUnsavedSaysNothing) {
 }
 
 }  // namespace
+#endif
