@@ -1,4 +1,5 @@
-// What pasting clipboard text into the program types.
+// What pasting clipboard text into the program types. Hosts paste through
+// typePaste (hosts/common/host_policy.h), which cuts it as below.
 #pragma once
 #include <cstddef>
 #include <string>
@@ -13,8 +14,9 @@ namespace pc {
 std::string pasteKeys(std::string_view utf8Text);
 
 // More keys than any screen can use (a whole data set of 100 points typed in
-// is a few thousand): a host cuts a paste here rather than queue keys that
-// would keep the program busy for minutes.
+// is a few thousand): every host cuts a paste here, and says so
+// (hosts/common/host_policy.h's typePaste), rather than queue keys that would
+// keep the program busy for minutes.
 constexpr std::size_t pastedKeysLimit = 65536;
 
 }  // namespace pc
