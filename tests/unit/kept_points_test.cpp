@@ -19,10 +19,14 @@
 
 namespace {
 
+// The files a person sees: not the hidden temporary of a file being written,
+// which has a name where the system has no unnamed files (Windows).
 std::set<std::string> filesHere() {
   std::set<std::string> names;
-  for (const auto& e : std::filesystem::directory_iterator("."))
-    names.insert(e.path().filename().string());
+  for (const auto& e : std::filesystem::directory_iterator(".")) {
+    const std::string name = e.path().filename().string();
+    if (!name.starts_with(".ajuste-")) names.insert(name);
+  }
   return names;
 }
 

@@ -57,6 +57,7 @@ inline int mkdir(const char* path, int) { return _mkdir(path); }
 inline int setenv(const char* name, const char* value, int) {
   return _putenv((std::string(name) + "=" + value).c_str());
 }
+inline int unsetenv(const char* name) { return _putenv((std::string(name) + "=").c_str()); }
 #define WIFEXITED(status) false
 #define WEXITSTATUS(status) (status)
 #define WIFSIGNALED(status) false

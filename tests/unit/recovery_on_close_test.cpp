@@ -15,6 +15,7 @@
 
 #include "platform/host.h"
 #include "table/data_set.h"
+#include "tests/unit/posix_only.h"
 #include "tests/unit/temp_folder.h"
 #include "tests/unit/two_point_file.h"
 
@@ -61,6 +62,7 @@ class RecoveryOnCloseTest : public ::testing::Test {
 };
 
 TEST_F(RecoveryOnCloseTest, ThePointsGoWhereTheyCanAndTheNoticeSaysWhere) {
+  POSIX_ONLY("XDG state folder (its own is %LOCALAPPDATA%\\ajuste)");
   struct Case {
     const char* what;
     std::function<void(const std::string& base)> spoil;
