@@ -10,6 +10,7 @@ list(FILTER WEB_PLATFORM_SOURCES EXCLUDE REGEX "/platform/snapshot_png\\.cpp$")
 list(FILTER WEB_PLATFORM_SOURCES EXCLUDE REGEX "_windows\\.cpp$")
 file(GLOB WEB_PROGRAM_SOURCES CONFIGURE_DEPENDS flow/*.cpp table/*.cpp fit/*.cpp graph/*.cpp files/*.cpp printing/*.cpp)
 file(GLOB WEB_HOST_SOURCES CONFIGURE_DEPENDS hosts/web/*.cpp hosts/common/*.cpp)
+list(FILTER WEB_HOST_SOURCES EXCLUDE REGEX "_windows\\.cpp$")
 # The batch tool's CSV importer, which the page's upload uses as it stands.
 list(APPEND WEB_HOST_SOURCES hosts/batch/csv_import.cpp hosts/batch/csv_table.cpp
   hosts/batch/data_file_titles.cpp hosts/batch/text_encoding.cpp)
