@@ -4,7 +4,7 @@
 //              the screen into this run's own picture, capturePicture())
 //   printer    loads the printer driver
 //   prinpant   prints the screen as it stands
-//   dir.dmn/w  lists the data files of the current folder, in wide form
+//   dir.dmn/w  lists the data files of the program's folder, in wide form
 #pragma once
 #include <string>
 #include <string_view>
@@ -20,7 +20,7 @@ void runCommand(std::string_view cp437Line);
 void captureHotkey();
 
 // The picture the capture tool writes (the PC's "grab.wpg"): a hidden name in
-// the current folder that only this run uses, so that neither an old picture
+// the program's folder that only this run uses, so that neither an old picture
 // nor one of another run in the same folder is ever taken for this run's.
 // CP437, as the file operations take names.
 std::string capturePicture();
