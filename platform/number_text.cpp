@@ -141,7 +141,8 @@ bool parseNumberItem(std::string_view item, float& value) {
   (void)last;
   errno = 0;
   result = std::strtof(first, nullptr);
-  const bool outOfRange = errno == ERANGE;
+  // ERANGE comes with a denormal result too, which is in range.
+  const bool outOfRange = errno == ERANGE && (std::isinf(result) || result == 0.0f);
 #else
   const bool outOfRange = std::from_chars(first, last, result).ec != std::errc{};
 #endif
