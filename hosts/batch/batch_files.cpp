@@ -14,6 +14,7 @@
 
 #include "files/data_file.h"
 #include "hosts/batch/data_file_check.h"
+#include "hosts/common/messages.h"
 #include "platform/cp437.h"
 #include "platform/errors.h"
 #include "platform/files.h"
@@ -36,12 +37,13 @@ std::string baseNameWithoutExtension(const std::string& path) {
 }
 
 const char* kindOf(mode_t mode) {
-  if (S_ISLNK(mode)) return "a symbolic link";
-  if (S_ISDIR(mode)) return "a folder";
-  if (S_ISFIFO(mode)) return "a FIFO";
-  if (S_ISCHR(mode) || S_ISBLK(mode)) return "a device";
-  if (S_ISSOCK(mode)) return "a socket";
-  return "not a regular file";
+  // TRANSLATORS: what a name is, after "{0} is": "notas.dmn is a folder".
+  if (S_ISLNK(mode)) return _("a symbolic link");
+  if (S_ISDIR(mode)) return _("a folder");
+  if (S_ISFIFO(mode)) return _("a FIFO");
+  if (S_ISCHR(mode) || S_ISBLK(mode)) return _("a device");
+  if (S_ISSOCK(mode)) return _("a socket");
+  return _("something else than a regular file");
 }
 
 bool exists(const std::string& path) {
@@ -86,7 +88,8 @@ bool loadDataFile(const std::string& hostPath, std::string& why) {
       in.read(start.data(), static_cast<std::streamsize>(start.size()));
       start.resize(static_cast<std::size_t>(in.gcount()));
       const std::string problem = dataFileProblem(start);
-      if (!problem.empty()) why = "not a data file: " + problem + " (the reader: " + why + ")";
+      if (!problem.empty())
+        why = fillIn(_("not a data file: {0} (the reader: {1})"), {problem, why});
     }
     return false;
   }
@@ -98,7 +101,7 @@ bool makeNewFile(const std::string& out, bool force,
                  const std::function<bool(const std::string& tempPath, std::string& why)>& write,
                  std::string& why) {
   if (out == "-") {  // never a file named "-"
-    why = "- (standard output) takes only export's table; name the file to write";
+    why = _("- (standard output) takes only export's table; name the file to write");
     return false;
   }
   struct stat st;
@@ -106,12 +109,13 @@ bool makeNewFile(const std::string& out, bool force,
     // Only a file is ever replaced: a link, a device, a FIFO or a folder
     // under that name is not ours to turn into a file, whoever runs this.
     if (!S_ISREG(st.st_mode)) {
-      why = out + " is " + kindOf(st.st_mode) +
-            "; only a regular file is written or replaced (- writes to standard output)";
+      why = fillIn(_("{0} is {1}; only a regular file is written or replaced (- writes to "
+                     "standard output)"),
+                   {out, kindOf(st.st_mode)});
       return false;
     }
     if (!force) {
-      why = out + " exists already (--force replaces it)";
+      why = fillIn(_("{0} exists already (--force replaces it)"), {out});
       return false;
     }
   }
@@ -119,17 +123,18 @@ bool makeNewFile(const std::string& out, bool force,
   // `write` can fill it by name.
   pc::HiddenFile file;
   if (!pc::createHiddenFile(folderOf(out) + "/", file) || !pc::finishHiddenFile(file)) {
-    why = "cannot write into " + folderOf(out) + ": " + std::strerror(errno);
+    why = fillIn(_("cannot write into {0}: {1}"), {folderOf(out), std::strerror(errno)});
     return false;
   }
   if (!write(file.tempPath, why)) {
     pc::discardHiddenFile(file);
-    why = "cannot write " + out + ": " + why;
+    why = fillIn(_("cannot write {0}: {1}"), {out, why});
     return false;
   }
   bool placed;
   if (force && lstat(out.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) {
-    why = out + " is " + kindOf(st.st_mode) + "; only a regular file is written or replaced";
+    why = fillIn(_("{0} is {1}; only a regular file is written or replaced"),
+                 {out, kindOf(st.st_mode)});
     pc::discardHiddenFile(file);
     return false;
   }
@@ -142,8 +147,9 @@ bool makeNewFile(const std::string& out, bool force,
   const int e = errno;
   pc::discardHiddenFile(file);
   if (!placed)
-    why = e == EEXIST || (!force && exists(out)) ? out + " exists already (--force replaces it)"
-                                                 : "cannot write " + out + ": " + std::strerror(e);
+    why = e == EEXIST || (!force && exists(out))
+              ? fillIn(_("{0} exists already (--force replaces it)"), {out})
+              : fillIn(_("cannot write {0}: {1}"), {out, std::strerror(e)});
   return placed;
 }
 
@@ -159,18 +165,18 @@ bool writeBytes(const std::string& hostPath, const std::string& bytes, std::stri
 bool readWholeFile(const std::string& hostPath, std::string& bytes, std::string& why) {
   std::ifstream in(hostPath, std::ios::binary);
   if (!in) {
-    why = "cannot read " + hostPath + ": " + std::strerror(errno);
+    why = fillIn(_("cannot read {0}: {1}"), {hostPath, std::strerror(errno)});
     return false;
   }
   bytes.assign(std::istreambuf_iterator<char>(in), {});
   if (in.bad()) {
-    why = "cannot read " + hostPath;
+    why = fillIn(_("cannot read {0}"), {hostPath});
     return false;
   }
   return true;
 }
 
-std::string inputName(const std::string& path) { return path == "-" ? "standard input" : path; }
+std::string inputName(const std::string& path) { return path == "-" ? _("standard input") : path; }
 
 bool readInput(const std::string& path, std::size_t limit, std::string& bytes, std::string& why) {
   bytes.clear();
@@ -184,14 +190,14 @@ bool readInput(const std::string& path, std::size_t limit, std::string& bytes, s
       struct stat st;
       // Windows refuses to open a folder at all: it is told as what it is.
       if (e == EACCES && stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode))
-        why = name + " is " + kindOf(st.st_mode) + ", not a file of data to read";
+        why = fillIn(_("{0} is {1}, not a file of data to read"), {name, kindOf(st.st_mode)});
       else
-        why = "cannot read " + name + ": " + std::strerror(e);
+        why = fillIn(_("cannot read {0}: {1}"), {name, std::strerror(e)});
       return false;
     }
     struct stat st;
     if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-      why = name + " is " + kindOf(st.st_mode) + ", not a file of data to read";
+      why = fillIn(_("{0} is {1}, not a file of data to read"), {name, kindOf(st.st_mode)});
       ::close(fd);
       return false;
     }
@@ -205,7 +211,7 @@ bool readInput(const std::string& path, std::size_t limit, std::string& bytes, s
     const ssize_t got = ::read(fd, buffer, want);
     if (got < 0 && errno == EINTR) continue;
     if (got < 0) {
-      why = "cannot read " + name + ": " + std::strerror(errno);
+      why = fillIn(_("cannot read {0}: {1}"), {name, std::strerror(errno)});
       ok = false;
       break;
     }
@@ -214,8 +220,8 @@ bool readInput(const std::string& path, std::size_t limit, std::string& bytes, s
   }
   if (fd != STDIN_FILENO) ::close(fd);
   if (ok && bytes.size() > limit) {
-    why = name + ": more than " + std::to_string(limit >> 20) +
-          " MiB, far beyond a table of 100 points";
+    why = fillIn(_("{0}: more than {1} MiB, far beyond a table of 100 points"),
+                 {name, std::to_string(limit >> 20)});
     ok = false;
   }
   if (!ok) bytes.clear();
@@ -225,7 +231,7 @@ bool readInput(const std::string& path, std::size_t limit, std::string& bytes, s
 bool writeStandardOutput(const std::string& bytes, std::string& why) {
   std::fflush(stdout);
   if (!pc::writeFully(STDOUT_FILENO, bytes)) {
-    why = std::string("cannot write standard output: ") + std::strerror(errno);
+    why = fillIn(_("cannot write standard output: {0}"), {std::strerror(errno)});
     return false;
   }
   return true;

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "hosts/batch/data_file_titles.h"
+#include "hosts/common/messages.h"
 #include "platform/number_text.h"
 #include "table/single.h"
 
@@ -84,7 +85,7 @@ bool chooseTitles(const std::string& option, const CsvTable& table, DataSet& int
                                                              : option.find(',', first + 1);
     if (first == std::string::npos || second == std::string::npos ||
         option.find(',', second + 1) != std::string::npos) {
-      why = "--titles wants three titles Y,X,G (any may be empty)";
+      why = _("--titles wants three titles Y,X,G (any may be empty)");
       return false;
     }
     given[0] = option.substr(0, first);
@@ -94,15 +95,16 @@ bool chooseTitles(const std::string& option, const CsvTable& table, DataSet& int
   const bool named = !table.names.empty();
   const std::string fromFile[3] = {named ? table.names[table.columns == 4 ? 2 : 1] : "",
                                    named ? table.names[0] : "", ""};
-  const char* what[3] = {"the Y title", "the X title", "the graph title"};
+  const char* what[3] = {N_("the Y title"), N_("the X title"), N_("the graph title")};
   std::string* titles[3] = {&into.ordinateTitle, &into.abscissaTitle, &into.graphTitle};
   for (int i = 0; i < 3; ++i) {
     const bool fromOption = given[i].find_first_not_of(' ') != std::string::npos;
     const std::string& title = fromOption ? given[i] : fromFile[i];
     std::string problem;
     if (!dataFileTitle(title, *titles[i], problem)) {
-      why = std::string(what[i]) +
-            (fromOption ? " of --titles" : " (line " + std::to_string(table.headerLine) + ")") +
+      why = (fromOption
+                 ? fillIn(_("{0} of --titles"), {_(what[i])})
+                 : fillIn(_("{0} (line {1})"), {_(what[i]), std::to_string(table.headerLine)})) +
             ": " + problem;
       return false;
     }
@@ -143,6 +145,6 @@ bool separatorByName(std::string_view name, char& separator, std::string& why) {
   separator = 0;
   if (name == "," || name == ";") separator = name[0];
   if (name == "tab" || name == "\t") separator = '\t';
-  if (!separator) why = "--sep wants , ; or tab";
+  if (!separator) why = _("--sep wants , ; or tab");
   return separator != 0;
 }

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "hosts/common/messages.h"
 #include "platform/number_text.h"
 
 namespace {
@@ -30,10 +31,10 @@ std::string trimmed(std::string_view s, char separator) {
   return std::string(s.substr(from, to - from));
 }
 
-std::string lineText(int line) { return "line " + std::to_string(line); }
+std::string lineText(int line) { return fillIn(_("line {0}"), {std::to_string(line)}); }
 
 std::string valuesText(std::size_t count) {
-  return std::to_string(count) + (count == 1 ? " value" : " values");
+  return fillIn(P_("{0} value", "{0} values", count), {std::to_string(count)});
 }
 
 // The separator of the first non-blank row: tab, then semicolon, then comma,
@@ -84,7 +85,7 @@ bool splitRows(std::string_view text, char separator, std::vector<Row>& rows,
         ++i;
         for (;;) {
           if (i >= size) {
-            problem = lineText(opened) + ": a quote is not closed";
+            problem = lineText(opened) + ": " + _("a quote is not closed");
             return false;
           }
           if (text[i] == '"') {
@@ -105,7 +106,7 @@ bool splitRows(std::string_view text, char separator, std::vector<Row>& rows,
         }
         while (i < size && text[i] != separator && isBlank(text[i])) ++i;
         if (i < size && text[i] != separator && !atLineEnd(i)) {
-          problem = lineText(line) + ": text after a closing quote";
+          problem = lineText(line) + ": " + _("text after a closing quote");
           return false;
         }
       } else {
@@ -193,11 +194,11 @@ bool readValue(const Field& field, bool decimalComma, int line, float& value, do
   const std::string& s = field.text;
   const std::string where = lineText(line) + ": ";
   if (s.empty()) {
-    problem = where + "an empty value";
+    problem = where + _("an empty value");
     return false;
   }
   if (isNonFiniteName(s)) {
-    problem = where + quotedForMessage(s) + " is not a finite number";
+    problem = where + fillIn(_("{0} is not a finite number"), {quotedForMessage(s)});
     return false;
   }
   const char point = decimalComma ? ',' : '.', group = decimalComma ? '.' : ',';
@@ -206,18 +207,21 @@ bool readValue(const Field& field, bool decimalComma, int line, float& value, do
     std::string ungrouped = s;
     std::erase(ungrouped, group);
     if (readsWith(s, group, point)) {
-      problem = where + quotedForMessage(s) + " is not a number (the file writes decimal " +
-                (decimalComma ? "commas)" : "points)");
+      problem =
+          where + fillIn(decimalComma ? _("{0} is not a number (the file writes decimal commas)")
+                                      : _("{0} is not a number (the file writes decimal points)"),
+                         {quotedForMessage(s)});
     } else if (ungrouped != s && readsWith(ungrouped, point, 0)) {
-      problem = where + quotedForMessage(s) + " is not a number: its thousands separators (" +
-                group + ") are not between groups of three digits";
+      problem = where + fillIn(_("{0} is not a number: its thousands separators ({1}) are not "
+                                 "between groups of three digits"),
+                               {quotedForMessage(s), std::string(1, group)});
     } else {
-      problem = where + quotedForMessage(s) + " is not a number";
+      problem = where + fillIn(_("{0} is not a number"), {quotedForMessage(s)});
     }
     return false;
   }
   if (!pc::parseNumberItem(plain, value)) {
-    problem = where + quotedForMessage(s) + " is beyond the range of a single";
+    problem = where + fillIn(_("{0} is beyond the range of a single"), {quotedForMessage(s)});
     return false;
   }
   exact = exactValue(plain);
@@ -245,11 +249,14 @@ bool findDecimalSign(const std::vector<Row>& rows, std::size_t first, char separ
     const bool commaLater = commaLine > pointLine;
     const Field* later = commaLater ? commaField : pointField;
     const Field* earlier = commaLater ? pointField : commaField;
-    problem = lineText(commaLater ? commaLine : pointLine) + ": " + quotedForMessage(later->text) +
-              " writes a decimal " + (commaLater ? "comma" : "point") + ", but " +
-              lineText(commaLater ? pointLine : commaLine) + " (" +
-              quotedForMessage(earlier->text) + ") a decimal " + (commaLater ? "point" : "comma") +
-              "; --decimal-comma or --decimal-point says which the file writes";
+    problem =
+        lineText(commaLater ? commaLine : pointLine) + ": " +
+        fillIn(commaLater ? _("{0} writes a decimal comma, but {1} ({2}) a decimal point; "
+                              "--decimal-comma or --decimal-point says which the file writes")
+                          : _("{0} writes a decimal point, but {1} ({2}) a decimal comma; "
+                              "--decimal-comma or --decimal-point says which the file writes"),
+               {quotedForMessage(later->text), lineText(commaLater ? pointLine : commaLine),
+                quotedForMessage(earlier->text)});
     return false;
   }
   if (commaField || pointField) {
@@ -257,9 +264,11 @@ bool findDecimalSign(const std::vector<Row>& rows, std::size_t first, char separ
     return true;
   }
   if (either && separator == '\t') {
-    problem = lineText(eitherLine) + ": " + quotedForMessage(either->text) +
-              " reads with a decimal point or with a thousands separator, and no value tells "
-              "which the file writes; --decimal-comma or --decimal-point says which";
+    problem =
+        lineText(eitherLine) + ": " +
+        fillIn(_("{0} reads with a decimal point or with a thousands separator, and no value "
+                 "tells which the file writes; --decimal-comma or --decimal-point says which"),
+               {quotedForMessage(either->text)});
     return false;
   }
   // Spreadsheets that write decimal commas separate values by semicolons.
@@ -290,8 +299,8 @@ double givenExactError(const GivenError& error, double value) {
 }
 
 constexpr const char* commaHint =
-    "; with commas between values a decimal comma splits a value (1,5 reads as 1 and 5): "
-    "save the table with semicolons between values";
+    N_("; with commas between values a decimal comma splits a value (1,5 reads as 1 and 5): "
+       "save the table with semicolons between values");
 
 }  // namespace
 
@@ -309,14 +318,13 @@ bool parseGivenError(std::string_view text, GivenError& error, std::string& why)
   std::replace(s.begin(), s.end(), ',', '.');
   std::string plain;
   if (s.empty() || !plainNumber(s, '.', 0, plain) || !pc::parseNumberItem(plain, error.single)) {
-    why = "\"" + shownText(text) +
-          "\" is not an error: a number such as 0.05, or a percentage "
-          "such as 2%";
+    why = fillIn(_("\"{0}\" is not an error: a number such as 0.05, or a percentage such as 2%"),
+                 {shownText(text)});
     return false;
   }
   error.amount = exactValue(plain);
   if (error.amount < 0) {
-    why = "\"" + shownText(text) + "\" is negative; an error is 0 or more";
+    why = fillIn(_("\"{0}\" is negative; an error is 0 or more"), {shownText(text)});
     return false;
   }
   return true;
@@ -326,8 +334,8 @@ bool readCsvTable(std::string_view bytes, const CsvReading& how, CsvTable& table
                   std::string& problem) {
   table = CsvTable{};
   if (bytes.size() > csvByteLimit) {
-    problem = "more than " + std::to_string(csvByteLimit >> 20) +
-              " MiB, far beyond a table of 100 points";
+    problem = fillIn(_("more than {0} MiB, far beyond a table of 100 points"),
+                     {std::to_string(csvByteLimit >> 20)});
     return false;
   }
   std::string text;
@@ -343,7 +351,7 @@ bool readCsvTable(std::string_view bytes, const CsvReading& how, CsvTable& table
                        [](const Field& f) { return f.text.empty() && !f.quoted; });
   });
   if (rows.empty()) {
-    problem = "the file holds no rows of values";
+    problem = _("the file holds no rows of values");
     return false;
   }
 
@@ -355,13 +363,13 @@ bool readCsvTable(std::string_view bytes, const CsvReading& how, CsvTable& table
     first = 1;
   }
   if (first == rows.size()) {
-    problem = "the file holds no rows of values";
+    problem = _("the file holds no rows of values");
     return false;
   }
   if (rows.size() - first > csvRowLimit) {
-    problem = lineText(rows[first + csvRowLimit].line) + ": more than " +
-              std::to_string(csvRowLimit) + " points (a data set holds at most " +
-              std::to_string(csvRowLimit) + ")";
+    problem = lineText(rows[first + csvRowLimit].line) + ": " +
+              fillIn(_("more than {0} points (a data set holds at most {0})"),
+                     {std::to_string(csvRowLimit)});
     return false;
   }
 
@@ -381,34 +389,38 @@ bool readCsvTable(std::string_view bytes, const CsvReading& how, CsvTable& table
   const std::size_t columns = rows[first].fields.size();
   if (first == 1 && commaFile && columns == 2 * table.names.size() &&
       how.decimal != DecimalSign::comma) {
-    problem = lineText(rows[first].line) + ": " + valuesText(columns) + " under a header of " +
-              std::to_string(table.names.size()) +
-              " names: with commas between values, decimal commas split each value in two "
-              "(1,5 reads as 1 and 5); --decimal-comma reads each two as one value";
+    problem = lineText(rows[first].line) + ": " +
+              fillIn(_("{0} under a header of {1} names: with commas between values, decimal "
+                       "commas split each value in two (1,5 reads as 1 and 5); --decimal-comma "
+                       "reads each two as one value"),
+                     {valuesText(columns), std::to_string(table.names.size())});
     return false;
   }
   if (columns != 2 && columns != 4) {
-    problem = lineText(rows[first].line) + ": " + valuesText(columns) +
-              "; a row holds 2 (X, Y) or 4 (X, eX, Y, eY)" + (commaFile ? commaHint : "");
+    problem = lineText(rows[first].line) + ": " +
+              fillIn(_("{0}; a row holds 2 (X, Y) or 4 (X, eX, Y, eY)"), {valuesText(columns)}) +
+              (commaFile ? _(commaHint) : "");
     return false;
   }
   table.columns = static_cast<int>(columns);
   if (first == 1 && table.names.size() != columns) {
-    problem = lineText(rows[0].line) + ": the header has " + std::to_string(table.names.size()) +
-              " names, the rows " + valuesText(columns);
+    problem = lineText(rows[0].line) + ": " +
+              fillIn(_("the header has {0} names, the rows {1}"),
+                     {std::to_string(table.names.size()), valuesText(columns)});
     return false;
   }
   for (std::size_t r = first; r < rows.size(); ++r)
     if (rows[r].fields.size() != columns) {
-      problem = lineText(rows[r].line) + ": " + valuesText(rows[r].fields.size()) +
-                " where the first row has " + std::to_string(columns) +
-                (commaFile ? commaHint : "");
+      problem = lineText(rows[r].line) + ": " +
+                fillIn(_("{0} where the first row has {1}"),
+                       {valuesText(rows[r].fields.size()), std::to_string(columns)}) +
+                (commaFile ? _(commaHint) : "");
       return false;
     }
   if ((how.eX.given || how.eY.given) && columns == 4) {
     problem =
-        "the table has its own error columns (X, eX, Y, eY); given errors are for a table "
-        "of X and Y only";
+        _("the table has its own error columns (X, eX, Y, eY); given errors are for a table "
+          "of X and Y only");
     return false;
   }
 
@@ -441,7 +453,8 @@ bool readCsvTable(std::string_view bytes, const CsvReading& how, CsvTable& table
       if (how.eX.given) p[1] = givenError(how.eX, e[0]), e[1] = givenExactError(how.eX, e[0]);
       if (how.eY.given) p[3] = givenError(how.eY, e[2]), e[3] = givenExactError(how.eY, e[2]);
       if (!std::isfinite(p[1]) || !std::isfinite(p[3])) {
-        problem = lineText(table.lines[i]) + ": the given error is beyond the range of a single";
+        problem =
+            lineText(table.lines[i]) + ": " + _("the given error is beyond the range of a single");
         return false;
       }
     }

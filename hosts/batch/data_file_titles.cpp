@@ -2,6 +2,7 @@
 
 #include "files/data_file.h"
 #include "hosts/batch/text_encoding.h"
+#include "hosts/common/messages.h"
 #include "platform/cp437.h"
 
 bool dataFileTitle(const std::string& utf8, std::string& cp437, std::string& problem) {
@@ -15,16 +16,16 @@ bool dataFileTitle(const std::string& utf8, std::string& cp437, std::string& pro
     const char32_t ch = pc::decodeUtf8(title, pos);
     const int code = pc::unicodeToCp437(ch);
     if (ch == U'\uFFFD') {
-      problem = shown + " is not UTF-8 text";
+      problem = fillIn(_("{0} is not UTF-8 text"), {shown});
       return false;
     }
     if (code < 0) {
-      problem = shown + " has a character the PC's character set lacks (" +
-                title.substr(at, pos - at) + ")";
+      problem = fillIn(_("{0} has a character the PC's character set lacks ({1})"),
+                       {shown, title.substr(at, pos - at)});
       return false;
     }
     if (code < 32 || code == 127) {
-      problem = shown + " holds a line break or a control character";
+      problem = fillIn(_("{0} holds a line break or a control character"), {shown});
       return false;
     }
     cp437 += static_cast<char>(code);
@@ -33,16 +34,17 @@ bool dataFileTitle(const std::string& utf8, std::string& cp437, std::string& pro
   // hold no quote of its own; one without a comma is written as it stands,
   // and a quote at its start would open a quoted item when read.
   if (cp437.find(',') != std::string::npos && cp437.find('"') != std::string::npos) {
-    problem = shown + " holds a comma and a double quote, which a data file cannot carry";
+    problem =
+        fillIn(_("{0} holds a comma and a double quote, which a data file cannot carry"), {shown});
     return false;
   }
   if (!cp437.empty() && cp437[0] == '"') {
-    problem = shown + " begins with a double quote, which a data file cannot carry";
+    problem = fillIn(_("{0} begins with a double quote, which a data file cannot carry"), {shown});
     return false;
   }
   if (cp437.size() > longestTitle) {
-    problem = shown + " is longer than the " + std::to_string(longestTitle) +
-              " characters a title may have";
+    problem = fillIn(_("{0} is longer than the {1} characters a title may have"),
+                     {shown, std::to_string(longestTitle)});
     return false;
   }
   if (cp437.empty()) cp437 = ".";

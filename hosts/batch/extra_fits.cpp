@@ -4,15 +4,18 @@
 #include <cmath>
 #include <limits>
 
+#include "hosts/common/messages.h"
+
 namespace {
 
 constexpr double epsilon = std::numeric_limits<double>::epsilon();
 
-const char* const fewPoints = "fewer than two points";
-const char* const noWeight = "an eY of 0 gives no weight";
-const char* const notFinite = "a value is not finite";
-const char* const noLine = "the X values leave no line (all equal)";
-const char* const beyond = "the result is beyond the range of a double";
+// Why a fit is left out, in English: translated where they are told.
+const char* const fewPoints = N_("fewer than two points");
+const char* const noWeight = N_("an eY of 0 gives no weight");
+const char* const notFinite = N_("a value is not finite");
+const char* const noLine = N_("the X values leave no line (all equal)");
+const char* const beyond = N_("the result is beyond the range of a double");
 
 bool finitePoints(const std::vector<Measurement>& points, std::string& why) {
   for (const Measurement& p : points)
@@ -147,7 +150,7 @@ std::optional<LineFit> yorkFit(const std::vector<Measurement>& points, std::stri
   double change = std::numeric_limits<double>::infinity();
   for (bool settled = false; !settled;) {
     if (++refit > mostRefits) {
-      why = "the fit with errors in X and Y does not settle";
+      why = N_("the fit with errors in X and Y does not settle");
       return std::nullopt;
     }
     Wsum = 0;
@@ -227,7 +230,7 @@ std::optional<LineFit> originFit(const std::vector<Measurement>& points, bool we
     Sxy += weights[i] * points[i].X * points[i].Y;
   }
   if (!(Sxx > 0) || !std::isfinite(Sxx)) {
-    why = "every X is 0";
+    why = N_("every X is 0");
     return std::nullopt;
   }
   LineFit line;

@@ -16,6 +16,7 @@
 #include "hosts/batch/fit_status.h"
 #include "hosts/batch/measured_points.h"
 #include "hosts/batch/result_text.h"
+#include "hosts/common/messages.h"
 #include "table/data_set.h"
 
 namespace {
@@ -114,15 +115,15 @@ void noteMissingFits(const FurtherFits& fits, const std::string& file) {
   const auto note = [&](bool missing, const std::string& why, const char* fit) {
     if (!missing) return;
     std::string& names = fitsByReason[why];
-    names += (names.empty() ? "" : ", ") + std::string("no ") + fit;
+    names += (names.empty() ? "" : ", ") + std::string(_(fit));
   };
-  note(!fits.ordinary, fits.ordinaryWhy, "least-squares fit");
-  note(!fits.weighted, fits.weightedWhy, "weighted fit");
-  note(!fits.york, fits.yorkWhy, "fit with errors in X and Y");
-  note(!fits.origin, fits.originWhy, "line through the origin");
-  note(!fits.weightedOrigin, fits.weightedOriginWhy, "weighted line through the origin");
+  note(!fits.ordinary, fits.ordinaryWhy, N_("no least-squares fit"));
+  note(!fits.weighted, fits.weightedWhy, N_("no weighted fit"));
+  note(!fits.york, fits.yorkWhy, N_("no fit with errors in X and Y"));
+  note(!fits.origin, fits.originWhy, N_("no line through the origin"));
+  note(!fits.weightedOrigin, fits.weightedOriginWhy, N_("no weighted line through the origin"));
   for (const auto& [why, names] : fitsByReason)
-    std::cerr << "ajuste-batch: " << file << ": " << names << ": " << why << "\n";
+    std::cerr << "ajuste-batch: " << file << ": " << names << ": " << _(why.c_str()) << "\n";
 }
 
 void addStats(std::vector<std::string>& row, const std::string& file,
@@ -160,7 +161,8 @@ int fitCommand(const CommandLine& line) {
       row.push_back("N < 2");
       if (stats) {
         row.insert(row.end(), std::size(statsColumns), "");
-        std::cerr << "ajuste-batch: " << file << ": no further fits: fewer than two points\n";
+        std::cerr << "ajuste-batch: " << file << ": " << _("no further fits: fewer than two points")
+                  << "\n";
       }
       std::cout << joined(row, decimalComma) << "\n";
       status = 1;

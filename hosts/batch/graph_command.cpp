@@ -5,6 +5,7 @@
 #include "hosts/batch/batch_files.h"
 #include "hosts/batch/commands.h"
 #include "hosts/batch/graph_picture.h"
+#include "hosts/common/messages.h"
 #include "platform/display.h"
 #include "platform/snapshot.h"
 
@@ -12,7 +13,7 @@ int graphCommand(const CommandLine& line) {
   const std::string& in = line.files[0];
   const std::string& out = line.files[1];
   const bool pdf = hasEnding(out, ".pdf");
-  if (!pdf && !hasEnding(out, ".png")) return badUsage("graph: OUT ends in .png or .pdf");
+  if (!pdf && !hasEnding(out, ".png")) return badUsage(_("graph: OUT ends in .png or .pdf"));
   std::string why;
   std::optional<AxisRanges> ranges;
   if (line.has("--ranges")) {
@@ -35,7 +36,7 @@ int graphCommand(const CommandLine& line) {
         out, line.has("--force"),
         [](const std::string& temp, std::string& failure) {
           if (pc::writeScreenPng(temp)) return true;
-          failure = "the picture cannot be written";
+          failure = _("the picture cannot be written");
           return false;
         },
         why);

@@ -7,6 +7,7 @@
 #include "fit/compute_fit.h"
 #include "hosts/batch/batch_files.h"
 #include "hosts/common/host_policy.h"
+#include "hosts/common/messages.h"
 #include "platform/display.h"
 #include "platform/errors.h"
 #include "platform/paper_picture.h"
@@ -25,21 +26,21 @@ bool drawGraphOf(const std::string& in, const std::optional<AxisRanges>& ranges,
   // reasons, with its own words.
   if (dataSet.N <= 1) {
     why =
-        "N < 2: the program fits no line to fewer than two points (\"Para hacer los calculos N "
-        "tiene que ser > 1\")";
+        _("N < 2: the program fits no line to fewer than two points (\"Para hacer los calculos N "
+          "tiene que ser > 1\")");
     return false;
   }
   const FitOutcome outcome = computeFit();
   if (outcome == FitOutcome::NoLine) {
     why =
-        "no line: N·R − P² is 0 (every X the same), so the program draws no graph (\"El valor "
-        "RN-P² es igual a 0\")";
+        _("no line: N·R − P² is 0 (every X the same), so the program draws no graph (\"El valor "
+          "RN-P² es igual a 0\")");
     return false;
   }
   if (outcome == FitOutcome::BeyondSingle) {
     why =
-        "the data exceed the range of a single, so the program draws no graph (\"Los datos "
-        "exceden el rango de la precision simple\")";
+        _("the data exceed the range of a single, so the program draws no graph (\"Los datos "
+          "exceden el rango de la precision simple\")");
     return false;
   }
   if (ranges) {
@@ -52,8 +53,10 @@ bool drawGraphOf(const std::string& in, const std::optional<AxisRanges>& ranges,
     pc::setMode();
     graphDrawing();
   } catch (const pc::Failure& failure) {
-    why = std::string("the graph cannot be drawn: ") + pc::errorText(failure.number) +
-          (failure.number == pc::err::illegalFunctionCall ? " (a range with equal ends)" : "");
+    why = failure.number == pc::err::illegalFunctionCall
+              ? fillIn(_("the graph cannot be drawn: {0} (a range with equal ends)"),
+                       {pc::errorText(failure.number)})
+              : fillIn(_("the graph cannot be drawn: {0}"), {pc::errorText(failure.number)});
     return false;
   }
   return true;
@@ -72,7 +75,7 @@ bool graphPrintPdf(const std::string& title, std::string& pdf, std::string& why)
     return false;
   }
   if (!backend->pictureDocument({picture}, title, pdf)) {
-    why = "the PDF cannot be made";
+    why = _("the PDF cannot be made");
     return false;
   }
   return true;

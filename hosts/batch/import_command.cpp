@@ -6,6 +6,7 @@
 #include "hosts/batch/batch_files.h"
 #include "hosts/batch/commands.h"
 #include "hosts/batch/csv_import.h"
+#include "hosts/common/messages.h"
 #include "platform/errors.h"
 #include "platform/files.h"
 #include "table/data_set.h"
@@ -16,14 +17,14 @@ bool readingOptions(const CommandLine& line, CsvImport& how, std::string& why) {
   if (line.has("--sep") && !separatorByName(line.options.at("--sep"), how.reading.separator, why))
     return false;
   if (line.has("--decimal-comma") && line.has("--decimal-point")) {
-    why = "--decimal-comma and --decimal-point say opposite things";
+    why = _("--decimal-comma and --decimal-point say opposite things");
     return false;
   }
   if (line.has("--decimal-comma")) how.reading.decimal = DecimalSign::comma;
   if (line.has("--decimal-point")) how.reading.decimal = DecimalSign::point;
   if (line.has("--encoding") &&
       !encodingByName(line.options.at("--encoding"), how.reading.encoding)) {
-    why = "--encoding wants utf-8, utf-16, windows-1252 or latin-1";
+    why = _("--encoding wants utf-8, utf-16, windows-1252 or latin-1");
     return false;
   }
   for (const auto& [option, error] :
@@ -51,7 +52,7 @@ int importCommand(const CommandLine& line) {
   // B lists and loads NAME.dmn: a data file under any other name is one the
   // program never finds.
   if (out != "-" && !hasEnding(out, ".dmn"))
-    return badUsage("import: OUT ends in .dmn, as the data files the program loads");
+    return badUsage(_("import: OUT ends in .dmn, as the data files the program loads"));
 
   std::string bytes;
   if (!readInput(in, csvByteLimit, bytes, why)) return refuse(why);
@@ -63,7 +64,7 @@ int importCommand(const CommandLine& line) {
       [](const std::string& temp, std::string& failure) {
         std::string name;
         if (!pcNameOf(temp, name)) {
-          failure = "the folder's name has characters the PC cannot name";
+          failure = _("the folder's name has characters the PC cannot name");
           return false;
         }
         try {
@@ -82,8 +83,9 @@ int importCommand(const CommandLine& line) {
   for (int i = 1; i <= static_cast<int>(dataSet.N); ++i)
     errors = errors || dataSet.eX[i] != 0 || dataSet.eY[i] != 0;
   if (!errors)
-    std::cerr << "ajuste-batch: " << inputName(in)
-              << ": every eX and eY is 0, so the graph draws no error rectangles and the "
-                 "weighted fits have no weights (--ex and --ey give errors: 0.05, 2%)\n";
+    std::cerr << "ajuste-batch: " << inputName(in) << ": "
+              << _("every eX and eY is 0, so the graph draws no error rectangles and the "
+                   "weighted fits have no weights (--ex and --ey give errors: 0.05, 2%)")
+              << "\n";
   return 0;
 }

@@ -21,80 +21,88 @@
 #include <string>
 
 #include "hosts/batch/commands.h"
+#include "hosts/common/messages.h"
 #include "version.h"
 
 namespace {
 
-constexpr const char* usageText =
-    "usage: ajuste-batch COMMAND ARGUMENTS [OPTIONS]\n"
-    "\n"
-    "  import IN.csv OUT.dmn [--titles Y,X,G] [--sep ,|;|tab]\n"
-    "                        [--decimal-comma|--decimal-point] [--encoding E]\n"
-    "                        [--ex E] [--ey E] [--ranges YMIN,YMAX,XMIN,XMAX] [--force]\n"
-    "      A table of 2 columns (X, Y) or 4 (X, eX, Y, eY) as a data file that the\n"
-    "      program loads. The separator (comma, semicolon or tab), the decimal\n"
-    "      sign and thousands separators (1.000 in a semicolon file, \"1,000\" in\n"
-    "      a comma file) and the encoding (UTF-8, UTF-16 with its byte order mark,\n"
-    "      else Windows-1252; or --encoding utf-8|utf-16|windows-1252|latin-1) are\n"
-    "      found from the file unless given; a file they leave in doubt is refused\n"
-    "      saying which option settles it. A first row of names gives the titles\n"
-    "      of the X and Y axes unless --titles gives them (an empty one stays as\n"
-    "      the file or \".\" has it). --ex and --ey give every point of a table of\n"
-    "      two columns the error E: a constant (0.05) or a share of each value\n"
-    "      (2%). The ranges take in every point with its error rectangle and 0,\n"
-    "      the upper ends rounded up to 1, 2 or 5 times a power of ten; values\n"
-    "      far from 0 on one side (years, pressures in Pa) get ends close round\n"
-    "      them instead. IN is a file or - (standard input), of at most 16 MiB.\n"
-    "  export IN.dmn OUT.csv|- [--decimal-comma] [--force]\n"
-    "      The table as CSV under a header of the X title, eX, the Y title and eY,\n"
-    "      each value in plain decimal with the digits that read back the same\n"
-    "      single; - writes to standard output. --decimal-comma writes semicolons\n"
-    "      and decimal commas.\n"
-    "  fit FILE.dmn|FILE.csv... [--stats] [--decimal-comma]\n"
-    "      One CSV row a file on standard output: file,N,m,n,m_error,n_error,r,status\n"
-    "      as the results screen shows them (a CSV table read as import reads\n"
-    "      it, its values stored as singles). The status is ok, or rounding where\n"
-    "      m or n lies further from the same points fitted in double precision\n"
-    "      than its stated error, or r is beyond 1 (large X of small spread:\n"
-    "      years, pressures in Pa), N < 2, or what the screen says instead.\n"
-    "      --decimal-comma writes semicolons and decimal commas.\n"
-    "      --stats adds the further fits, in double precision (a CSV table's\n"
-    "      values as the doubles nearest to their texts), with all digits:\n"
-    "        ols_m,ols_n,ols_m_sigma,ols_n_sigma,r2,residual_sd  least squares,\n"
-    "          sigma from the scatter (LINEST's; residual_sd is STEYX);\n"
-    "        wm,wn,wm_sigma,wn_sigma,wm_sigma_scaled,wn_sigma_scaled,w_chi2,\n"
-    "          w_p_value  weighted by 1/eY^2, sigma from the errors as given and\n"
-    "          scaled by sqrt(chi2/ndf);\n"
-    "        york_m,york_n,york_m_sigma,york_n_sigma,chi2,ndf,p_value  the line\n"
-    "          with errors in X and Y (York's method, least chi2 with weights\n"
-    "          1/(eY^2 + m^2 eX^2)); chi2, ndf and p_value are this fit's;\n"
-    "        origin_m,origin_m_sigma,w_origin_m,w_origin_m_sigma,\n"
-    "          w_origin_m_sigma_scaled  the line Y = mX, unweighted and by 1/eY^2.\n"
-    "      The weighted fits take each eX and eY as the standard deviation of its\n"
-    "      value; the graph draws X +- eX/2, Y +- eY/2.\n"
-    "  residuals FILE.dmn|FILE.csv...\n"
-    "      One CSV row a point: file,i,X,eX,Y,eY, the residual Y - (mX + n) of\n"
-    "      the least-squares fit, of the weighted fit and that divided by eY, and\n"
-    "      of York's fit and that divided by sqrt(eY^2 + m^2 eX^2).\n"
-    "  graph IN.dmn OUT.png|OUT.pdf [--ranges YMIN,YMAX,XMIN,XMAX] [--force]\n"
-    "      The graph screen for that file (PNG), or its screen print (PDF).\n"
-    "  report IN.dmn OUT.pdf [--footnote TEXT] [--force]\n"
-    "      The printed report as the printer gives it, the graph's screen print,\n"
-    "      \"Ajustes complementarios\": what the errors mean, whether the\n"
-    "      program's figures hold, the further fits with each sigma said for what\n"
-    "      it is, the lines of greatest and least slope through the first and\n"
-    "      last error rectangles, rounded as lab reports round them; and a page\n"
-    "      with the plot of the residuals.\n"
-    "\n"
-    "  Files are never replaced unless --force is given, and only a regular\n"
-    "  file ever is (never a link, a device, a FIFO or a folder); each appears\n"
-    "  whole or not at all.\n"
-    "  --help     prints this usage\n"
-    "  --version  prints the version\n"
-    "\n"
-    "Exit status: 0 done; 1 refused (the reason, with its line, on standard\n"
-    "error), a fit row that is not ok, or a table standard output did not take\n"
-    "whole; 2 a bad command line.\n";
+// The usage, a paragraph a message, so that a change to one command leaves
+// the others' translations as they are.
+constexpr const char* usageParts[] = {
+    N_("usage: ajuste-batch COMMAND ARGUMENTS [OPTIONS]\n"
+       "\n"
+       "  import IN.csv OUT.dmn [--titles Y,X,G] [--sep ,|;|tab]\n"
+       "                        [--decimal-comma|--decimal-point] [--encoding E]\n"
+       "                        [--ex E] [--ey E] [--ranges YMIN,YMAX,XMIN,XMAX] [--force]\n"
+       "      A table of 2 columns (X, Y) or 4 (X, eX, Y, eY) as a data file that the\n"
+       "      program loads. The separator (comma, semicolon or tab), the decimal\n"
+       "      sign and thousands separators (1.000 in a semicolon file, \"1,000\" in\n"
+       "      a comma file) and the encoding (UTF-8, UTF-16 with its byte order mark,\n"
+       "      else Windows-1252; or --encoding utf-8|utf-16|windows-1252|latin-1) are\n"
+       "      found from the file unless given; a file they leave in doubt is refused\n"
+       "      saying which option settles it. A first row of names gives the titles\n"
+       "      of the X and Y axes unless --titles gives them (an empty one stays as\n"
+       "      the file or \".\" has it). --ex and --ey give every point of a table of\n"
+       "      two columns the error E: a constant (0.05) or a share of each value\n"
+       "      (2%). The ranges take in every point with its error rectangle and 0,\n"
+       "      the upper ends rounded up to 1, 2 or 5 times a power of ten; values\n"
+       "      far from 0 on one side (years, pressures in Pa) get ends close round\n"
+       "      them instead. IN is a file or - (standard input), of at most 16 MiB.\n"),
+    N_("  export IN.dmn OUT.csv|- [--decimal-comma] [--force]\n"
+       "      The table as CSV under a header of the X title, eX, the Y title and eY,\n"
+       "      each value in plain decimal with the digits that read back the same\n"
+       "      single; - writes to standard output. --decimal-comma writes semicolons\n"
+       "      and decimal commas.\n"),
+    N_("  fit FILE.dmn|FILE.csv... [--stats] [--decimal-comma]\n"
+       "      One CSV row a file on standard output: file,N,m,n,m_error,n_error,r,status\n"
+       "      as the results screen shows them (a CSV table read as import reads\n"
+       "      it, its values stored as singles). The status is ok, or rounding where\n"
+       "      m or n lies further from the same points fitted in double precision\n"
+       "      than its stated error, or r is beyond 1 (large X of small spread:\n"
+       "      years, pressures in Pa), N < 2, or what the screen says instead.\n"
+       "      --decimal-comma writes semicolons and decimal commas.\n"
+       "      --stats adds the further fits, in double precision (a CSV table's\n"
+       "      values as the doubles nearest to their texts), with all digits:\n"
+       "        ols_m,ols_n,ols_m_sigma,ols_n_sigma,r2,residual_sd  least squares,\n"
+       "          sigma from the scatter (LINEST's; residual_sd is STEYX);\n"
+       "        wm,wn,wm_sigma,wn_sigma,wm_sigma_scaled,wn_sigma_scaled,w_chi2,\n"
+       "          w_p_value  weighted by 1/eY^2, sigma from the errors as given and\n"
+       "          scaled by sqrt(chi2/ndf);\n"
+       "        york_m,york_n,york_m_sigma,york_n_sigma,chi2,ndf,p_value  the line\n"
+       "          with errors in X and Y (York's method, least chi2 with weights\n"
+       "          1/(eY^2 + m^2 eX^2)); chi2, ndf and p_value are this fit's;\n"
+       "        origin_m,origin_m_sigma,w_origin_m,w_origin_m_sigma,\n"
+       "          w_origin_m_sigma_scaled  the line Y = mX, unweighted and by 1/eY^2.\n"
+       "      The weighted fits take each eX and eY as the standard deviation of its\n"
+       "      value; the graph draws X +- eX/2, Y +- eY/2.\n"),
+    N_("  residuals FILE.dmn|FILE.csv...\n"
+       "      One CSV row a point: file,i,X,eX,Y,eY, the residual Y - (mX + n) of\n"
+       "      the least-squares fit, of the weighted fit and that divided by eY, and\n"
+       "      of York's fit and that divided by sqrt(eY^2 + m^2 eX^2).\n"),
+    N_("  graph IN.dmn OUT.png|OUT.pdf [--ranges YMIN,YMAX,XMIN,XMAX] [--force]\n"
+       "      The graph screen for that file (PNG), or its screen print (PDF).\n"),
+    N_("  report IN.dmn OUT.pdf [--footnote TEXT] [--force]\n"
+       "      The printed report as the printer gives it, the graph's screen print,\n"
+       "      \"Ajustes complementarios\": what the errors mean, whether the\n"
+       "      program's figures hold, the further fits with each sigma said for what\n"
+       "      it is, the lines of greatest and least slope through the first and\n"
+       "      last error rectangles, rounded as lab reports round them; and a page\n"
+       "      with the plot of the residuals.\n"),
+    N_("\n"
+       "  Files are never replaced unless --force is given, and only a regular\n"
+       "  file ever is (never a link, a device, a FIFO or a folder); each appears\n"
+       "  whole or not at all.\n"
+       "  --help     prints this usage\n"
+       "  --version  prints the version\n"
+       "\n"
+       "Exit status: 0 done; 1 refused (the reason, with its line, on standard\n"
+       "error), a fit row that is not ok, or a table standard output did not take\n"
+       "whole; 2 a bad command line.\n"),
+};
+
+void printUsage() {
+  for (const char* part : usageParts) std::cout << _(part);
+}
 
 struct CommandShape {
   const char* name;
@@ -127,7 +135,7 @@ int refuse(const std::string& message) {
 
 int badUsage(const std::string& message) {
   std::cerr << "ajuste-batch: " << message << "\n"
-            << "(ajuste-batch --help tells the commands)\n";
+            << _("(ajuste-batch --help tells the commands)") << "\n";
   return 2;
 }
 
@@ -137,10 +145,11 @@ int main(int argc, char** argv) {
   // is told (with the file's name), not a signal that ends the tool.
   std::signal(SIGXFSZ, SIG_IGN);
 #endif
-  if (argc < 2) return badUsage("no command");
+  useUserLanguage();
+  if (argc < 2) return badUsage(_("no command"));
   const std::string name = argv[1];
   if (name == "--help" || name == "-h") {
-    std::cout << usageText;
+    printUsage();
     return 0;
   }
   if (name == "--version") {
@@ -150,38 +159,38 @@ int main(int argc, char** argv) {
   const CommandShape* shape = nullptr;
   for (const CommandShape& c : commandShapes)
     if (name == c.name) shape = &c;
-  if (!shape) return badUsage("unknown command: " + name);
+  if (!shape) return badUsage(fillIn(_("unknown command: {0}"), {name}));
 
   CommandLine line;
   for (int i = 2; i < argc; ++i) {
     const std::string a = argv[i];
     if (a == "--help") {
-      std::cout << usageText;
+      printUsage();
       return 0;
     }
     if (a.size() > 2 && a.starts_with("--")) {
       if (shape->flags.count(a)) {
         line.options[a] = "";
       } else if (shape->valueOptions.count(a)) {
-        if (i + 1 >= argc) return badUsage(a + " wants a value");
+        if (i + 1 >= argc) return badUsage(fillIn(_("{0} wants a value"), {a}));
         line.options[a] = argv[++i];
       } else {
-        return badUsage(name + " takes no option " + a);
+        return badUsage(fillIn(_("{0} takes no option {1}"), {name, a}));
       }
     } else {
       line.files.push_back(a);
     }
   }
   if (line.files.size() < shape->leastFiles || line.files.size() > shape->mostFiles)
-    return badUsage(name + ": wrong number of files");
+    return badUsage(fillIn(_("{0}: wrong number of files"), {name}));
   const int status = shape->run(line);
   // A table that did not reach standard output whole (a full disk behind a
   // redirection) is a failure, however the files went; the write that failed
   // left its reason in errno.
   std::cout.flush();
   if (!std::cout || std::ferror(stdout)) {
-    const std::string reason = errno ? std::string(": ") + std::strerror(errno) : "";
-    return refuse("cannot write standard output" + reason);
+    return refuse(errno ? fillIn(_("cannot write standard output: {0}"), {std::strerror(errno)})
+                        : std::string(_("cannot write standard output")));
   }
   return status;
 }

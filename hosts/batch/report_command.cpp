@@ -14,6 +14,7 @@
 #include "hosts/batch/graph_picture.h"
 #include "hosts/batch/residual_plot.h"
 #include "hosts/common/host_policy.h"
+#include "hosts/common/messages.h"
 #include "platform/cp437.h"
 #include "platform/display.h"
 #include "platform/errors.h"
@@ -39,22 +40,22 @@ bool footnoteOption(const CommandLine& line, std::string& footnote, std::string&
   const std::string given = line.has("--footnote") ? line.options.at("--footnote") : "";
   std::string cp437;
   if (!pcNameOf(given, cp437)) {
-    why = "--footnote has a character the PC's character set lacks";
+    why = _("--footnote has a character the PC's character set lacks");
     return false;
   }
   switch (pc::typedLineText(cp437, footnote)) {
     case pc::TypedLine::taken: return true;
     case pc::TypedLine::untypable:
-      why = "--footnote holds a line break or a control character";
+      why = _("--footnote holds a line break or a control character");
       return false;
     case pc::TypedLine::tooLong:
-      why = "--footnote is longer than the " + std::to_string(pc::longestInputLine) +
-            " characters the line input takes";
+      why = fillIn(_("--footnote is longer than the {0} characters the line input takes"),
+                   {std::to_string(pc::longestInputLine)});
       return false;
     case pc::TypedLine::notOneItem:
       why =
-          "--footnote holds a comma, which the report's footnote cannot (\"no utilice las "
-          "comas\"), or text after a closing quote";
+          _("--footnote holds a comma, which the report's footnote cannot (\"no utilice las "
+            "comas\"), or text after a closing quote");
       return false;
   }
   return false;
@@ -69,7 +70,7 @@ bool reportBytes(const std::string& footnote, std::string& bytes, std::string& w
   std::string folder =
       (std::filesystem::temp_directory_path(error) / "ajuste-batch-XXXXXX").string();
   if (error || !mkdtemp(folder.data())) {
-    why = "no folder for the print job";
+    why = _("no folder for the print job");
     return false;
   }
   const std::string home = pc::folderPath();
@@ -84,11 +85,11 @@ bool reportBytes(const std::string& footnote, std::string& bytes, std::string& w
       printReportLines(footnote);
       pc::endPrintJob();
     } catch (const pc::Failure& failure) {
-      why = std::string("the report cannot be printed: ") + pc::errorText(failure.number);
+      why = fillIn(_("the report cannot be printed: {0}"), {pc::errorText(failure.number)});
       ok = false;
     }
   } else {
-    why = "no folder for the print job";
+    why = _("no folder for the print job");
   }
   if (!pc::useFolder(home)) ok = false;
   std::filesystem::remove_all(folder, error);
@@ -103,7 +104,7 @@ int reportCommand(const CommandLine& line) {
   const std::string& out = line.files[1];
   std::string footnote, why;
   if (!footnoteOption(line, footnote, why)) return badUsage(why);
-  if (!hasEnding(out, ".pdf")) return badUsage("report: OUT ends in .pdf");
+  if (!hasEnding(out, ".pdf")) return badUsage(_("report: OUT ends in .pdf"));
   // The report is reached from the graph: a file the program draws no graph
   // for has none.
   if (!drawGraphOf(in, std::nullopt, why)) return refuse(in + ": " + why);
@@ -131,9 +132,11 @@ int reportCommand(const CommandLine& line) {
 
   const pc::PrintBackend* backend = pc::printBackend();
   if (!backend) return refuse(printModuleNotice(pc::printModuleProblem()).logged);
-  if (!backend->pagesDocument) return refuse("the print module makes no report: reinstall ajuste");
+  if (!backend->pagesDocument)
+    return refuse(_("the print module makes no report: reinstall ajuste"));
   std::string document;
-  if (!backend->pagesDocument(pages, in, document)) return refuse(in + ": the PDF cannot be made");
+  if (!backend->pagesDocument(pages, in, document))
+    return refuse(in + ": " + _("the PDF cannot be made"));
   const bool made = makeNewFile(
       out, line.has("--force"),
       [&](const std::string& temp, std::string& failure) {

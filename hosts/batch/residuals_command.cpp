@@ -12,6 +12,7 @@
 #include "hosts/batch/extra_fits.h"
 #include "hosts/batch/measured_points.h"
 #include "hosts/batch/result_text.h"
+#include "hosts/common/messages.h"
 
 namespace {
 
@@ -39,7 +40,8 @@ int residualsCommand(const CommandLine& line) {
     std::string why;
     std::vector<Measurement> points;
     if (!loadMeasuredPoints(file, points, why)) {
-      std::cerr << "ajuste-batch: " << file << ": not readable: " << why << "\n";
+      std::cerr << "ajuste-batch: " << file << ": " << fillIn(_("not readable: {0}"), {why})
+                << "\n";
       status = 1;
       continue;
     }
@@ -61,7 +63,8 @@ int residualsCommand(const CommandLine& line) {
                 << allDigits(yorkNormalized) << "\n";
     }
     if (!fits.ordinary) {
-      std::cerr << "ajuste-batch: " << file << ": no line: " << fits.ordinaryWhy << "\n";
+      std::cerr << "ajuste-batch: " << file << ": "
+                << fillIn(_("no line: {0}"), {_(fits.ordinaryWhy.c_str())}) << "\n";
       status = 1;
     }
   }

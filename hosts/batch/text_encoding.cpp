@@ -4,11 +4,12 @@
 #include <cstdint>
 #include <cstdio>
 
+#include "hosts/common/messages.h"
 #include "platform/cp437.h"
 
 namespace {
 
-std::string lineText(int line) { return "line " + std::to_string(line); }
+std::string lineText(int line) { return fillIn(_("line {0}"), {std::to_string(line)}); }
 
 // Windows-1252's characters for 0x80-0x9F; 0 where it has none.
 constexpr char16_t windows1252High[32] = {
@@ -72,7 +73,7 @@ int nulLine(std::string_view s) {
 bool decodeUtf16(std::string_view bytes, bool bigEndian, std::string& text, std::string& problem) {
   int line = 1;
   if (bytes.size() % 2 != 0) {
-    problem = "the file ends in the middle of a UTF-16 character";
+    problem = _("the file ends in the middle of a UTF-16 character");
     return false;
   }
   const auto unit = [&](std::size_t i) -> char16_t {
@@ -87,7 +88,7 @@ bool decodeUtf16(std::string_view bytes, bool bigEndian, std::string& text, std:
       ch = 0x10000 + ((ch - 0xD800) << 10) + (unit(i + 2) - 0xDC00);
       i += 2;
     } else if (ch >= 0xD800 && ch <= 0xDFFF) {
-      problem = lineText(line) + ": a UTF-16 surrogate without its pair";
+      problem = lineText(line) + ": " + _("a UTF-16 surrogate without its pair");
       return false;
     }
     if (ch == U'\n') ++line;
@@ -145,17 +146,17 @@ bool decodeText(std::string_view bytes, TextEncoding asked, std::string& text, T
     return decodeUtf16(bytes, bigMark, text, problem);
   }
   if (const int line = nulLine(bytes)) {
-    problem = lineText(line) +
-              ": a NUL byte: the file is not text, or is UTF-16 without a "
-              "byte order mark (--encoding utf-16 reads that)";
+    problem = lineText(line) + ": " +
+              _("a NUL byte: the file is not text, or is UTF-16 without a "
+                "byte order mark (--encoding utf-16 reads that)");
     return false;
   }
   if (used == TextEncoding::utf8) {
     if (utf8Mark) bytes.remove_prefix(3);
     if (const int line = firstNonUtf8Line(bytes)) {
-      problem = lineText(line) +
-                ": a byte that is not UTF-8 (--encoding windows-1252 reads a file saved as "
-                "Windows-1252 or Latin-1)";
+      problem = lineText(line) + ": " +
+                _("a byte that is not UTF-8 (--encoding windows-1252 reads a file saved as "
+                  "Windows-1252 or Latin-1)");
       return false;
     }
     text = bytes;
@@ -170,8 +171,10 @@ bool decodeText(std::string_view bytes, TextEncoding asked, std::string& text, T
       if (ch == 0) {
         char hex[8];
         std::snprintf(hex, sizeof hex, "0x%02X", b);
-        problem = lineText(line) + ": byte " + hex +
-                  " has no character in Windows-1252 (--encoding latin-1 reads it as Latin-1)";
+        problem = lineText(line) + ": " +
+                  fillIn(_("byte {0} has no character in Windows-1252 (--encoding latin-1 reads "
+                           "it as Latin-1)"),
+                         {hex});
         return false;
       }
     }

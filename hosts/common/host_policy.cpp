@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "hosts/common/messages.h"
 #include "platform/paste.h"
 
 namespace {
@@ -31,8 +32,8 @@ std::string pastedKeys(std::string_view utf8Text, std::size_t& all) {
 
 pc::Notice pasteCutNotice(std::size_t typed, std::size_t all) {
   return {"pegados solo " + std::to_string(typed) + " de " + std::to_string(all) + " caracteres",
-          "pasted text cut to its first " + std::to_string(typed) + " of " + std::to_string(all) +
-              " characters"};
+          fillIn(_("pasted text cut to its first {0} of {1} characters"),
+                 {std::to_string(typed), std::to_string(all)})};
 }
 
 void typePaste(std::string_view utf8Text) {
@@ -44,7 +45,7 @@ void typePaste(std::string_view utf8Text) {
 
 void pasteUnreadable() {
   giveNotice({"no se pudo leer el portapapeles",
-              "nothing pasted: the clipboard's text could not be read"});
+              _("nothing pasted: the clipboard's text could not be read")});
 }
 
 pc::Notice printModuleNotice(const pc::PrintModuleProblem& problem) {
@@ -53,24 +54,24 @@ pc::Notice printModuleNotice(const pc::PrintModuleProblem& problem) {
   switch (problem.what) {
     case pc::ModuleFile::missing:
       shown = "falta el módulo de impresión " + path;
-      logged = "the print module " + path + " is missing";
+      logged = fillIn(_("the print module {0} is missing"), {path});
       break;
     case pc::ModuleFile::empty:
       shown = "el módulo de impresión " + path + " está vacío";
-      logged = "the print module " + path + " is empty";
+      logged = fillIn(_("the print module {0} is empty"), {path});
       break;
     case pc::ModuleFile::damaged:
       shown = "el módulo de impresión " + path + " está dañado (cortado)";
-      logged = "the print module " + path + " is damaged (cut short)";
+      logged = fillIn(_("the print module {0} is damaged (cut short)"), {path});
       break;
     case pc::ModuleFile::usable:
     case pc::ModuleFile::foreign:
       shown = path + " no es un módulo de impresión de esta versión";
-      logged = path + " is not a print module of this version of ajuste";
+      logged = fillIn(_("{0} is not a print module of this version of ajuste"), {path});
       break;
   }
   return {"no se puede imprimir: " + shown + "; reinstale ajuste",
-          "nothing can be printed: " + logged + "; reinstall ajuste"};
+          fillIn(_("nothing can be printed: {0}; reinstall ajuste"), {logged})};
 }
 
 void printNotice() {
@@ -83,5 +84,6 @@ void printNotice() {
   const std::string where = pc::lastPrintedDocument();
   const bool queued = pc::lastDocumentQueued();
   giveNotice({"impreso en " + where + (queued ? " y enviado a la impresora" : ""),
-              "printed to " + where + (queued ? " and sent to the default print queue" : "")});
+              queued ? fillIn(_("printed to {0} and sent to the default print queue"), {where})
+                     : fillIn(_("printed to {0}"), {where})});
 }

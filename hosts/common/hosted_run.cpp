@@ -5,6 +5,7 @@
 
 #include "flow/dispatcher.h"
 #include "hosts/common/host_policy.h"
+#include "hosts/common/messages.h"
 #include "hosts/common/recovery_on_close.h"
 #include "platform/commands.h"
 #include "platform/errors.h"
@@ -25,8 +26,9 @@ int runHostedProgram(const char* hostName, bool& ended, OnStop onStop) {
   try {
     pc::endPrintJob();
   } catch (const pc::Failure& failure) {
-    std::fprintf(stderr, "%s: the last print job was lost: %s\n", hostName,
-                 pc::errorText(failure.number));
+    std::fprintf(
+        stderr, "%s: %s\n", hostName,
+        fillIn(_("the last print job was lost: {0}"), {pc::errorText(failure.number)}).c_str());
   }
   printNotice();  // the last job, completed as the run ended
   pc::leaveCapturePicture();

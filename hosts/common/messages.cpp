@@ -59,13 +59,25 @@ bool openCatalogue() {
 
 }  // namespace
 
-const char* translated(const char* english) {
+void useUserLanguage() {
   static const bool opened = openCatalogue();
   (void)opened;
+}
+
+const char* translated(const char* english) {
+  useUserLanguage();
   return dgettext(domain, english);
 }
+const char* translatedCount(const char* one, const char* many, unsigned long count) {
+  useUserLanguage();
+  return dngettext(domain, one, many, count);
+}
 #else
+void useUserLanguage() {}
 const char* translated(const char* english) { return english; }
+const char* translatedCount(const char* one, const char* many, unsigned long count) {
+  return count == 1 ? one : many;
+}
 #endif
 
 std::string fillIn(std::string_view text, std::initializer_list<std::string_view> values) {

@@ -16,14 +16,25 @@
 #include <string>
 #include <string_view>
 
+// Takes the user's language from the locale. A host calls it first thing, so
+// that the C library's texts (strerror) are in the same language from the
+// start; the first translation calls it too.
+void useUserLanguage();
+
 // The translation of an English message, or the message itself.
 const char* translated(const char* english);
+
+// The translation of a message that tells a count, in the form for `count`
+// (English: `one` for 1, else `many`).
+const char* translatedCount(const char* one, const char* many, unsigned long count);
 
 // TEXT with {0}, {1}, ... replaced by the values in their order, so that a
 // translation may place them where its language wants them.
 std::string fillIn(std::string_view text, std::initializer_list<std::string_view> values);
 
 // The markers that tools/update-po looks for: _ translates, N_ only marks a
-// text that is translated later, where it is used.
+// text that is translated later, where it is used, P_ translates a count's
+// message: fillIn(P_("{0} value", "{0} values", n), {std::to_string(n)}).
 #define _(english) translated(english)
 #define N_(english) english
+#define P_(one, many, count) translatedCount(one, many, count)

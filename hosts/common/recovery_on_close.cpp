@@ -6,6 +6,7 @@
 
 #include "files/recovery.h"
 #include "hosts/common/host_policy.h"
+#include "hosts/common/messages.h"
 #include "hosts/common/state_folder.h"
 #include "platform/errors.h"
 #include "platform/host.h"
@@ -14,7 +15,7 @@ namespace {
 
 std::string reason(int errorNumber) {
   // Every recovery name taken is no "File already exists" to a person.
-  return errorNumber == pc::err::fileAlreadyExists ? "no recovery file name is left"
+  return errorNumber == pc::err::fileAlreadyExists ? _("no recovery file name is left")
                                                    : pc::errorText(errorNumber);
 }
 
@@ -26,7 +27,7 @@ void keepPointsOnClose() {
   std::string name = saveUnsavedPoints(error);
   if (!name.empty()) {
     giveNotice({"los puntos sin guardar están en " + folder + "/" + name,
-                "the points not yet saved were saved to " + folder + "/" + name});
+                fillIn(_("the points not yet saved were saved to {0}"), {folder + "/" + name})});
     return;
   }
   if (error == 0) return;  // nothing was unsaved
@@ -42,15 +43,17 @@ void keepPointsOnClose() {
     const std::string where = state + "/" + name;
     giveNotice({"Los puntos sin guardar no se pudieron escribir en " + folder + " (" + why +
                     ").\n\nEstán en " + where + ".",
-                "the points not yet saved could not be saved in " + folder + " (" + why +
-                    "); they were saved to " + where,
+                fillIn(_("the points not yet saved could not be saved in {0} ({1}); they were "
+                         "saved to {2}"),
+                       {folder, why, where}),
                 true});
     return;
   }
   const std::string stateName = state.empty() ? "~/.local/state/ajuste" : state;
   giveNotice({"Los puntos sin guardar se han perdido.\n\nNo se pudieron escribir en " + folder +
                   " (" + why + ")\nni en " + stateName + " (" + stateWhy + ").",
-              "the points not yet saved are lost: they could not be saved in " + folder + " (" +
-                  why + ") nor in " + stateName + " (" + stateWhy + ")",
+              fillIn(_("the points not yet saved are lost: they could not be saved in {0} ({1}) "
+                       "nor in {2} ({3})"),
+                     {folder, why, stateName, stateWhy}),
               true});
 }

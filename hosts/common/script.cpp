@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "hosts/common/host_policy.h"
+#include "hosts/common/messages.h"
 #include "platform/cp437.h"
 #include "platform/host.h"
 #include "platform/paste.h"
@@ -151,8 +152,8 @@ bool parseScript(const std::string& text, std::vector<ScriptEvent>& events, std:
     ++number;
     const bool crEnded = end > start && text[end - 1] == '\r';
     if (end - start - (crEnded ? 1 : 0) > longestScriptLine) {
-      error = "script line " + std::to_string(number) + ": longer than the " +
-              std::to_string(longestScriptLine) + " bytes a script line may have";
+      error = fillIn(_("script line {0}: longer than the {1} bytes a script line may have"),
+                     {std::to_string(number), std::to_string(longestScriptLine)});
       return false;
     }
     std::string line = text.substr(start, end - start);
@@ -165,7 +166,7 @@ bool parseScript(const std::string& text, std::vector<ScriptEvent>& events, std:
         line.substr(first, space == std::string::npos ? std::string::npos : space - first);
     const std::string arg = space == std::string::npos ? std::string() : line.substr(space + 1);
     const auto bad = [&](const char* why) {
-      error = "script line " + std::to_string(number) + ": " + why + ": " + line;
+      error = fillIn(_("script line {0}: {1}: {2}"), {std::to_string(number), _(why), line});
       return false;
     };
     if (verb == "key") {
@@ -174,10 +175,10 @@ bool parseScript(const std::string& text, std::vector<ScriptEvent>& events, std:
       if (keyName != " ") {
         while (!keyName.empty() && keyName.back() == ' ') keyName.pop_back();
       }
-      if (!parseKey(keyName, ev)) return bad("unknown key");
+      if (!parseKey(keyName, ev)) return bad(N_("unknown key"));
       events.push_back(ev);
     } else if (verb == "type" || verb == "line") {
-      if (!allInCp437(arg)) return bad("a character the PC's character set does not have");
+      if (!allInCp437(arg)) return bad(N_("a character the PC's character set does not have"));
       addCharacters(pc::utf8ToCp437(arg), number, events);
       if (verb == "line") addCharacters("\r", number, events);
     } else if (verb == "paste") {
@@ -190,7 +191,7 @@ bool parseScript(const std::string& text, std::vector<ScriptEvent>& events, std:
           clip += arg[i];
         }
       }
-      if (!allInCp437(clip)) return bad("a character the PC's character set does not have");
+      if (!allInCp437(clip)) return bad(N_("a character the PC's character set does not have"));
       // Cut and said as every host cuts a paste.
       std::size_t all = 0;
       const std::string keys = pastedKeys(clip, all);
@@ -204,18 +205,18 @@ bool parseScript(const std::string& text, std::vector<ScriptEvent>& events, std:
       const std::vector<std::string> words = blankSeparatedWords(arg);
       ScriptEvent ev = makeEvent(ScriptEvent::Kind::mouse, number);
       if (words.size() != 2 || !parseInt(words[0], ev.x) || !parseInt(words[1], ev.y))
-        return bad("mouse wants X Y");
+        return bad(N_("mouse wants X Y"));
       events.push_back(ev);
     } else if (verb == "snap") {
       std::string name = arg;
       while (!name.empty() && name.back() == ' ') name.pop_back();
       if (name.empty() || name.find('/') != std::string::npos || name == "." || name == "..")
-        return bad("snap wants a plain name");
+        return bad(N_("snap wants a plain name"));
       ScriptEvent ev = makeEvent(ScriptEvent::Kind::snap, number);
       ev.name = name;
       events.push_back(ev);
     } else {
-      return bad("unknown event");
+      return bad(N_("unknown event"));
     }
   }
   return true;

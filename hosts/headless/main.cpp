@@ -30,6 +30,7 @@
 
 #include "hosts/common/host_policy.h"
 #include "hosts/common/hosted_run.h"
+#include "hosts/common/messages.h"
 #include "hosts/common/script.h"
 #include "hosts/common/script_player.h"
 #include "platform/cp437.h"
@@ -43,15 +44,15 @@
 namespace {
 
 constexpr const char* usageText =
-    "usage: ajuste-headless [--dir DIR] [--out DIR] SCRIPT\n"
-    "  --dir DIR   the program's current directory (default: the current directory)\n"
-    "  --out DIR   where snapshots and logs go (default: the --dir directory)\n"
-    "  SCRIPT      a script file, or - for standard input\n"
-    "  --help      prints this usage\n"
-    "  --version   prints the version\n"
-    "exit status: 0 the run ended normally; 3 the program ended on a failure no\n"
-    "  handler took; 2 a bad command line, a bad script line or a script that\n"
-    "  cannot be read; 4 an output file that could not be written whole\n";
+    N_("usage: ajuste-headless [--dir DIR] [--out DIR] SCRIPT\n"
+       "  --dir DIR   the program's current directory (default: the current directory)\n"
+       "  --out DIR   where snapshots and logs go (default: the --dir directory)\n"
+       "  SCRIPT      a script file, or - for standard input\n"
+       "  --help      prints this usage\n"
+       "  --version   prints the version\n"
+       "exit status: 0 the run ended normally; 3 the program ended on a failure no\n"
+       "  handler took; 2 a bad command line, a bad script line or a script that\n"
+       "  cannot be read; 4 an output file that could not be written whole\n");
 
 // Exit statuses of the runner's own troubles.
 constexpr int badUseStatus = 2;
@@ -70,9 +71,11 @@ std::set<std::string> lostOutputs;
 
 void outputLost(const std::string& path, int errnoValue) {
   if (!lostOutputs.insert(path).second) return;
-  std::cerr << "ajuste-headless: cannot write " << path;
-  if (errnoValue != 0) std::cerr << ": " << std::strerror(errnoValue);
-  std::cerr << "\n";
+  std::cerr << "ajuste-headless: "
+            << (errnoValue != 0
+                    ? fillIn(_("cannot write {0}: {1}"), {path, std::strerror(errnoValue)})
+                    : fillIn(_("cannot write {0}"), {path}))
+            << "\n";
 }
 
 // Writes `bytes` to `path`, appended or as the whole file; false and told on
@@ -170,11 +173,12 @@ std::string absolute(const std::string& dir) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  useUserLanguage();
   std::string dir = ".", out, scriptPath;
   for (int i = 1; i < argc; ++i) {
     const std::string a = argv[i];
     if (a == "--help") {
-      std::cout << usageText;
+      std::cout << _(usageText);
       return 0;
     }
     if (a == "--version") {
@@ -186,17 +190,19 @@ int main(int argc, char** argv) {
     } else if (scriptPath.empty() && (a == "-" || a.rfind("--", 0) != 0)) {
       scriptPath = a;
     } else {
-      std::cerr << "ajuste-headless: bad argument: " << a << "\n" << usageText;
+      std::cerr << "ajuste-headless: " << fillIn(_("bad argument: {0}"), {a}) << "\n"
+                << _(usageText);
       return badUseStatus;
     }
   }
   if (scriptPath.empty()) {
-    std::cerr << usageText;
+    std::cerr << _(usageText);
     return badUseStatus;
   }
   std::string text, error;
   if (!readScript(scriptPath, text, error)) {
-    std::cerr << "ajuste-headless: cannot read script " << scriptPath << ": " << error << "\n";
+    std::cerr << "ajuste-headless: "
+              << fillIn(_("cannot read script {0}: {1}"), {scriptPath, error}) << "\n";
     return badUseStatus;
   }
   if (!parseScript(text, script.events, error)) {
@@ -205,13 +211,13 @@ int main(int argc, char** argv) {
   }
   outDir = absolute(out.empty() ? dir : out);
   if (!pc::useFolder(dir)) {
-    std::cerr << "ajuste-headless: cannot use the folder " << dir << ": " << std::strerror(errno)
-              << "\n";
+    std::cerr << "ajuste-headless: "
+              << fillIn(_("cannot use the folder {0}: {1}"), {dir, std::strerror(errno)}) << "\n";
     return badUseStatus;
   }
   struct stat st;
   if (stat(outDir.c_str(), &st) != 0 || !S_ISDIR(st.st_mode) || access(outDir.c_str(), W_OK) != 0) {
-    std::cerr << "ajuste-headless: cannot write into " << outDir << "\n";
+    std::cerr << "ajuste-headless: " << fillIn(_("cannot write into {0}"), {outDir}) << "\n";
     return badUseStatus;
   }
 #ifdef SIGXFSZ

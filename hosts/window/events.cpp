@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "hosts/common/host_policy.h"
+#include "hosts/common/messages.h"
 #include "hosts/window/frame.h"
 #include "hosts/window/x11_selection.h"
 #include "platform/cp437.h"

@@ -32,6 +32,7 @@
 #include "hosts/common/host_policy.h"
 #include "hosts/common/hosted_run.h"
 #include "hosts/common/line_cursor.h"
+#include "hosts/common/messages.h"
 #include "hosts/window/events.h"
 #include "hosts/window/frame.h"
 #include "hosts/window/icon.h"
@@ -49,11 +50,11 @@
 namespace {
 
 constexpr const char* usageText =
-    "usage: ajuste [--help | --version]\n"
-    "  Fits a straight line to measured points, in a window.\n"
-    "  ajuste-headless runs the same program from a script, without a display.\n"
-    "  --help      prints this usage\n"
-    "  --version   prints the version\n";
+    N_("usage: ajuste [--help | --version]\n"
+       "  Fits a straight line to measured points, in a window.\n"
+       "  ajuste-headless runs the same program from a script, without a display.\n"
+       "  --help      prints this usage\n"
+       "  --version   prints the version\n");
 constexpr int badUseStatus = 2;
 
 // A key poll waits at most a frame for an event; a line input wakes to blink.
@@ -213,11 +214,14 @@ bool showsNothing(const char* driver) {
 }
 
 int noDisplay(const char* why) {
-  std::fprintf(stderr,
-               "ajuste: no display to open the window on (%s).\n"
-               "  Start it from a desktop session (DISPLAY or WAYLAND_DISPLAY set), or run the\n"
-               "  program without a display with ajuste-headless (see ajuste-headless --help).\n",
-               why);
+  std::fputs(fillIn(_("ajuste: no display to open the window on ({0}).\n"
+                      "  Start it from a desktop session (DISPLAY or WAYLAND_DISPLAY set), or run "
+                      "the\n"
+                      "  program without a display with ajuste-headless (see ajuste-headless "
+                      "--help).\n"),
+                    {why})
+                 .c_str(),
+             stderr);
   return 1;
 }
 
@@ -257,17 +261,19 @@ bool openWindow() {
 }  // namespace
 
 int main(int argc, char** argv) {
+  useUserLanguage();
   for (int i = 1; i < argc; ++i) {
     const std::string a = argv[i];
     if (a == "--help") {
-      std::fputs(usageText, stdout);
+      std::fputs(_(usageText), stdout);
       return 0;
     }
     if (a == "--version") {
       std::printf("ajuste %s\n", ajusteVersion);
       return 0;
     }
-    std::fprintf(stderr, "ajuste: bad argument: %s\n%s", a.c_str(), usageText);
+    std::fprintf(stderr, "ajuste: %s\n%s", fillIn(_("bad argument: {0}"), {a}).c_str(),
+                 _(usageText));
     return badUseStatus;
   }
 
@@ -280,10 +286,10 @@ int main(int argc, char** argv) {
   const char* asked = std::getenv("SDL_VIDEODRIVER");
   if (showsNothing(SDL_GetCurrentVideoDriver()) && !(asked && *asked)) {
     SDL_Quit();
-    return noDisplay("neither DISPLAY nor WAYLAND_DISPLAY leads to one");
+    return noDisplay(_("neither DISPLAY nor WAYLAND_DISPLAY leads to one"));
   }
   if (!openWindow()) {
-    std::fprintf(stderr, "ajuste: no window: %s\n", SDL_GetError());
+    std::fprintf(stderr, "ajuste: %s\n", fillIn(_("no window: {0}"), {SDL_GetError()}).c_str());
     SDL_Quit();
     return 1;
   }
