@@ -4,6 +4,7 @@
 
 #ifdef AJUSTE_NLS
 #include <libintl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <climits>
@@ -46,11 +47,14 @@ bool openCatalogue() {
     if (wanted && !std::getenv("LANGUAGE") && std::setlocale(LC_MESSAGES, "C.UTF-8"))
       setenv("LANGUAGE", wanted, 0);
   }
-  // The catalogues lie in locale/ beside the executable in a build tree, in
-  // the data folder once installed.
+  // The catalogues lie in the folder locale/ beside the executable in a build
+  // tree, in the data folder once installed (where /usr/bin/locale is the C
+  // library's program, not a folder).
   const std::string folder = executableFolder();
   std::string catalogues = folder + "locale";
-  if (access(catalogues.c_str(), F_OK) != 0) catalogues = folder + AJUSTE_LOCALE_FOLDER;
+  struct stat st;
+  if (stat(catalogues.c_str(), &st) != 0 || !S_ISDIR(st.st_mode))
+    catalogues = folder + AJUSTE_LOCALE_FOLDER;
   bindtextdomain(domain, catalogues.c_str());
   // The terminal gets UTF-8 whatever LC_CTYPE says, as the rest of the output.
   bind_textdomain_codeset(domain, "UTF-8");
