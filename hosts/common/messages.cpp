@@ -2,6 +2,12 @@
 
 #include <cstddef>
 
+#ifdef __EMSCRIPTEN__
+#include <cstdlib>
+#include <cstring>
+#include <unordered_map>
+#endif
+
 #ifdef AJUSTE_NLS
 #include <libintl.h>
 #include <sys/stat.h>
@@ -75,6 +81,35 @@ const char* translated(const char* english) {
 const char* translatedCount(const char* one, const char* many, unsigned long count) {
   useUserLanguage();
   return dngettext(domain, one, many, count);
+}
+#elif defined(__EMSCRIPTEN__)
+// The page has no gettext: it looks the message up in the catalogue of the
+// browser's language (tools/po-to-js, hosts/web/library.js), giving a new
+// string or none. Each answer is kept, so that it lives as long as the run.
+extern "C" char* ajusteTranslation(const char* english, unsigned long count, int counted);
+
+namespace {
+
+const char* lookedUp(const char* english, unsigned long count, bool counted) {
+  static std::unordered_map<std::string, std::string> answers;
+  std::string key = english;
+  if (counted) key += count == 1 ? "\x01one" : "\x01many";
+  const auto found = answers.find(key);
+  if (found != answers.end()) return found->second.c_str();
+  char* translation = ajusteTranslation(english, count, counted);
+  std::string& kept = answers[key];
+  kept = translation ? translation : english;
+  std::free(translation);
+  return kept.c_str();
+}
+
+}  // namespace
+
+void useUserLanguage() {}
+const char* translated(const char* english) { return lookedUp(english, 0, false); }
+const char* translatedCount(const char* one, const char* many, unsigned long count) {
+  const char* said = lookedUp(one, count, true);
+  return said == one || std::strcmp(said, one) == 0 ? (count == 1 ? one : many) : said;
 }
 #else
 void useUserLanguage() {}

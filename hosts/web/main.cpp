@@ -416,7 +416,9 @@ int main(int argc, char** argv) {
     if (a == "--dir") dir = argv[i + 1];
   }
   pc::HostHooks hooks;
-  hooks.noticeGiven = [](const pc::Notice& notice) { ajusteNotice(notice.shown.c_str()); };
+  hooks.noticeGiven = [](const pc::Notice& notice) {
+    ajusteNotice(notice.shown.c_str(), notice.logged.c_str());
+  };
   if (scriptPath) {
     stepDir = dir ? dir : ".";
     if (!loadScript(scriptPath) || !pc::useFolder(stepDir)) {

@@ -26,7 +26,8 @@ char* ajustePngDataUrl(const std::uint8_t* rgba);
 // The print job just written as the HTML document at `path`: the page opens
 // the browser's print dialog on it.
 void ajustePrinted(const char* path);
-// A notice of the hosts' shared policies (a paste cut, where a print went),
-// in Spanish, for the page's status line.
-void ajusteNotice(const char* utf8Text);
+// A notice of the hosts' shared policies (a paste cut, where a print went)
+// for the page's status line: the page shows the Spanish or the English one,
+// as its language is.
+void ajusteNotice(const char* shownSpanish, const char* loggedEnglish);
 }

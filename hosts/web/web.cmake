@@ -32,6 +32,20 @@ set(web_dir ${CMAKE_SOURCE_DIR}/hosts/web)
 # (offline.js); the page that runs from a folder can do neither.
 set(web_page_scripts ${web_dir}/language.js ${web_dir}/folder.js ${web_dir}/page.js
   ${web_dir}/frames.js ${web_dir}/messages.js ${web_dir}/input.js ${web_dir}/upload.js)
+# The catalogues of po/ as scripts: the C++ messages the page shows, in the
+# browser's language.
+find_program(WEB_PYTHON python3 REQUIRED)
+file(GLOB web_catalogues CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/po/*.po)
+foreach(po ${web_catalogues})
+  get_filename_component(language ${po} NAME_WE)
+  set(script ${CMAKE_BINARY_DIR}/messages-${language}.js)
+  add_custom_command(OUTPUT ${script}
+                     COMMAND ${WEB_PYTHON} ${CMAKE_SOURCE_DIR}/tools/po-to-js ${po} ${script}
+                     DEPENDS ${po} ${CMAKE_SOURCE_DIR}/tools/po-to-js
+                             ${CMAKE_SOURCE_DIR}/tools/po_catalogue.py VERBATIM)
+  list(INSERT web_page_scripts 1 ${script})
+endforeach()
+add_custom_target(ajuste-web-catalogues DEPENDS ${web_page_scripts})
 set(web_served_scripts ${web_dir}/early.js ${web_page_scripts} ${web_dir}/offline.js)
 function(pre_js variable)
   set(options)
@@ -88,3 +102,5 @@ set_target_properties(ajuste-web-file PROPERTIES OUTPUT_NAME ajuste SUFFIX ".js"
                       RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/ajuste-file)
 target_link_options(ajuste-web-file PRIVATE ${web_link_options} -sSINGLE_FILE=1 ${web_file_pre_js})
 set_property(TARGET ajuste-web-file APPEND PROPERTY LINK_DEPENDS ${web_dir}/library.js ${web_page_scripts})
+add_dependencies(ajuste-web ajuste-web-catalogues)
+add_dependencies(ajuste-web-file ajuste-web-catalogues)

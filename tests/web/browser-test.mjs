@@ -782,7 +782,7 @@ async function csvUpload(browser, url) {
       {file: 'hoja.csv', text: 'X;eX;Y;eY\r\n1;0,1;2,1;0,2\r\n3;0,1;6,5;0,3\r\n', found: 'separador punto y coma, decimales con coma'},
       {file: 'registro.tsv', text: '1\t0.1\t2.1\t0.2\n3\t0.1\t6.5\t0.3\n', found: 'separador tabulador', header: 'sin cabecera'},
       {file: 'medidas.txt', text: 'I;V\n1,5;2,25\n2,5;3,75\n', found: 'separador punto y coma, decimales con coma'},
-      {file: 'mala.csv', text: 'X,Y\n1,2\n3,abc\n', refused: /^mala\.csv: .*line 3/},
+      {file: 'mala.csv', text: 'X,Y\n1,2\n3,abc\n', refused: /^mala\.csv: .*línea 3/},
     ];
     for (const c of cases) fs.writeFileSync(path.join(dir, c.file), c.text);
     const page = await openPage(browser, url);
