@@ -182,7 +182,7 @@
   // The button reads the clipboard where the browser lets it; where it does
   // not (phones), the text field takes a paste from the system's menu.
   function pasteButton() {
-    var refused = 'Para pegar: Ctrl+V, o mantenga el dedo sobre la imagen y elija Pegar.';
+    var refused = ajusteLanguage.text('Para pegar: Ctrl+V, o mantenga el dedo sobre la imagen y elija Pegar.');
     if (!navigator.clipboard || !navigator.clipboard.readText) {
       page.say(refused);
       $('typing').focus();

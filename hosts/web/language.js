@@ -65,6 +65,29 @@ var ajusteLanguage = (function() {
     'No subir': 'Do not upload',
     // The folder's list and the page's messages
     'Descargar': 'Download',
+    '¿Borrar {0}?': 'Delete {0}?',
+    '¿Sustituir {0}?': 'Replace {0}?',
+    '{0}: no cabe en el almacenamiento del navegador.': '{0}: the browser\'s storage is full.',
+    '{0}: no se pudo guardar en el navegador.': '{0}: could not be stored in the browser.',
+    'El navegador no guarda ficheros para esta página: se perderán al cerrarla.':
+        'The browser keeps no files for this page: they will be lost when it is closed.',
+    'Para pegar: Ctrl+V, o mantenga el dedo sobre la imagen y elija Pegar.':
+        'To paste: Ctrl+V, or hold a finger on the picture and choose Paste.',
+    '{0}: no se ha subido.': '{0}: not uploaded.',
+    '{0} subido.': '{0} uploaded.',
+    '{0} subido como {1}.': '{0} uploaded as {1}.',
+    '{0} subido como {1} (el programa no abre ese nombre).':
+        '{0} uploaded as {1} (the program does not open that name).',
+    '{0}: solo se suben ficheros .dmn, .csv, .tsv o .txt.':
+        '{0}: only .dmn, .csv, .tsv or .txt files are uploaded.',
+    '{0}: el programa no puede abrir ese nombre.': '{0}: the program cannot open that name.',
+    // The CSV dialog's reading of a table
+    'punto y coma': 'semicolon',
+    'cabecera en la línea {0} ({1})': 'header on line {0} ({1})',
+    'sin cabecera': 'no header',
+    '{0} puntos en {1} columnas; separador {2}, decimales con {3}, {4}.':
+        '{0} points in {1} columns; separator {2}, decimals with {3}, {4}.',
+    'un título no puede llevar comas': 'a title cannot hold commas',
   };
 
   // The first of the browser's languages that the page speaks.

@@ -81,10 +81,10 @@ var ajustePage = (function() {
       label.textContent = name;
       label.title = name + ': ' + FS.stat(folder() + '/' + name).size + ' bytes';
       var down = document.createElement('button');
-      down.textContent = 'Descargar';
+      down.textContent = ajusteLanguage.text('Descargar');
       down.onclick = function() { download(name); this.blur(); };
       var del = document.createElement('button');
-      del.textContent = 'Borrar';
+      del.textContent = ajusteLanguage.text('Borrar');
       del.onclick = function() { remove(name); this.blur(); };
       item.append(label, down, del);
       list.append(item);
@@ -106,7 +106,7 @@ var ajustePage = (function() {
   }
 
   // Only the tab that holds the folder changes it.
-  var ELSEWHERE = 'La carpeta de esta página está abierta en otra pestaña.';
+  var ELSEWHERE = ajusteLanguage.text('La carpeta de esta página está abierta en otra pestaña.');
   page.changesFolder = function() {
     if (stepMode || ajusteFolder.held) return true;
     say(ELSEWHERE);
@@ -114,7 +114,7 @@ var ajustePage = (function() {
   };
 
   function remove(name) {
-    if (!page.changesFolder() || !confirm('¿Borrar ' + name + '?')) return;
+    if (!page.changesFolder() || !confirm(ajusteLanguage.text('¿Borrar {0}?', name))) return;
     FS.unlink(folder() + '/' + name);
   }
 
@@ -260,8 +260,8 @@ var ajustePage = (function() {
     addRunDependency('carpeta');
     ajusteFolder.onChanged = refreshFiles;
     ajusteFolder.onStoreFailed = function(name, quota) {
-      say(quota ? name + ': no cabe en el almacenamiento del navegador.'
-                : name + ': no se pudo guardar en el navegador.');
+      say(quota ? ajusteLanguage.text('{0}: no cabe en el almacenamiento del navegador.', name)
+                : ajusteLanguage.text('{0}: no se pudo guardar en el navegador.', name));
     };
     ajusteFolder.onLost = function() { showElsewhere(true); };
     ajusteFolder.open().then(function(state) {

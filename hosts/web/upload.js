@@ -25,15 +25,16 @@
   // Stores `bytes` as `name`; resolves to what the panel says of it.
   function keep(original, name, bytes) {
     var path = page.folder() + '/' + name;
-    if (FS.analyzePath(path).exists && !confirm('¿Sustituir ' + name + '?'))
-      return Promise.resolve(original + ': no se ha subido.');
+    if (FS.analyzePath(path).exists && !confirm(ajusteLanguage.text('¿Sustituir {0}?', name)))
+      return Promise.resolve(ajusteLanguage.text('{0}: no se ha subido.', original));
     return ajusteFolder.write(name, bytes).then(function() {
-      if (name === original) return name + ' subido.';
-      if (TABLE.test(original)) return original + ' subido como ' + name + '.';
-      return original + ' subido como ' + name + ' (el programa no abre ese nombre).';
+      if (name === original) return ajusteLanguage.text('{0} subido.', name);
+      if (TABLE.test(original)) return ajusteLanguage.text('{0} subido como {1}.', original, name);
+      return ajusteLanguage.text('{0} subido como {1} (el programa no abre ese nombre).', original, name);
     }, function(e) {
-      return ajusteFolder.isQuota(e) ? original + ': no cabe en el almacenamiento del navegador.'
-                                     : original + ': no se pudo guardar en el navegador.';
+      return ajusteFolder.isQuota(e)
+          ? ajusteLanguage.text('{0}: no cabe en el almacenamiento del navegador.', original)
+          : ajusteLanguage.text('{0}: no se pudo guardar en el navegador.', original);
     });
   }
 
@@ -57,12 +58,14 @@
   }
 
   function describe(reading) {
-    var separator = {',': 'coma', ';': 'punto y coma', '\t': 'tabulador'}[reading.separator];
+    var separator = {',': ajusteLanguage.text('coma'), ';': ajusteLanguage.text('punto y coma'),
+                     '\t': ajusteLanguage.text('tabulador')}[reading.separator];
     var header = reading.header
-        ? 'cabecera en la línea ' + reading.header + ' (' + reading.names.join(', ') + ')'
-        : 'sin cabecera';
-    return reading.rows + ' puntos en ' + reading.columns + ' columnas; separador ' + separator +
-        ', decimales con ' + (reading.decimal === 'comma' ? 'coma' : 'punto') + ', ' + header + '.';
+        ? ajusteLanguage.text('cabecera en la línea {0} ({1})', reading.header, reading.names.join(', '))
+        : ajusteLanguage.text('sin cabecera');
+    return ajusteLanguage.text('{0} puntos en {1} columnas; separador {2}, decimales con {3}, {4}.',
+        reading.rows, reading.columns, separator,
+        ajusteLanguage.text(reading.decimal === 'comma' ? 'coma' : 'punto'), header);
   }
 
   // The dialog: the reading shown, the options changed and read again, until
@@ -79,7 +82,7 @@
     function read() {
       var titles = titleFields.map(function(field) { return field.value; });
       if (titlesTyped && titles.some(function(t) { return t.indexOf(',') >= 0; })) {
-        reading = {ok: false, refusal: 'un título no puede llevar comas'};
+        reading = {ok: false, refusal: ajusteLanguage.text('un título no puede llevar comas')};
       } else {
         reading = readTable(bytes, Number($('csv-separator').value), Number($('csv-decimal').value),
                             titlesTyped ? titles.join(',') : '', $('csv-ex').value.trim(),
@@ -108,7 +111,8 @@
         if (dialog.returnValue === 'keep' && reading.ok) {
           resolve(keep(original, name, reading.dataFile));
         } else {
-          resolve(original + (reading.ok ? ': no se ha subido.' : ': ' + reading.refusal));
+          resolve(reading.ok ? ajusteLanguage.text('{0}: no se ha subido.', original)
+                             : original + ': ' + reading.refusal);
         }
       };
       dialog.returnValue = '';
@@ -120,9 +124,9 @@
     var original = file.name;
     var table = TABLE.test(original);
     if (!table && !DATA.test(original))
-      return Promise.resolve(original + ': solo se suben ficheros .dmn, .csv, .tsv o .txt.');
+      return Promise.resolve(ajusteLanguage.text('{0}: solo se suben ficheros .dmn, .csv, .tsv o .txt.', original));
     var name = dataFileNameFor(stemOf(original));
-    if (!name) return Promise.resolve(original + ': el programa no puede abrir ese nombre.');
+    if (!name) return Promise.resolve(ajusteLanguage.text('{0}: el programa no puede abrir ese nombre.', original));
     return file.arrayBuffer().then(function(buffer) {
       var bytes = new Uint8Array(buffer);
       return table ? tableDialog(original, name, bytes) : keep(original, name, bytes);

@@ -871,6 +871,23 @@ async function pageLanguage(browser, url) {
       }));
       if (seen.lang !== lang || seen.upload !== upload)
         problems.push(`${languages}: the page is in "${seen.lang}", its upload button "${seen.upload}"`);
+      // A message of the page's scripts, and one of the program's C++ (the
+      // importer's refusal), in the same language.
+      const dir = fs.mkdtempSync(path.join(scratch, 'language-'));
+      fs.writeFileSync(path.join(dir, 'notas.doc'), 'x');
+      fs.writeFileSync(path.join(dir, 'mala.csv'), 'X,Y\n1,2\n3,abc\n');
+      await (await page.$('#upload')).uploadFile(path.join(dir, 'notas.doc'));
+      try {
+        await waitStatus(page, lang === 'en' ? 'only .dmn, .csv, .tsv or .txt files' : 'solo se suben');
+      } catch (e) {
+        problems.push(`${languages}: ${e.message}`);
+      }
+      await (await page.$('#upload')).uploadFile(path.join(dir, 'mala.csv'));
+      await page.waitForSelector('#csv[open]', {timeout: 10000});
+      const refusal = await page.$eval('#csv-refusal', r => r.textContent);
+      if (!refusal.includes(lang === 'en' ? 'line 3' : 'línea 3'))
+        problems.push(`${languages}: the importer says "${refusal}"`);
+      await page.click('#csv button[value=cancel]');
       await typeScript(page, 'key Space\nkey Space\nkey n\n');
       await waitForScreen(page, 'MENU PRINCIPAL');
       await page.close();
