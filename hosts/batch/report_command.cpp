@@ -109,6 +109,13 @@ int reportCommand(const CommandLine& line) {
   // for has none.
   if (!drawGraphOf(in, std::nullopt, why)) return refuse(in + ": " + why);
 
+  // The printer loads the module for the report's first bytes, and finds only
+  // that it is not ready; the module is loaded first so as to say what ails it.
+  const pc::PrintBackend* backend = pc::printBackend();
+  if (!backend) return refuse(printModuleNotice(pc::printModuleProblem()).logged);
+  if (!backend->pagesDocument)
+    return refuse(_("the print module makes no report: reinstall ajuste"));
+
   std::vector<pc::DocumentPage> pages;
   std::string bytes;
   if (!reportBytes(footnote, bytes, why)) return refuse(in + ": " + why);
@@ -130,10 +137,6 @@ int reportCommand(const CommandLine& line) {
     pages.push_back({true, {}, {pc::paperPicture(pc::screenPixels())}});
   }
 
-  const pc::PrintBackend* backend = pc::printBackend();
-  if (!backend) return refuse(printModuleNotice(pc::printModuleProblem()).logged);
-  if (!backend->pagesDocument)
-    return refuse(_("the print module makes no report: reinstall ajuste"));
   std::string document;
   if (!backend->pagesDocument(pages, in, document))
     return refuse(in + ": " + _("the PDF cannot be made"));
