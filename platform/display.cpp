@@ -8,6 +8,7 @@
 #include "platform/errors.h"
 #include "platform/extended.h"
 #include "platform/font.h"
+#include "platform/host.h"
 #include "platform/print.h"
 
 namespace pc {

@@ -65,6 +65,6 @@ void viewportRect(int& left, int& top, int& right, int& bottom);
 // --- for the platform's own text output ---
 void paintCell(int row, int column, std::uint8_t code);  // rows, columns from 1
 void scrollTextRows();                                   // rows 1-24 up one, row 24 blank
-int textForeground();
+// The colour text is written in, for the line cursor: textForeground() (host.h).
 
 }  // namespace pc

@@ -16,6 +16,7 @@
 //                          ajuste-print.so; or installPrintBackend (no modules)
 //           the run        runHostedProgram (hosts/common/hosted_run.h)
 //   in      keys, text     pressNamedKey / pressCharacter, in inputWanted
+//                          (for a line input, until keyWaiting)
 //           pointer        movePointer, in inputWanted; pointerPlaced back
 //           paste          typePaste (host_policy.h): cut at 64 KiB, and told
 //           close          throw EndOfRun from inputWanted, having run with
@@ -23,7 +24,8 @@
 //   out     picture        screenPixels + displayColour, when screenGeneration
 //                          moves
 //           overlay        pointerView (the arrow) and textCursor (the line
-//                          cursor, blinking as hosts/common/line_cursor.h says)
+//                          cursor in textForeground, blinking as
+//                          hosts/common/line_cursor.h says)
 //           documents      printedDocuments / lastPrintedDocument and
 //                          printModuleProblem, told by printNotice
 //                          (host_policy.h) each time input is asked for
@@ -31,6 +33,7 @@
 //                          print module, where the points were kept (a
 //                          notice that mustBeRead is waited on)
 //           logs           commandRun, printerBytes (for scripts and tests)
+//           snapshots      screenText, writeScreenPng (snapshot.h), for the same
 //
 //   host      keys  pointer  paste  close   picture  overlay  documents  notices
 //   window    SDL   SDL      SDL    button  frame    drawn    title      title, box
@@ -119,6 +122,9 @@ void pressNamedKey(NamedKey key, Modifiers mods = {});
 void pressCharacter(std::uint8_t cp437, Modifiers mods = {});
 // Raw key bytes into the queue.
 void pressKey(std::string_view pcBytes);
+// Whether a key is waiting in the queue: inputWanted for a line input returns
+// only once one is.
+bool keyWaiting();
 
 // The pointing device moved to screen pixel (x, y); the driver's ranges
 // confine it.
@@ -150,6 +156,8 @@ struct TextCursor {
   bool insert;
 };
 TextCursor textCursor();
+// The attribute text is being written in: the line cursor is drawn in it.
+int textForeground();
 
 // Print jobs (printer.h): every finished job is a document in the folder. How
 // many were written so far: a host that tells where a print went (the window's

@@ -34,8 +34,8 @@ constexpr std::uint8_t del = 83;
 // The extended key with scan code `scan`: code 0, then the scan code.
 std::string extendedKey(std::uint8_t scan);
 
-// The host fills the queue: pressNamedKey() and friends (host.h).
-bool keyWaiting();
+// The host fills the queue: pressNamedKey() and friends, and sees whether a
+// key waits with keyWaiting() (host.h).
 // For the line input: the oldest key; waits through the host while none is queued.
 std::string waitKeystroke();
 

@@ -34,10 +34,8 @@
 #include "hosts/common/script.h"
 #include "hosts/common/script_player.h"
 #include "platform/cp437.h"
-#include "platform/folder.h"
 #include "platform/host.h"
 #include "platform/host_io.h"
-#include "platform/printer.h"
 #include "platform/snapshot.h"
 #include "version.h"
 

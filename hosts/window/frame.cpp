@@ -12,7 +12,6 @@
 #include "hosts/common/pointer_arrow.h"
 #include "platform/display.h"
 #include "platform/host.h"
-#include "platform/line_input.h"
 
 namespace {
 

@@ -40,11 +40,7 @@
 #include "hosts/window/stop_signals.h"
 #include "hosts/window/window_size.h"
 #include "platform/errors.h"
-#include "platform/folder.h"
 #include "platform/host.h"
-#include "platform/keys.h"
-#include "platform/line_input.h"
-#include "platform/printer.h"
 #include "version.h"
 
 namespace {
