@@ -31,7 +31,7 @@ set(web_dir ${CMAKE_SOURCE_DIR}/hosts/web)
 # starts its program's download first (early.js) and keeps the site offline
 # (offline.js); the page that runs from a folder can do neither.
 set(web_page_scripts ${web_dir}/language.js ${web_dir}/folder.js ${web_dir}/page.js
-  ${web_dir}/frames.js ${web_dir}/messages.js ${web_dir}/input.js ${web_dir}/upload.js)
+  ${web_dir}/frames.js ${web_dir}/scaling.js ${web_dir}/messages.js ${web_dir}/input.js ${web_dir}/upload.js)
 # The catalogues of po/ as scripts: the C++ messages the page shows, in the
 # browser's language.
 find_program(WEB_PYTHON python3 REQUIRED)

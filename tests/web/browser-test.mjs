@@ -281,6 +281,15 @@ async function screenShape(browser, url) {
     const inPage = await shape();
     if (Math.abs(inPage.ratio - 4 / 3) > 0.01) problems.push(`the picture is ${inPage.ratio.toFixed(3)}:1 in the page`);
     if (inPage.rendering !== 'pixelated') problems.push(`the picture is drawn ${inPage.rendering}`);
+    // Scaled down, dropping whole rows and columns would cut the letters
+    // apart; scaled up, the pixels stay sharp blocks, on dense screens too.
+    for (const [width, height, deviceScaleFactor, rendering] of [
+      [412, 915, 1, 'auto'], [560, 700, 1, 'auto'], [412, 915, 2.625, 'pixelated'], [1200, 800, 1, 'pixelated']]) {
+      await page.setViewport({width, height, deviceScaleFactor});
+      await page.evaluate(() => new Promise(r => requestAnimationFrame(() => requestAnimationFrame(r))));
+      const got = (await shape()).rendering;
+      if (got !== rendering) problems.push(`at ${width}x${height}, ${deviceScaleFactor} device pixels a pixel, the picture is drawn ${got}`);
+    }
     await page.click('#fullscreen');
     try {
       await page.waitForFunction(() => document.fullscreenElement !== null, {timeout: 5000, polling: 100});
