@@ -38,7 +38,7 @@
 //   host      keys  pointer  paste  close   picture  overlay  documents  notices
 //   window    SDL   SDL      SDL    button  frame    drawn    title      title, box
 //   headless  script script  script end     .png     -        files      stderr
-//   web       page  page     page   -       canvas   canvas   dialog     panel
+//   web       page  page     page   kept    canvas   canvas   dialog     panel
 //   batch     -     -        -      -       .png     -        report     stderr
 #pragma once
 #include <array>

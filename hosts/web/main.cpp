@@ -17,7 +17,8 @@
 //   [x] keys, text web_key (key_event.cpp) -> pressNamedKey / pressCharacter
 //   [x] pointer    web_pointerMoved -> movePointer
 //   [x] paste      web_paste -> typePaste
-//   [ ] close      the page's own (the browser closes the tab)
+//   [ ] close      the page's own (the browser closes the tab); the points typed
+//                  are kept as they change instead (kept_points.h)
 //   [x] picture    screenPixels + displayColour onto the canvas (ajustePicture)
 //   [x] overlay    the arrow and the line cursor drawn over it (ajusteOverlay)
 //   [x] documents  ajustePrinted: the browser's print dialog; printNotice
