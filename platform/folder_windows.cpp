@@ -41,8 +41,37 @@ bool partsFit(const std::wstring& path) {
   return true;
 }
 
+// Windows keeps the names of its devices for them in every folder, with any
+// extension: a file "con.dmn" would be the console, "nul" would swallow a
+// save. Such a name is refused as a name no file can have, not opened.
+bool deviceName(const std::string& part) {
+  std::string base = part.substr(0, part.find('.'));
+  while (!base.empty() && base.back() == ' ') base.pop_back();
+  for (char& c : base)
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  if (base == "CON" || base == "PRN" || base == "AUX" || base == "NUL" || base == "CONIN$" ||
+      base == "CONOUT$")
+    return true;
+  return base.size() == 4 && (base.compare(0, 3, "COM") == 0 || base.compare(0, 3, "LPT") == 0) &&
+         base[3] >= '1' && base[3] <= '9';
+}
+
+bool namesDevice(const std::string& name) {
+  std::size_t from = 0;
+  for (;;) {
+    const std::size_t to = name.find_first_of("/\\", from);
+    if (deviceName(name.substr(from, to - from))) return true;
+    if (to == std::string::npos) return false;
+    from = to + 1;
+  }
+}
+
 // The wide path of a name in the folder; false with errno when there is none.
 bool widePath(const std::string& name, std::wstring& wide) {
+  if (namesDevice(name)) {
+    errno = EINVAL;
+    return false;
+  }
   const bool ok = absolute(name) || folderAbsolute.empty()
                       ? wideName(name.empty() ? "." : name, wide)
                       : wideName(folderAbsolute + "\\" + name, wide);

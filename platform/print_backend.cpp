@@ -1,11 +1,14 @@
 #include "platform/print_backend.h"
 
+#include <vector>
+
 #include "platform/host.h"
 #include "platform/loaded_module.h"
 #include "platform/module_file.h"
 
 #ifndef AJUSTE_PRINT_MODULE_FOLDER
-// Where an installed module lies, seen from the folder of the executables.
+// Where an installed module lies, seen from the folder of the executables;
+// empty where it is installed beside them (Windows).
 #define AJUSTE_PRINT_MODULE_FOLDER "../lib/ajuste"
 #endif
 // The module's file name, as the build names it.
@@ -17,6 +20,7 @@ namespace pc {
 namespace {
 
 constexpr char moduleName[] = AJUSTE_PRINT_MODULE_NAME;
+constexpr char moduleFolder[] = AJUSTE_PRINT_MODULE_FOLDER;
 
 const PrintBackend* installed = nullptr;
 PrintModuleProblem problem;
@@ -53,13 +57,16 @@ const PrintBackend* loadPrintModule(const std::string& hostPath) {
 const PrintBackend* printBackend() {
   if (installed) return installed;
   const std::string folder = executableFolder();
-  const std::string installedPath = folder + AJUSTE_PRINT_MODULE_FOLDER + "/" + moduleName;
   if (folder.empty()) return failWith(ModuleFile::missing, moduleName);
-  // Beside the executable in a build tree, in the library folder once installed.
-  // What is wrong with the first file found is what is told.
-  PrintModuleProblem first{ModuleFile::missing, installedPath};
+  // Beside the executable in a build tree, in the library folder once
+  // installed; where the installed programs keep it beside them, only there,
+  // and a missing module is told where it belongs. What is wrong with the
+  // first file found is what is told.
+  std::vector<std::string> paths{folder + moduleName};
+  if (moduleFolder[0]) paths.push_back(folder + moduleFolder + "/" + moduleName);
+  PrintModuleProblem first{ModuleFile::missing, paths.back()};
   bool found = false;
-  for (const std::string& path : {folder + moduleName, installedPath}) {
+  for (const std::string& path : paths) {
     if (!pathExists(path)) continue;
     // The file is looked at first: a module cut short would be mapped as if
     // whole and kill the process at the first page past its end.

@@ -9,6 +9,7 @@
 #include "hosts/common/messages.h"
 #include "hosts/common/state_folder.h"
 #include "platform/errors.h"
+#include "platform/folder.h"
 #include "platform/host.h"
 
 namespace {
@@ -26,8 +27,10 @@ void keepPointsOnClose() {
   int error = 0;
   std::string name = saveUnsavedPoints(error);
   if (!name.empty()) {
-    giveNotice({"los puntos sin guardar están en " + folder + "/" + name,
-                fillIn(_("the points not yet saved were saved to {0}"), {folder + "/" + name})});
+    // In the system's own spelling of a path (its separator included).
+    const std::string where = pc::pathInFolder(name);
+    giveNotice({"los puntos sin guardar están en " + where,
+                fillIn(_("the points not yet saved were saved to {0}"), {where})});
     return;
   }
   if (error == 0) return;  // nothing was unsaved
@@ -40,7 +43,7 @@ void keepPointsOnClose() {
     if (name.empty()) stateWhy = reason(error);
   }
   if (!name.empty()) {
-    const std::string where = state + "/" + name;
+    const std::string where = pc::pathInFolder(name);
     giveNotice({"Los puntos sin guardar no se pudieron escribir en " + folder + " (" + why +
                     ").\n\nEstán en " + where + ".",
                 fillIn(_("the points not yet saved could not be saved in {0} ({1}); they were "

@@ -56,6 +56,32 @@ TEST_F(FilesTest, NamesThePcRefuses) {
   EXPECT_EQ(others(), "");
 }
 
+// Windows keeps CON, NUL, COM1 ... for its devices in every folder and with
+// any extension: saving there would swallow the data, loading would wait on
+// the console. They are names no file may have; names that only look like
+// them are files as any other.
+TEST_F(FilesTest, NamesWindowsKeepsForItsDevicesAreRefused) {
+#ifndef _WIN32
+  GTEST_SKIP() << "only Windows keeps names for its devices";
+#endif
+  mkdir("sub", 0755);
+  for (const char* name : {"con", "CON.dmn", "nul", "aux .txt", "Prn.dmn", "lpt1", "com9.dmn",
+                           "conout$", "sub/nul.dmn", "con/datos.dmn"}) {
+    SCOPED_TRACE(name);
+    EXPECT_EQ(failureNumber([&] { pc::openForWriting(name); }), pc::err::badFileName);
+    EXPECT_EQ(failureNumber([&] { pc::openForReading(name); }), pc::err::badFileName);
+  }
+  for (const char* name : {"console.dmn", "nul1.dmn", "com.dmn", "lpt10.dmn", "sub/aux_2.dmn"}) {
+    SCOPED_TRACE(name);
+    pc::openForWriting(name);
+    pc::fileWrite("1\r\n");
+    pc::closeFile();
+    pc::openForReading(name);
+    EXPECT_EQ(pc::fileInputNumber(), 1.0f);
+    pc::closeFiles();
+  }
+}
+
 TEST_F(FilesTest, NamesAreTypedInCp437AndStoredInUtf8) {
   EXPECT_EQ(pc::hostFileName("medici\xA2n.dmn"), "medici\xC3\xB3n.dmn");  // \xA2 ó
   EXPECT_EQ(pc::hostFileName("sub\\datos.dmn"), "sub/datos.dmn");         // the PC's separator
