@@ -356,8 +356,11 @@ bool readCsvTable(std::string_view bytes, const CsvReading& how, CsvTable& table
   }
 
   std::size_t first = 0;
-  if (std::none_of(rows[0].fields.begin(), rows[0].fields.end(),
-                   [](const Field& f) { return looksNumeric(f.text); })) {
+  const bool header = how.firstRow == FirstRow::detect
+                          ? std::none_of(rows[0].fields.begin(), rows[0].fields.end(),
+                                         [](const Field& f) { return looksNumeric(f.text); })
+                          : how.firstRow == FirstRow::header;
+  if (header) {
     for (const Field& f : rows[0].fields) table.names.push_back(f.text);
     table.headerLine = rows[0].line;
     first = 1;

@@ -35,9 +35,19 @@ struct GivenError {
 // for anything else, a negative amount or one beyond a single.
 bool parseGivenError(std::string_view text, GivenError& error, std::string& why);
 
+// What the first non-blank row is: found from it (a header when none of its
+// fields reads as a number), or told, for a header of names that read as
+// numbers (channels "1" and "2") or a first row of values that does not.
+enum class FirstRow {
+  detect,
+  header,
+  values,
+};
+
 struct CsvReading {
   char separator = 0;  // ',', ';' or '\t'; 0 finds it from the first row
   DecimalSign decimal = DecimalSign::detect;
+  FirstRow firstRow = FirstRow::detect;
   TextEncoding encoding = TextEncoding::detect;
   GivenError eX, eY;  // only for a table of two columns
 };
@@ -72,7 +82,8 @@ constexpr std::size_t csvByteLimit = 16 << 20;
 // the first non-blank row holds outside quotes (a comma when it holds none).
 // Fields may be quoted ("" is a quote inside); blanks around a field are
 // dropped; blank rows and rows of separators only are skipped. The first
-// non-blank row is a header when none of its fields reads as a number.
+// non-blank row is a header when none of its fields reads as a number,
+// unless `how.firstRow` says what it is.
 //
 // Values are read as the program reads a typed number (E or D exponents),
 // with the decimal sign found from the values themselves: one with a comma

@@ -20,6 +20,12 @@ bool readingOptions(const CommandLine& line, CsvImport& how, std::string& why) {
     why = _("--decimal-comma and --decimal-point say opposite things");
     return false;
   }
+  if (line.has("--header") && line.has("--no-header")) {
+    why = _("--header and --no-header say opposite things");
+    return false;
+  }
+  if (line.has("--header")) how.reading.firstRow = FirstRow::header;
+  if (line.has("--no-header")) how.reading.firstRow = FirstRow::values;
   if (line.has("--decimal-comma")) how.reading.decimal = DecimalSign::comma;
   if (line.has("--decimal-point")) how.reading.decimal = DecimalSign::point;
   if (line.has("--encoding") &&

@@ -32,7 +32,8 @@ constexpr const char* usageParts[] = {
     N_("usage: ajuste-batch COMMAND ARGUMENTS [OPTIONS]\n"
        "\n"
        "  import IN.csv OUT.dmn [--titles Y,X,G] [--sep ,|;|tab]\n"
-       "                        [--decimal-comma|--decimal-point] [--encoding E]\n"
+       "                        [--decimal-comma|--decimal-point] [--header|--no-header]\n"
+       "                        [--encoding E]\n"
        "                        [--ex E] [--ey E] [--ranges YMIN,YMAX,XMIN,XMAX] [--force]\n"
        "      A table of 2 columns (X, Y) or 4 (X, eX, Y, eY) as a data file that the\n"
        "      program loads. The separator (comma, semicolon or tab), the decimal\n"
@@ -42,12 +43,14 @@ constexpr const char* usageParts[] = {
        "      found from the file unless given; a file they leave in doubt is refused\n"
        "      saying which option settles it. A first row of names gives the titles\n"
        "      of the X and Y axes unless --titles gives them (an empty one stays as\n"
-       "      the file or \".\" has it). --ex and --ey give every point of a table of\n"
-       "      two columns the error E: a constant (0.05) or a share of each value\n"
-       "      (2%). The ranges take in every point with its error rectangle and 0,\n"
-       "      the upper ends rounded up to 1, 2 or 5 times a power of ten; values\n"
-       "      far from 0 on one side (years, pressures in Pa) get ends close round\n"
-       "      them instead. IN is a file or - (standard input), of at most 16 MiB.\n"),
+       "      the file or \".\" has it); it is a header when none of its fields reads\n"
+       "      as a number, unless --header or --no-header says what it is. --ex and\n"
+       "      --ey give every point of a table of two columns the error E: a constant\n"
+       "      (0.05) or a share of each value (2%). The ranges take in every point\n"
+       "      with its error rectangle and 0, the upper ends rounded up to 1, 2 or 5\n"
+       "      times a power of ten; values far from 0 on one side (years, pressures\n"
+       "      in Pa) get ends close round them instead. IN is a file or - (standard\n"
+       "      input), of at most 16 MiB.\n"),
     N_("  export IN.dmn OUT.csv|- [--decimal-comma] [--force]\n"
        "      The table as CSV under a header of the X title, eX, the Y title and eY,\n"
        "      each value in plain decimal with the digits that read back the same\n"
@@ -117,7 +120,7 @@ const CommandShape commandShapes[] = {
      importCommand,
      2,
      2,
-     {"--decimal-comma", "--decimal-point", "--force"},
+     {"--decimal-comma", "--decimal-point", "--header", "--no-header", "--force"},
      {"--titles", "--sep", "--ranges", "--encoding", "--ex", "--ey"}},
     {"export", exportCommand, 2, 2, {"--decimal-comma", "--force"}, {}},
     {"fit", fitCommand, 1, SIZE_MAX, {"--stats", "--decimal-comma"}, {}},

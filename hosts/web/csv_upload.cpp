@@ -71,6 +71,9 @@ std::string readCsvUpload(std::string_view bytes, const CsvUploadOptions& option
   how.reading.decimal = options.decimal == 1   ? DecimalSign::point
                         : options.decimal == 2 ? DecimalSign::comma
                                                : DecimalSign::detect;
+  how.reading.firstRow = options.firstRow == 1   ? FirstRow::header
+                         : options.firstRow == 2 ? FirstRow::values
+                                                 : FirstRow::detect;
   how.titles = options.titles;
   std::string why;
   for (const auto& [text, error, what] :

@@ -8,6 +8,7 @@
 struct CsvUploadOptions {
   char separator = 0;  // ',', ';', '\t'; 0: found from the table
   int decimal = 0;     // 0: found from the values, 1: point, 2: comma
+  int firstRow = 0;    // 0: found from it, 1: a header, 2: values
   std::string titles;  // "Y,X,G" in UTF-8, any of them empty; empty: from the header
   // The error of every X and every Y of a table of two columns, as import's
   // --ex and --ey take it ("0.05", "2%"); empty: none.

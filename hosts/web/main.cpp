@@ -370,12 +370,13 @@ EMSCRIPTEN_KEEPALIVE int web_pointsUnsaved() { return isSet(dataSet.pointsUnsave
 // reading as JSON; the data file it makes stays for web_csvDataFile().
 
 EMSCRIPTEN_KEEPALIVE const char* web_csvRead(const char* bytes, int length, int separator,
-                                             int decimal, const char* utf8Titles, const char* eX,
-                                             const char* eY) {
+                                             int decimal, int firstRow, const char* utf8Titles,
+                                             const char* eX, const char* eY) {
   static std::string reading;
   CsvUploadOptions options;
   options.separator = static_cast<char>(separator);
   options.decimal = decimal;
+  options.firstRow = firstRow;
   options.titles = utf8Titles;
   options.eX = eX;
   options.eY = eY;

@@ -42,12 +42,13 @@
 
   // The importer's reading of `bytes` with the options (csv_upload.h), and
   // the data file it made.
-  function readTable(bytes, separator, decimal, titles, eX, eY) {
+  function readTable(bytes, separator, decimal, firstRow, titles, eX, eY) {
     var at = Module._malloc(Math.max(bytes.length, 1));
     HEAPU8.set(bytes, at);
     var texts = [titles, eX, eY].map(page.newString);
     var reading = JSON.parse(UTF8ToString(
-        Module._web_csvRead(at, bytes.length, separator, decimal, texts[0], texts[1], texts[2])));
+        Module._web_csvRead(at, bytes.length, separator, decimal, firstRow, texts[0], texts[1],
+                            texts[2])));
     texts.forEach(function(text) { Module._free(text); });
     Module._free(at);
     if (reading.ok) {
@@ -76,6 +77,7 @@
     $('csv-file').textContent = original + ' \u2192 ' + name;
     $('csv-separator').value = '0';
     $('csv-decimal').value = '0';
+    $('csv-first').value = '0';
     titleFields.forEach(function(field) { field.value = ''; });
     $('csv-ex').value = $('csv-ey').value = '';
     $('csv-ex').oninput = $('csv-ey').oninput = read;
@@ -85,7 +87,7 @@
         reading = {ok: false, refusal: ajusteLanguage.text('un título no puede llevar comas')};
       } else {
         reading = readTable(bytes, Number($('csv-separator').value), Number($('csv-decimal').value),
-                            titlesTyped ? titles.join(',') : '', $('csv-ex').value.trim(),
+                            Number($('csv-first').value), titlesTyped ? titles.join(',') : '', $('csv-ex').value.trim(),
                             $('csv-ey').value.trim());
       }
       // Errors for every point, where the table has no columns of its own.
@@ -97,7 +99,7 @@
         reading.titles.forEach(function(title, i) { titleFields[i].value = title === '.' ? '' : title; });
       }
     }
-    $('csv-separator').onchange = $('csv-decimal').onchange = read;
+    $('csv-separator').onchange = $('csv-decimal').onchange = $('csv-first').onchange = read;
     titleFields.forEach(function(field) {
       field.oninput = function() {
         titlesTyped = true;

@@ -67,6 +67,38 @@ TEST(CsvTable, HeaderNamesAndFourColumns) {
   EXPECT_EQ(table.points[1][3], 0.3f);
 }
 
+// The first row told apart from the values: found from it, or as told.
+TEST(CsvTable, FirstRowFoundOrTold) {
+  const struct {
+    const char* bytes;
+    FirstRow firstRow;
+    int headerLine;  // -1: refused
+    std::size_t points;
+    const char* problem;
+  } cases[] = {
+      {"canal;canal\n1;2\n3;4\n", FirstRow::detect, 1, 2, ""},
+      {"1;2\n3;4\n", FirstRow::detect, 0, 2, ""},
+      // Channels named by number: only a header when told.
+      {"\n1;2\n3;4\n5;6\n", FirstRow::header, 2, 2, ""},
+      {"X;Y\n1;2\n", FirstRow::values, -1, 0, "line 1: \"X\" is not a number"},
+      {"1;2\n", FirstRow::header, -1, 0, "the file holds no rows of values"},
+  };
+  for (const auto& c : cases) {
+    CsvReading how;
+    how.firstRow = c.firstRow;
+    CsvTable table;
+    std::string problem;
+    const bool read = readCsvTable(c.bytes, how, table, problem);
+    EXPECT_EQ(read, c.headerLine >= 0) << c.bytes << problem;
+    if (!read) {
+      EXPECT_EQ(problem, c.problem) << c.bytes;
+      continue;
+    }
+    EXPECT_EQ(table.headerLine, c.headerLine) << c.bytes;
+    EXPECT_EQ(table.points.size(), c.points) << c.bytes;
+  }
+}
+
 TEST(CsvTable, GivenSeparatorAndDecimalCommaWin) {
   CsvTable table;
   std::string problem;

@@ -862,6 +862,25 @@ async function csvUpload(browser, url) {
     const titled = await page.evaluate(() => new TextDecoder('latin1').decode(FS.readFile(ajusteFolder.path + '/otra.dmn')));
     if (!titled.split('\r\n')[1].endsWith('Ley de Ohm')) problems.push(`the graph title typed is not in otra.dmn: ${titled.split('\r\n')[1]}`);
     if ((await screenText(page)).includes('Ley de Ohm')) problems.push('keys typed into the dialog reached the program');
+    // Channels named by number: data as found, a header once told, as
+    // import --header reads them.
+    const channels = path.join(dir, 'canales.csv');
+    fs.writeFileSync(channels, '1;2\n0,5;1,25\n1;2,5\n');
+    await (await page.$('#upload')).uploadFile(channels);
+    await page.waitForSelector('#csv[open]', {timeout: 10000});
+    const found = () => page.$eval('#csv-found', f => f.textContent);
+    if (!(await found()).startsWith('3 puntos') || !(await found()).includes('sin cabecera'))
+      problems.push(`canales.csv as found: "${await found()}"`);
+    await page.select('#csv-first', '1');
+    if (!(await found()).startsWith('2 puntos') || !(await found()).includes('cabecera en la línea 1 (1, 2)'))
+      problems.push(`canales.csv with a header: "${await found()}"`);
+    await page.click('#csv-keep');
+    await waitListed(page, 'canales.dmn');
+    const byBatch = path.join(dir, 'canales-batch.dmn');
+    spawnSync(batch, ['import', channels, byBatch, '--header']);
+    const kept = Buffer.from(await page.evaluate(() => Array.from(FS.readFile(ajusteFolder.path + '/canales.dmn'))));
+    if (!fs.existsSync(byBatch) || !kept.equals(fs.readFileSync(byBatch)))
+      problems.push('canales.dmn differs from ajuste-batch import --header\'s');
     await page.close();
   });
 }
