@@ -240,8 +240,14 @@ async function fromFolder(browser) {
     await waitForScreen(page, 'Vostrelan');
     if (!(await listed(page)).includes('dos.dmn')) problems.push(`after the reload the folder lists "${await listed(page)}"`);
     for (const url of fetched) if (!url.startsWith('file:') && !url.startsWith('data:')) problems.push(`fetched ${url}`);
+    // The help link opens the guide itself: a folder's address opened from
+    // a file shows a listing of its files.
     const help = await page.$eval('#help', a => a.href);
-    if (!fs.existsSync(new URL(help).pathname.replace(/\/?$/, '/index.html'))) problems.push(`the guide ${help} is not in the folder`);
+    const guide = await browser.newPage();
+    await guide.goto(help);
+    const heading = await guide.$eval('h1', h => h.textContent).catch(() => null);
+    if (!heading || !heading.includes('AJUSTE')) problems.push(`the help link ${help} shows no guide`);
+    await guide.close();
     await page.close();
   });
 }
