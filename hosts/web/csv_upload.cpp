@@ -6,6 +6,7 @@
 #include "files/data_file.h"
 #include "hosts/batch/csv_import.h"
 #include "hosts/batch/csv_table.h"
+#include "hosts/common/messages.h"
 #include "platform/cp437.h"
 #include "platform/errors.h"
 #include "platform/files.h"
@@ -80,7 +81,7 @@ std::string readCsvUpload(std::string_view bytes, const CsvUploadOptions& option
        {std::tuple{&options.eX, &how.reading.eX, "eX"}, {&options.eY, &how.reading.eY, "eY"}})
     if (!text->empty() && !parseGivenError(*text, *error, why))
       return refused(std::string(what) + ": " + why);
-  if (bytes.size() > csvByteLimit) return refused("too large for a table of 100 points");
+  if (bytes.size() > csvByteLimit) return refused(_("too large for a table of 100 points"));
   CsvTable table;
   if (!readCsvTable(bytes, how.reading, table, why)) return refused(why);
   DataSet data;
