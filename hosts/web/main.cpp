@@ -42,7 +42,6 @@
 #include "hosts/common/pointer_arrow.h"
 #include "hosts/common/script.h"
 #include "hosts/common/script_player.h"
-#include "hosts/web/csv_upload.h"
 #include "hosts/web/html_print_backend.h"
 #include "hosts/web/kept_points.h"
 #include "hosts/web/key_event.h"
@@ -287,9 +286,6 @@ bool loadScript(const char* path) {
   return true;
 }
 
-// The data file the last CSV upload made (web_csvRead).
-std::string csvDataFile;
-
 }  // namespace
 
 // --- called by the page ---
@@ -347,28 +343,6 @@ EMSCRIPTEN_KEEPALIVE void web_typeText(const char* utf8) {
 // Whether points were typed or corrected since the last save or load: the
 // page then asks before it is left.
 EMSCRIPTEN_KEEPALIVE int web_pointsUnsaved() { return isSet(dataSet.pointsUnsaved); }
-
-// An uploaded CSV table read with the dialog's options (csv_upload.h): the
-// reading as JSON; the data file it makes stays for web_csvDataFile().
-
-EMSCRIPTEN_KEEPALIVE const char* web_csvRead(const char* bytes, int length, int separator,
-                                             int decimal, int firstRow, const char* utf8Titles,
-                                             const char* eX, const char* eY) {
-  static std::string reading;
-  CsvUploadOptions options;
-  options.separator = static_cast<char>(separator);
-  options.decimal = decimal;
-  options.firstRow = firstRow;
-  options.titles = utf8Titles;
-  options.eX = eX;
-  options.eY = eY;
-  reading = readCsvUpload(std::string_view(bytes, static_cast<std::size_t>(length)), options,
-                          csvDataFile);
-  return reading.c_str();
-}
-
-EMSCRIPTEN_KEEPALIVE const char* web_csvDataFile() { return csvDataFile.data(); }
-EMSCRIPTEN_KEEPALIVE int web_csvDataFileSize() { return static_cast<int>(csvDataFile.size()); }
 
 // The name an uploaded file takes in the folder (upload_name.h), UTF-8.
 EMSCRIPTEN_KEEPALIVE const char* web_dataFileNameFor(const char* utf8Stem) {

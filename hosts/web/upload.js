@@ -40,20 +40,44 @@
 
   // --- a CSV table ---
 
+  // The importer, a module of its own (ajuste-csv.js, csv_module.cpp) that is
+  // fetched the first time a table is uploaded; resolves to it.
+  var importer = null;
+  function loadImporter() {
+    if (!importer) {
+      importer = new Promise(function(resolve, reject) {
+        var script = document.createElement('script');
+        script.src = 'ajuste-csv.js';
+        script.onload = function() { ajusteCsvModule().then(resolve, reject); };
+        script.onerror = function() { reject(new Error('ajuste-csv.js')); };
+        document.head.appendChild(script);
+      });
+      importer.catch(function() { importer = null; });  // tried again at the next upload
+    }
+    return importer;
+  }
+
+  function newString(csv, text) {
+    var bytes = csv.lengthBytesUTF8(text) + 1;
+    var at = csv._malloc(bytes);
+    csv.stringToUTF8(text, at, bytes);
+    return at;
+  }
+
   // The importer's reading of `bytes` with the options (csv_upload.h), and
   // the data file it made.
-  function readTable(bytes, separator, decimal, firstRow, titles, eX, eY) {
-    var at = Module._malloc(Math.max(bytes.length, 1));
-    HEAPU8.set(bytes, at);
-    var texts = [titles, eX, eY].map(page.newString);
-    var reading = JSON.parse(UTF8ToString(
-        Module._web_csvRead(at, bytes.length, separator, decimal, firstRow, texts[0], texts[1],
-                            texts[2])));
-    texts.forEach(function(text) { Module._free(text); });
-    Module._free(at);
+  function readTable(csv, bytes, separator, decimal, firstRow, titles, eX, eY) {
+    var at = csv._malloc(Math.max(bytes.length, 1));
+    csv.HEAPU8.set(bytes, at);
+    var texts = [titles, eX, eY].map(function(text) { return newString(csv, text); });
+    var reading = JSON.parse(csv.UTF8ToString(
+        csv._web_csvRead(at, bytes.length, separator, decimal, firstRow, texts[0], texts[1],
+                         texts[2])));
+    texts.forEach(function(text) { csv._free(text); });
+    csv._free(at);
     if (reading.ok) {
-      var file = Module._web_csvDataFile();
-      reading.dataFile = HEAPU8.slice(file, file + Module._web_csvDataFileSize());
+      var file = csv._web_csvDataFile();
+      reading.dataFile = csv.HEAPU8.slice(file, file + csv._web_csvDataFileSize());
     }
     return reading;
   }
@@ -71,7 +95,7 @@
 
   // The dialog: the reading shown, the options changed and read again, until
   // the table is taken or left. Resolves to what the panel says.
-  function tableDialog(original, name, bytes) {
+  function tableDialog(csv, original, name, bytes) {
     var dialog = $('csv'), titleFields = [$('csv-y'), $('csv-x'), $('csv-g')];
     var titlesTyped = false, reading = null;
     $('csv-file').textContent = original + ' \u2192 ' + name;
@@ -86,8 +110,9 @@
       if (titlesTyped && titles.some(function(t) { return t.indexOf(',') >= 0; })) {
         reading = {ok: false, refusal: ajusteLanguage.text('un título no puede llevar comas')};
       } else {
-        reading = readTable(bytes, Number($('csv-separator').value), Number($('csv-decimal').value),
-                            Number($('csv-first').value), titlesTyped ? titles.join(',') : '', $('csv-ex').value.trim(),
+        reading = readTable(csv, bytes, Number($('csv-separator').value),
+                            Number($('csv-decimal').value), Number($('csv-first').value),
+                            titlesTyped ? titles.join(',') : '', $('csv-ex').value.trim(),
                             $('csv-ey').value.trim());
       }
       // Errors for every point, where the table has no columns of its own.
@@ -131,7 +156,9 @@
     if (!name) return Promise.resolve(ajusteLanguage.text('{0}: el programa no puede abrir ese nombre.', original));
     return file.arrayBuffer().then(function(buffer) {
       var bytes = new Uint8Array(buffer);
-      return table ? tableDialog(original, name, bytes) : keep(original, name, bytes);
+      if (!table) return keep(original, name, bytes);
+      return loadImporter().then(function(csv) { return tableDialog(csv, original, name, bytes); },
+                                 function() { return original + ': no se pudo cargar el lector de tablas.'; });
     });
   }
 

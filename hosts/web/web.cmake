@@ -11,9 +11,8 @@ list(FILTER WEB_PLATFORM_SOURCES EXCLUDE REGEX "_windows\\.cpp$")
 file(GLOB WEB_PROGRAM_SOURCES CONFIGURE_DEPENDS flow/*.cpp table/*.cpp fit/*.cpp graph/*.cpp files/*.cpp printing/*.cpp)
 file(GLOB WEB_HOST_SOURCES CONFIGURE_DEPENDS hosts/web/*.cpp hosts/common/*.cpp)
 list(FILTER WEB_HOST_SOURCES EXCLUDE REGEX "_windows\\.cpp$")
-# The batch tool's CSV importer, which the page's upload uses as it stands.
-list(APPEND WEB_HOST_SOURCES hosts/batch/csv_import.cpp hosts/batch/csv_table.cpp
-  hosts/batch/data_file_titles.cpp hosts/batch/text_encoding.cpp)
+# The CSV upload is a module of its own, fetched when a table is uploaded.
+list(FILTER WEB_HOST_SOURCES EXCLUDE REGEX "/hosts/web/csv_[a-z_]*\\.cpp$")
 
 include_directories(${CMAKE_SOURCE_DIR})
 set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
@@ -59,7 +58,7 @@ pre_js(web_file_pre_js ${web_page_scripts})
 # Functions that never wait for input nor for the folder's sync, yet that
 # Asyncify would make resumable because they call through pointers or may
 # throw: the C and C++ libraries' text, stream and string code, and the
-# platform's conversions of text, numbers and names, the CSV importer's core
+# platform's conversions of text, numbers and names
 # (they only compute).
 # Left as they are, they keep the download small. The program waits only in
 # the key poll, the line input and the renames that wait for the folder to be
@@ -75,7 +74,7 @@ set(web_never_waiting
   pc::numberString* pc::printedNumber* pc::parseNumberItem* pc::splitInputItems*
   pc::hiddenName* pc::hostFileName* pc::nameAsStored* pc::pathInFolder* pc::layOutTextJob*
   parseScript* web_paste web_screenText
-  readCsvTable* importCsv* dataFileTitle* decodeText* pasteCutNotice*)
+  pasteCutNotice*)
 list(JOIN web_never_waiting "','" web_never_waiting)
 set(web_link_options
   -fexceptions
@@ -104,3 +103,23 @@ target_link_options(ajuste-web-file PRIVATE ${web_link_options} -sSINGLE_FILE=1 
 set_property(TARGET ajuste-web-file APPEND PROPERTY LINK_DEPENDS ${web_dir}/library.js ${web_page_scripts})
 add_dependencies(ajuste-web ajuste-web-catalogues)
 add_dependencies(ajuste-web-file ajuste-web-catalogues)
+
+# The CSV upload (upload.js): the batch tool's importer as it stands and the
+# program's data file writer, a module fetched only when a table is uploaded,
+# so that opening the page does not carry it. The writer and what it needs come
+# from the page's own objects, as an archive the linker takes only what is
+# used from; the module's script holds its code (-sSINGLE_FILE), so the same
+# file serves the page that runs from a folder.
+add_library(ajuste-web-parts STATIC
+  $<FILTER:$<TARGET_OBJECTS:ajuste-web-objects>,EXCLUDE,/main\\.cpp\\.o$>)
+add_executable(ajuste-web-csv hosts/web/csv_module.cpp hosts/web/csv_upload.cpp
+  hosts/batch/csv_import.cpp hosts/batch/csv_table.cpp hosts/batch/data_file_titles.cpp
+  hosts/batch/text_encoding.cpp)
+target_compile_options(ajuste-web-csv PRIVATE -fexceptions)
+target_link_libraries(ajuste-web-csv PRIVATE ajuste-web-parts)
+set_target_properties(ajuste-web-csv PROPERTIES OUTPUT_NAME ajuste-csv SUFFIX ".js")
+target_link_options(ajuste-web-csv PRIVATE -fexceptions -Oz -sMALLOC=emmalloc
+  -sMODULARIZE=1 -sEXPORT_NAME=ajusteCsvModule -sALLOW_MEMORY_GROWTH -sSINGLE_FILE=1
+  -sEXPORTED_FUNCTIONS=['_web_csvRead','_web_csvDataFile','_web_csvDataFileSize','_malloc','_free']
+  -sEXPORTED_RUNTIME_METHODS=['UTF8ToString','stringToUTF8','lengthBytesUTF8']
+  -sENVIRONMENT=web)

@@ -274,7 +274,7 @@ async function screenShape(browser, url) {
     });
     // The site's own files and nothing else, from nowhere else: the page, the
     // program, its manifest and icon, its service worker.
-    const site = ['', 'ajuste.js', 'ajuste.wasm', 'manifest.webmanifest', 'iconos/ajuste-192.png', 'sw.js']
+    const site = ['', 'ajuste.js', 'ajuste.wasm', 'ajuste-csv.js', 'manifest.webmanifest', 'iconos/ajuste-192.png', 'sw.js']
                      .map(f => url + f);
     for (const request of page.requests)
       if (!site.includes(request) && !request.startsWith('data:')) problems.push(`the page fetched ${request}`);

@@ -1,0 +1,40 @@
+// The page's CSV importer as a module of its own (ajuste-csv.js), fetched
+// only when a table is uploaded: the batch tool's importer and the program's
+// data file writer, with the calls the upload dialog makes (upload.js).
+#include <emscripten.h>
+
+#include <string>
+#include <string_view>
+
+#include "hosts/web/csv_upload.h"
+
+namespace {
+
+// The data file the last reading made (web_csvRead).
+std::string csvDataFile;
+
+}  // namespace
+
+extern "C" {
+
+// An uploaded CSV table read with the dialog's options (csv_upload.h): the
+// reading as JSON; the data file it makes stays for web_csvDataFile().
+EMSCRIPTEN_KEEPALIVE const char* web_csvRead(const char* bytes, int length, int separator,
+                                             int decimal, int firstRow, const char* utf8Titles,
+                                             const char* eX, const char* eY) {
+  static std::string reading;
+  CsvUploadOptions options;
+  options.separator = static_cast<char>(separator);
+  options.decimal = decimal;
+  options.firstRow = firstRow;
+  options.titles = utf8Titles;
+  options.eX = eX;
+  options.eY = eY;
+  reading = readCsvUpload(std::string_view(bytes, static_cast<std::size_t>(length)), options,
+                          csvDataFile);
+  return reading.c_str();
+}
+
+EMSCRIPTEN_KEEPALIVE const char* web_csvDataFile() { return csvDataFile.data(); }
+EMSCRIPTEN_KEEPALIVE int web_csvDataFileSize() { return static_cast<int>(csvDataFile.size()); }
+}
