@@ -55,10 +55,21 @@
 
   page.showPointerDrawn = function(shown) { $('screen').classList.toggle('pointer-drawn', shown); };
 
+  // The first moment a key reaches the program: it waits for input, and the
+  // page gives it input (its folder is this tab's).
+  function markFirstPoll() {
+    if (page.times.firstPoll === undefined && page.takesInput()) page.times.firstPoll = performance.now();
+  }
+
+  // The page starts giving input: the program may be waiting already.
+  page.inputOpened = function() {
+    if (waiter) markFirstPoll();
+  };
+
   // Sleeps for at most `ms` (counted while the tab is shown), until input
   // for the program arrives (a key only when `keysOnly`).
   page.waitForInput = function(ms, keysOnly, wakeUp) {
-    if (page.times.firstPoll === undefined) page.times.firstPoll = performance.now();
+    markFirstPoll();
     var done = false, timer = null;
     function finish() {
       if (done) return;

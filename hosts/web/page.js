@@ -255,9 +255,12 @@ var ajustePage = (function() {
 
   Module.noInitialRun = stepMode;
   Module.arguments = ['--dir', ajusteFolder.path];
+  // The program starts at once, its folder still empty: it draws its title
+  // page, which reads no file, while the folder is read from the browser's
+  // storage. No input reaches it before the folder is this tab's (`running`),
+  // and it touches no file before a key.
   Module.preRun = [function() {
     if (stepMode) return;
-    addRunDependency('carpeta');
     ajusteFolder.onChanged = refreshFiles;
     ajusteFolder.onStoreFailed = function(name, quota) {
       say(quota ? ajusteLanguage.text('{0}: no cabe en el almacenamiento del navegador.', name)
@@ -269,7 +272,7 @@ var ajustePage = (function() {
         folderReady = true;
         running = true;
         refreshFiles();
-        removeRunDependency('carpeta');
+        page.inputOpened();
       }
       if (state === 'unkept')
         page.sayLasting(
