@@ -58,8 +58,7 @@ pre_js(web_file_pre_js ${web_page_scripts})
 # Functions that never wait for input nor for the folder's sync, yet that
 # Asyncify would make resumable because they call through pointers or may
 # throw: the C and C++ libraries' text, stream and string code, and the
-# platform's conversions of text, numbers and names
-# (they only compute).
+# platform's conversions of text, numbers and names (they only compute).
 # Left as they are, they keep the download small. The program waits only in
 # the key poll, the line input and the renames that wait for the folder to be
 # stored (library.js): none of those, nor anything that calls them, is on this
