@@ -88,18 +88,18 @@ set(web_link_options
   -sEXPORTED_FUNCTIONS=['_main','_malloc','_free']
   -sEXPORTED_RUNTIME_METHODS=['callMain','FS','UTF8ToString','stringToUTF8','lengthBytesUTF8']
   -sENVIRONMENT=web
-  --js-library ${web_dir}/library.js)
+  "SHELL:--js-library ${web_dir}/library.js" "SHELL:--js-library ${web_dir}/translation.js")
 
 add_executable(ajuste-web $<TARGET_OBJECTS:ajuste-web-objects>)
 set_target_properties(ajuste-web PROPERTIES OUTPUT_NAME ajuste SUFFIX ".js")
 target_link_options(ajuste-web PRIVATE ${web_link_options} ${web_served_pre_js})
-set_property(TARGET ajuste-web APPEND PROPERTY LINK_DEPENDS ${web_dir}/library.js ${web_served_scripts})
+set_property(TARGET ajuste-web APPEND PROPERTY LINK_DEPENDS ${web_dir}/library.js ${web_dir}/translation.js ${web_served_scripts})
 
 add_executable(ajuste-web-file $<TARGET_OBJECTS:ajuste-web-objects>)
 set_target_properties(ajuste-web-file PROPERTIES OUTPUT_NAME ajuste SUFFIX ".js"
                       RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/ajuste-file)
 target_link_options(ajuste-web-file PRIVATE ${web_link_options} -sSINGLE_FILE=1 ${web_file_pre_js})
-set_property(TARGET ajuste-web-file APPEND PROPERTY LINK_DEPENDS ${web_dir}/library.js ${web_page_scripts})
+set_property(TARGET ajuste-web-file APPEND PROPERTY LINK_DEPENDS ${web_dir}/library.js ${web_dir}/translation.js ${web_page_scripts})
 add_dependencies(ajuste-web ajuste-web-catalogues)
 add_dependencies(ajuste-web-file ajuste-web-catalogues)
 
@@ -121,4 +121,5 @@ target_link_options(ajuste-web-csv PRIVATE -fexceptions -Oz -sMALLOC=emmalloc
   -sMODULARIZE=1 -sEXPORT_NAME=ajusteCsvModule -sALLOW_MEMORY_GROWTH -sSINGLE_FILE=1
   -sEXPORTED_FUNCTIONS=['_web_csvRead','_web_csvDataFile','_web_csvDataFileSize','_malloc','_free']
   -sEXPORTED_RUNTIME_METHODS=['UTF8ToString','stringToUTF8','lengthBytesUTF8']
-  -sENVIRONMENT=web)
+  -sENVIRONMENT=web "SHELL:--js-library ${web_dir}/translation.js")
+set_property(TARGET ajuste-web-csv APPEND PROPERTY LINK_DEPENDS ${web_dir}/translation.js)
