@@ -78,6 +78,7 @@ var ajusteLanguage = (function() {
     'Para pegar: Ctrl+V, o mantenga el dedo sobre la imagen y elija Pegar.':
         'To paste: Ctrl+V, or hold a finger on the picture and choose Paste.',
     '{0}: no se ha subido.': '{0}: not uploaded.',
+    '{0}: no se pudo cargar el lector de tablas.': '{0}: the table reader could not be loaded.',
     '{0} subido.': '{0} uploaded.',
     '{0} subido como {1}.': '{0} uploaded as {1}.',
     '{0} subido como {1} (el programa no abre ese nombre).':

@@ -158,7 +158,9 @@
       var bytes = new Uint8Array(buffer);
       if (!table) return keep(original, name, bytes);
       return loadImporter().then(function(csv) { return tableDialog(csv, original, name, bytes); },
-                                 function() { return original + ': no se pudo cargar el lector de tablas.'; });
+                                 function() {
+                                   return ajusteLanguage.text('{0}: no se pudo cargar el lector de tablas.', original);
+                                 });
     });
   }
 
