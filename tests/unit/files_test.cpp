@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <cstdio>
 #include <fstream>
 #include <string>
 
@@ -218,6 +219,50 @@ TEST_F(FilesTest, NoTemporaryOutlivesItsProcess) {
   pc::openForWriting("datos.dmn");
   pc::closeFile();
   EXPECT_EQ(others(), alive + " ");
+}
+
+#ifdef _WIN32
+// A run of this program that runs no test; suspended, it runs until ended.
+// Its handle stays open, so that its id goes to no other process meanwhile.
+PROCESS_INFORMATION startIdleRun(bool suspended) {
+  wchar_t self[MAX_PATH];
+  GetModuleFileNameW(nullptr, self, MAX_PATH);
+  std::wstring command = L"\"" + std::wstring(self) + L"\" --gtest_filter=-*";
+  STARTUPINFOW startup{};
+  startup.cb = sizeof startup;
+  PROCESS_INFORMATION run{};
+  if (!CreateProcessW(self, command.data(), nullptr, nullptr, FALSE,
+                      suspended ? CREATE_SUSPENDED : 0, nullptr, nullptr, &startup, &run))
+    return {};
+  if (!suspended) WaitForSingleObject(run.hProcess, INFINITE);
+  return run;
+}
+#endif
+
+// Windows has no fork to kill a writer with (the test above): there a
+// temporary is named after a process that has ended and one that still runs.
+TEST_F(FilesTest, OnWindowsATemporaryGoesOnceItsProcessHasEnded) {
+#ifndef _WIN32
+  GTEST_SKIP() << "NoTemporaryOutlivesItsProcess kills a writer instead";
+#else
+  const PROCESS_INFORMATION ended = startIdleRun(false);
+  const PROCESS_INFORMATION running = startIdleRun(true);
+  ASSERT_NE(ended.hProcess, nullptr);
+  ASSERT_NE(running.hProcess, nullptr);
+  const std::string dead = ".ajuste-" + std::to_string(ended.dwProcessId) + "-Ab12Cd";
+  const std::string alive = ".ajuste-" + std::to_string(running.dwProcessId) + "-Ab12Cd";
+  std::ofstream(dead) << "x";
+  std::ofstream(alive) << "x";
+  pc::openForWriting("datos.dmn");
+  pc::closeFile();
+  EXPECT_EQ(others(), alive + " ");
+  TerminateProcess(running.hProcess, 0);
+  for (const PROCESS_INFORMATION& run : {ended, running}) {
+    CloseHandle(run.hThread);
+    CloseHandle(run.hProcess);
+  }
+  std::remove(alive.c_str());
+#endif
 }
 
 }  // namespace
