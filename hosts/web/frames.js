@@ -1,8 +1,7 @@
 // The picture on the canvas and the program's waits for input. The program
 // sleeps between its requests for input: a key poll wakes after a frame, or
-// after a second once the screen has settled (main.cpp), a line input after a
-// second; input wakes it at once. The line cursor blinks by itself, a CSS
-// animation of an element over the picture, so blinking wakes nothing. While the tab is hidden nothing is
+// after a second once the screen has settled (main.cpp), a line input when its
+// cursor blinks; input wakes it at once. While the tab is hidden nothing is
 // drawn and no timer runs: the program sleeps until the tab is shown again or
 // input comes.
 'use strict';
@@ -38,19 +37,6 @@
       part.set(rgba.subarray(from, from + width * 4), row * width * 4);
     }
     draw('overlay', new ImageData(part, width, height), x, y);
-  };
-
-  // The line cursor's bar at screen pixel (x, y), placed in shares of the
-  // picture so that it scales with it.
-  page.showCursor = function(shown, x, y, width, height, rgb) {
-    var bar = $('cursor');
-    bar.hidden = !shown;
-    if (!shown) return;
-    bar.style.left = (100 * x / WIDTH) + '%';
-    bar.style.top = (100 * y / HEIGHT) + '%';
-    bar.style.width = (100 * width / WIDTH) + '%';
-    bar.style.height = (100 * height / HEIGHT) + '%';
-    bar.style.background = '#' + (0x1000000 + rgb).toString(16).slice(1);
   };
 
   page.showPointerDrawn = function(shown) { $('screen').classList.toggle('pointer-drawn', shown); };

@@ -7,9 +7,6 @@ mergeInto(LibraryManager.library, {
   ajusteOverlay: function(rgba, x, y, width, height) {
     ajustePage.showOverlay(HEAPU8.subarray(rgba, rgba + 640 * 350 * 4), x, y, width, height);
   },
-  ajusteCursor: function(shown, x, y, width, height, rgb) {
-    ajustePage.showCursor(shown != 0, x, y, width, height, rgb >>> 0);
-  },
   ajustePointerDrawn: function(shown) {
     ajustePage.showPointerDrawn(shown != 0);
   },

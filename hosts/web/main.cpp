@@ -20,8 +20,7 @@
 //   [ ] close      the page's own (the browser closes the tab); the points typed
 //                  are kept as they change instead (kept_points.h)
 //   [x] picture    screenPixels + displayColour onto the canvas (ajustePicture)
-//   [x] overlay    the arrow drawn over it (ajusteOverlay); the line cursor's
-//                  bar an element of the page's over it (ajusteCursor)
+//   [x] overlay    the arrow and the line cursor drawn over it (ajusteOverlay)
 //   [x] documents  ajustePrinted: the browser's print dialog; printNotice
 //   [x] notices    ajusteNotice: the page's status line
 //   [x] logs       step mode: commands.log and printer.prn in the folder
@@ -72,11 +71,16 @@ constexpr std::size_t pixelCount = static_cast<std::size_t>(pc::screenWidth) * p
 std::vector<std::uint8_t> picture(pixelCount * 4), overlay(pixelCount * 4);
 std::uint64_t shownGeneration = ~0ull;
 pc::PointerView shownPointer{false, -1, -1};
-// The line cursor's bar as the page shows it: the page blinks it by itself
-// (a CSS animation), so the program is told only when it moves.
-CursorBar shownBar{0, 0, 0};
-bool barShown = false;
-std::uint32_t shownBarColour = 0;
+pc::TextCursor shownCursor{false, 0, 0, true};
+bool cursorOn = true;
+double lastBlink = 0;
+// The line cursor blinks while someone types; after this long without a key
+// it stays lit, as the desktop's own text fields do, so that a page left
+// waiting at a line input draws nothing.
+constexpr double steadyCursorAfterMs = 10000;
+double lastKeyAt = 0;
+
+bool cursorBlinking() { return emscripten_get_now() - lastKeyAt < steadyCursorAfterMs; }
 // Something reached the program since it last asked for input.
 bool delivered = false;
 // The screen as the last key poll left it, to tell a poll that changed nothing.
@@ -100,8 +104,8 @@ Box onScreen(const Box& box) {
           std::min(box.bottom, pc::screenHeight)};
 }
 
-// Where the overlay holds the arrow.
-Box drawnArrow;
+// Where the overlay holds something: the line cursor's bar and the arrow.
+Box drawnBar, drawnArrow;
 
 void putPixel(std::vector<std::uint8_t>& rgba, int x, int y, std::uint32_t rgb) {
   if (x < 0 || y < 0 || x >= pc::screenWidth || y >= pc::screenHeight) return;
@@ -121,12 +125,19 @@ void clearBox(const Box& box) {
   }
 }
 
-// Draws the arrow afresh; returns the part of the overlay that changed, so
-// that only it is handed to the page.
-Box drawOverlay(const pc::PointerView& pointer) {
-  const Box changed = drawnArrow;
+// Draws the bar and the arrow afresh; returns the part of the overlay that
+// changed, so that only it is handed to the page.
+Box drawOverlay(const pc::PointerView& pointer, const pc::TextCursor& cursor) {
+  Box changed = unite(drawnBar, drawnArrow);
+  clearBox(drawnBar);
   clearBox(drawnArrow);
-  drawnArrow = Box{};
+  drawnBar = drawnArrow = Box{};
+  if (CursorBar bar; cursorBar(cursor, bar)) {
+    const std::uint32_t rgb = pc::displayColour(pc::textForeground());
+    for (int y = bar.top; y < bar.bottom; ++y)
+      for (int x = bar.left; x < bar.left + 8; ++x) putPixel(overlay, x, y, rgb);
+    drawnBar = {bar.left, bar.top, bar.left + 8, bar.bottom};
+  }
   if (pointer.shown) {
     int width = 0;
     for (int y = 0; y < pointerArrowRows; ++y) {
@@ -139,24 +150,9 @@ Box drawOverlay(const pc::PointerView& pointer) {
     }
     drawnArrow = {pointer.x, pointer.y, pointer.x + width, pointer.y + pointerArrowRows};
   }
-  return onScreen(unite(changed, drawnArrow));
+  return onScreen(unite(changed, unite(drawnBar, drawnArrow)));
 }
-
-// The line cursor's bar, where it stands and in the text's colour; the page
-// blinks it every cursorBlinkMs on its own, costing the program nothing.
-void presentCursor() {
-  CursorBar bar{0, 0, 0};
-  const bool shown = cursorBar(pc::textCursor(), bar);
-  const std::uint32_t rgb = shown ? pc::displayColour(pc::textForeground()) : 0;
-  if (shown == barShown && (!shown || (bar.left == shownBar.left && bar.top == shownBar.top &&
-                                       bar.bottom == shownBar.bottom && rgb == shownBarColour)))
-    return;
-  ajusteCursor(shown, bar.left, bar.top, 8, bar.bottom - bar.top, rgb);
-  barShown = shown;
-  shownBar = bar;
-  shownBarColour = rgb;
-}
-// Shows what changed: the picture, the pointer, the line cursor.
+// Shows what changed: the picture, the pointer, the blinking line cursor.
 void present() {
   const std::uint64_t generation = pc::screenGeneration();
   if (generation != shownGeneration) {
@@ -173,18 +169,32 @@ void present() {
     shownGeneration = generation;
   }
   const pc::PointerView pointer = pc::pointerView();
+  pc::TextCursor cursor = pc::textCursor();
+  const double now = emscripten_get_now();
+  if (!cursor.visible || !cursorBlinking()) {
+    cursorOn = true;
+    lastBlink = now;
+  } else if (now - lastBlink >= cursorBlinkMs) {
+    cursorOn = !cursorOn;
+    lastBlink = now;
+  }
+  cursor.visible = cursor.visible && cursorOn;
   const bool pointerMoved =
       pointer.shown != shownPointer.shown ||
       (pointer.shown && (pointer.x != shownPointer.x || pointer.y != shownPointer.y));
+  const bool cursorMoved =
+      cursor.visible != shownCursor.visible ||
+      (cursor.visible && (cursor.row != shownCursor.row || cursor.column != shownCursor.column ||
+                          cursor.insert != shownCursor.insert));
   if (pointer.shown != shownPointer.shown) ajustePointerDrawn(pointer.shown);
-  if (pointerMoved) {
-    const Box changed = drawOverlay(pointer);
+  if (pointerMoved || cursorMoved) {
+    const Box changed = drawOverlay(pointer, cursor);
     if (!changed.empty())
       ajusteOverlay(overlay.data(), changed.left, changed.top, changed.right - changed.left,
                     changed.bottom - changed.top);
     shownPointer = pointer;
+    shownCursor = cursor;
   }
-  presentCursor();
 }
 
 // The documents already handed to the print dialog.
@@ -200,6 +210,11 @@ void offerPrints() {
 
 // --- the page: the program waits for the person at the keyboard ---
 
+int msUntilBlink() {
+  const double since = emscripten_get_now() - lastBlink;
+  return since >= cursorBlinkMs ? 1 : static_cast<int>(cursorBlinkMs - since) + 1;
+}
+
 // Keys come in the browser's event handlers, while the program sleeps; they
 // reach it when it next asks for input, in its own run, so that what a key does
 // at once (the capture's Alt+Shift+F9 writes a picture, and its fsync waits for
@@ -214,7 +229,10 @@ void pressPendingKeys() {
       case PcKey::Kind::none: break;
     }
   }
-  if (!pendingKeys.empty()) delivered = true;
+  if (!pendingKeys.empty()) {
+    delivered = true;
+    lastKeyAt = emscripten_get_now();
+  }
   pendingKeys.clear();
 }
 
@@ -224,9 +242,9 @@ void pageInputWanted(bool lineInput) {
   keepTypedPoints();  // a failure is told by the page's folder, which saw it
   present();
   if (lineInput) {
-    // Only a key ends the wait; the page blinks the cursor meanwhile.
+    // Only a key ends the wait; the cursor blinks meanwhile.
     while (!pc::keyWaiting()) {
-      ajusteWait(idleWaitMs, 1);
+      ajusteWait(cursorBlinking() ? msUntilBlink() : idleWaitMs, 1);
       pressPendingKeys();
       present();
     }

@@ -6,14 +6,10 @@ extern "C" {
 
 // The 640 x 350 picture, RGBA, onto the canvas.
 void ajustePicture(const std::uint8_t* rgba);
-// What is drawn over the picture (the pointer): the 640 x 350
+// What is drawn over the picture (the pointer, the line cursor): the 640 x 350
 // RGBA overlay, transparent elsewhere, of which the part at (x, y), `width` by
 // `height` pixels, changed.
 void ajusteOverlay(const std::uint8_t* rgba, int x, int y, int width, int height);
-// The line input's cursor: a bar of colour `rgb` at screen pixel (x, y),
-// `width` by `height`, that the page blinks every cursorBlinkMs
-// (line_cursor.h); none when not `shown`.
-void ajusteCursor(int shown, int x, int y, int width, int height, std::uint32_t rgb);
 // Whether the program draws its own pointer: the page's is hidden meanwhile.
 void ajustePointerDrawn(int shown);
 // Yields to the browser for at most `ms` milliseconds; input for the program

@@ -115,7 +115,10 @@ await reach('MENU PRINCIPAL');
 await idleCpu(page, 'the main menu (key polls)');
 await keys('key n\n');
 await reach('(N)');
-await idleCpu(page, 'the number of points (line input, the cursor blinking)');
+// The cursor blinks for ten seconds after the last key, then stays lit.
+await idleCpu(page, 'the number of points (line input, its first 8 s: the cursor blinking)', 1, 8);
+await new Promise(r => setTimeout(r, 3000));
+await idleCpu(page, 'the number of points, later (line input, the cursor lit)');
 await keys('line 2\nline 1\nline .1\nline 2.1\nline .2\nline 3\nline .1\nline 6.5\nline .3\n' +
            'line Tension\nline Intensidad\nline Resistencia\nkey Space\nline n\nkey c\nline 10\nline 0\nline 5\nline 0\n');
 await reach('Puntos de corte');
