@@ -28,7 +28,9 @@
 //                          hosts/common/line_cursor.h says)
 //           documents      printedDocuments / lastPrintedDocument and
 //                          printModuleProblem, told by printNotice
-//                          (host_policy.h) each time input is asked for
+//                          (host_policy.h) each time input is asked for;
+//                          or the hook documentMade, to take each document
+//                          itself instead of a file in the folder
 //           notices        noticeGiven: a paste cut, a print, an unusable
 //                          print module, where the points were kept (a
 //                          notice that mustBeRead is waited on)
@@ -39,7 +41,7 @@
 //   window    SDL   SDL      SDL    button  frame    drawn    title      title, box
 //   headless  script script  script end     .png     -        files      stderr
 //   web       page  page     page   kept    canvas   canvas   dialog     panel
-//   batch     -     -        -      -       .png     -        report     stderr
+//   batch     -     -        -      -       .png     -        taken      stderr
 #pragma once
 #include <array>
 #include <cstdint>
@@ -81,6 +83,13 @@ struct HostHooks {
   // A notice of the shared policies; without it they write `logged` on
   // standard error.
   void (*noticeGiven)(const Notice& notice) = nullptr;
+  // A host that keeps print documents itself: each finished print job's
+  // document, complete, with the ending of its kind (".pdf"), in place of a
+  // numbered file in the folder. The printer then leaves the folder alone (no
+  // document there, no "out of paper" at number 999, nothing for the print
+  // queue, printedDocuments() unmoved). False when the host cannot keep it:
+  // the program's printer reports a device I/O error.
+  bool (*documentMade)(std::string_view suffix, std::string_view document) = nullptr;
 };
 
 // The hooks in force from now on; a host installs them before the run, and a
@@ -159,7 +168,8 @@ TextCursor textCursor();
 // The attribute text is being written in: the line cursor is drawn in it.
 int textForeground();
 
-// Print jobs (printer.h): every finished job is a document in the folder. How
+// Print jobs (printer.h): every finished job is a document in the folder
+// (unless the host takes it, HostHooks::documentMade). How
 // many were written so far: a host that tells where a print went (the window's
 // title) or offers it for printing (the page's print dialog) sees a new one by
 // it when the program next asks for input, and once the run is over.

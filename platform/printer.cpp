@@ -32,12 +32,16 @@ struct Job {
   std::string bytes;                    // a text job
   std::vector<ScreenPicture> pictures;  // a picture job
   HiddenFile document;                  // created when the job began, named at its end
+  // The host that takes the job's document, as the hooks were when it began;
+  // the printer then numbers and writes nothing.
+  bool (*takenBy)(std::string_view suffix, std::string_view document) = nullptr;
 };
 
 Job job;
 std::string lastDocument;
 bool lastQueued = false;
 unsigned long documentsWritten = 0;
+unsigned long documentsTaken = 0;  // by a host, for their titles
 bool useQueue = true;
 
 constexpr char jobNamePrefix[] = "impresion-";
@@ -78,17 +82,38 @@ std::string documentName(long n, std::string_view suffix) {
 // folder; it is named when the job ends, complete, so that a document is
 // there whole or not at all. A folder where it cannot be created is a printer
 // that is not ready; a folder that already holds the last number has no name
-// left for it (out of paper).
+// left for it (out of paper). A host that takes documents itself leaves the
+// folder out of it.
 void beginJob(Kind kind) {
   // What makes the document is loaded with the first job; a printer without it
   // is not ready either.
   const PrintBackend* backend = printBackend();
   if (!backend) raiseError(err::deviceFault);
-  if (highestDocumentNumber(backend->documentSuffix) >= lastDocumentNumber)
-    raiseError(err::outOfPaper);
   job = Job{};
-  if (!createHiddenFile("", job.document)) raiseError(err::deviceFault);
+  job.takenBy = host().documentMade;
+  if (!job.takenBy) {
+    if (highestDocumentNumber(backend->documentSuffix) >= lastDocumentNumber)
+      raiseError(err::outOfPaper);
+    if (!createHiddenFile("", job.document)) raiseError(err::deviceFault);
+  }
   job.kind = kind;
+}
+
+bool makeDocument(const PrintBackend& backend, const std::string& title, std::string& document) {
+  return job.kind == Kind::text ? backend.textDocument(layOutTextJob(job.bytes), title, document)
+                                : backend.pictureDocument(job.pictures, title, document);
+}
+
+// The complete document goes to the host that takes it, under the title it
+// would have had as the first document of an empty folder, the second, ...
+void handDocumentToHost(const PrintBackend& backend) {
+  const std::string title = documentName(documentsTaken + 1, backend.documentSuffix);
+  std::string document;
+  const bool made = makeDocument(backend, title, document);
+  const auto take = job.takenBy;
+  job = Job{};
+  if (!made || !take(backend.documentSuffix, document)) raiseError(err::deviceIoError);
+  ++documentsTaken;
 }
 
 // Gives the complete document the first free name from number `n` on; a
@@ -124,12 +149,14 @@ void printScreen() {
 void endPrintJob() {
   if (job.kind == Kind::none) return;
   const PrintBackend& backend = *printBackend();  // loaded when the job began
+  if (job.takenBy) {
+    handDocumentToHost(backend);
+    return;
+  }
   const long n = highestDocumentNumber(backend.documentSuffix) + 1;
   const std::string title = documentName(n, backend.documentSuffix);
   std::string document;
-  const bool made = job.kind == Kind::text
-                        ? backend.textDocument(layOutTextJob(job.bytes), title, document)
-                        : backend.pictureDocument(job.pictures, title, document);
+  const bool made = makeDocument(backend, title, document);
   const int fd = job.document.fd;
   const bool ok = made && n <= lastDocumentNumber && writeFully(fd, document) &&
                   (fsync(fd) == 0 || errno == EINVAL);

@@ -37,6 +37,8 @@ void printScreen();
 void endPrintJob();
 
 // A host sees the documents written, and turns the print queue off, through
-// host.h (printedDocuments(), lastPrintedDocument(), setPrintQueueUse()).
+// host.h (printedDocuments(), lastPrintedDocument(), setPrintQueueUse()); one
+// that takes each document itself (HostHooks::documentMade) has none written
+// in the folder.
 
 }  // namespace pc

@@ -3,14 +3,16 @@
 //
 // Host checklist (platform/host.h): the batch tool runs steps of the program,
 // not the program, so most of the list is not its own.
-//   [x] folder     the process's current directory; the report prints with a
-//                  folder of its own (useFolder, report_command.cpp)
-//   [x] hooks      printerBytes, installed for each report
-//   [x] documents  the module ajuste-print.so; setPrintQueueUse(false)
+//   [x] folder     the process's current directory, never changed: the
+//                  report's print job writes nothing in it
+//   [x] hooks      printerBytes and documentMade, installed for each report
+//   [x] documents  the module ajuste-print.so
 //   [ ] run        the steps themselves: readDataFile, computeFit, graphDrawing
 //   [ ] keys, text, pointer, paste, close, overlay: no person at a screen
 //   [x] picture    screenPixels as a PNG or a screen print (graph_command.cpp)
-//   [x] documents  the report's own PDF (report_command.cpp)
+//   [x] documents  taken (documentMade): the report makes its own PDF of the
+//                  printer's bytes and pictures and writes it to OUT with
+//                  makeNewFile (report_command.cpp)
 //   [x] notices    its own messages on stderr
 #include <cerrno>
 #include <csignal>

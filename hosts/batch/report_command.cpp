@@ -1,9 +1,7 @@
 // report: the printed report as the printer gives it, the graph's screen print,
 // the pages of further fits and the plot of the residuals, as one PDF.
-#include <cstdlib>
-#include <filesystem>
 #include <string>
-#include <system_error>
+#include <string_view>
 #include <vector>
 
 #include "fit/compute_fit.h"
@@ -18,7 +16,6 @@
 #include "platform/cp437.h"
 #include "platform/display.h"
 #include "platform/errors.h"
-#include "platform/folder.h"
 #include "platform/host.h"
 #include "platform/line_input.h"
 #include "platform/paper_picture.h"
@@ -61,38 +58,27 @@ bool footnoteOption(const CommandLine& line, std::string& footnote, std::string&
   return false;
 }
 
-// The bytes the report sends to the printer. The printer makes a document of
-// every job in the program's folder, so the job is printed with a folder of
-// its own as the program's, which goes with what is in it; the files named on
-// the command line are the process's, and it never leaves its own folder.
+// The printer's own document of the job is a text document only: the report
+// makes its document of these pages and its pictures, so that one is let go.
+bool dropPrinterDocument(std::string_view, std::string_view) { return true; }
+
+// The bytes the report sends to the printer. The printer hands its document
+// to the batch tool instead of writing one in the program's folder, so the
+// report leaves no file but OUT and needs no folder of its own.
 bool reportBytes(const std::string& footnote, std::string& bytes, std::string& why) {
-  std::error_code error;
-  std::string folder =
-      (std::filesystem::temp_directory_path(error) / "ajuste-batch-XXXXXX").string();
-  if (error || !mkdtemp(folder.data())) {
-    why = _("no folder for the print job");
-    return false;
-  }
-  const std::string home = pc::folderPath();
-  bool ok = pc::useFolder(folder);
   printerBytes.clear();
-  if (ok) {
-    pc::HostHooks hooks;
-    hooks.printerBytes = takePrinterBytes;
-    pc::installHost(hooks);
-    pc::setPrintQueueUse(false);  // nothing goes to a real printer
-    try {
-      printReportLines(footnote);
-      pc::endPrintJob();
-    } catch (const pc::Failure& failure) {
-      why = fillIn(_("the report cannot be printed: {0}"), {pc::errorText(failure.number)});
-      ok = false;
-    }
-  } else {
-    why = _("no folder for the print job");
+  pc::HostHooks hooks;
+  hooks.printerBytes = takePrinterBytes;
+  hooks.documentMade = dropPrinterDocument;
+  pc::installHost(hooks);
+  bool ok = true;
+  try {
+    printReportLines(footnote);
+    pc::endPrintJob();
+  } catch (const pc::Failure& failure) {
+    why = fillIn(_("the report cannot be printed: {0}"), {pc::errorText(failure.number)});
+    ok = false;
   }
-  if (!pc::useFolder(home)) ok = false;
-  std::filesystem::remove_all(folder, error);
   bytes = printerBytes;
   return ok;
 }

@@ -1,6 +1,7 @@
 // The printer: the documents its jobs become, never in place of a file and no
 // further than number 999, when a job ends, what a folder where no document
-// can be made or written does, and the default print queue.
+// can be made or written does, the default print queue, and a host that takes
+// the documents itself.
 #include <gtest/gtest.h>
 #include <signal.h>
 
@@ -161,6 +162,42 @@ TEST_F(PrintingTest, AHangingPrintQueueToolIsLeftBehind) {
   EXPECT_NO_THROW(pc::endPrintJob());
   EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(20));
   EXPECT_EQ(documents().size(), 1u);
+}
+
+// A host that takes the documents itself gets each one whole and the folder is
+// left as it was: nothing written there, no "out of paper" though the numbers
+// have run out, and no document counted as written.
+TEST_F(PrintingTest, AHostThatTakesTheDocumentsLeavesTheFolderAlone) {
+  static std::vector<std::string> taken;
+  static bool kept;
+  taken.clear();
+  kept = true;
+  pc::HostHooks hooks = pc::host();
+  hooks.documentMade = [](std::string_view suffix, std::string_view document) {
+    taken.push_back(std::string(suffix) + " " + std::string(document.substr(0, 5)));
+    return kept;
+  };
+  pc::installHost(hooks);
+  writeFile("impresion-999.pdf", "mine");
+  const unsigned long written = pc::printedDocuments();
+  drawnGraph();
+  pc::printerText("uno");
+  pc::runCommand("prinpant");
+  pc::endPrintJob();
+  EXPECT_EQ(taken, (std::vector<std::string>{".pdf %PDF-", ".pdf %PDF-"}));
+  // One the host cannot keep is the printer's device I/O error; the next job
+  // goes on.
+  kept = false;
+  pc::printerText("dos");
+  EXPECT_EQ(failureNumber(pc::endPrintJob), pc::err::deviceIoError);
+  kept = true;
+  pc::printerText("tres");
+  pc::endPrintJob();
+  EXPECT_EQ(taken.size(), 4u);
+  EXPECT_EQ(printed, "uno\r\ndos\r\ntres\r\n");
+  EXPECT_EQ(documents(), std::vector<std::string>{"impresion-999.pdf"});
+  EXPECT_EQ(fileContents("impresion-999.pdf"), "mine");
+  EXPECT_EQ(pc::printedDocuments(), written);
 }
 
 TEST_F(PrintingTest, PrintJobsOfDifferentKindsAreSeparateDocuments) {
