@@ -20,7 +20,7 @@ set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
 # and the one that runs from a folder (ajuste-file/ajuste.js, the program
 # inside the script, since a page opened from a file may fetch nothing).
 add_library(ajuste-web-objects OBJECT ${WEB_PLATFORM_SOURCES} ${WEB_PROGRAM_SOURCES} ${WEB_HOST_SOURCES})
-target_compile_options(ajuste-web-objects PRIVATE -fexceptions)
+target_compile_options(ajuste-web-objects PRIVATE -fexceptions -flto)
 shows_version(ajuste-web-objects)
 set(web_dir ${CMAKE_SOURCE_DIR}/hosts/web)
 # The page's scripts, in front of the program's: its words in the browser's
@@ -77,9 +77,11 @@ set(web_never_waiting
 list(JOIN web_never_waiting "','" web_never_waiting)
 set(web_link_options
   -fexceptions
-  # The page is downloaded: code chosen for its size (-Oz at link time; the
-  # sources stay at -O2, which gzips as small) and the small allocator.
-  -Oz -sMALLOC=emmalloc
+  # The page is downloaded: code chosen for its size (-Oz at link time, over
+  # the whole program: -flto drops and merges across sources, 4 KB less
+  # gzipped; the sources stay at -O2, which gzips as small) and the small
+  # allocator.
+  -Oz -flto -sMALLOC=emmalloc
   # The polling flow yields to the browser while it waits for input.
   -sASYNCIFY -sASYNCIFY_IMPORTS=['ajusteWait','__syscall_rename','__syscall_renameat']
   "-sASYNCIFY_REMOVE=['${web_never_waiting}']"
@@ -88,6 +90,8 @@ set(web_link_options
   -sEXPORTED_FUNCTIONS=['_main','_malloc','_free']
   -sEXPORTED_RUNTIME_METHODS=['callMain','FS','UTF8ToString','stringToUTF8','lengthBytesUTF8']
   -sENVIRONMENT=web
+  # Only what the page's scripts set on Module: the runtime's code for the rest goes.
+  -sINCOMING_MODULE_JS_API=['arguments','noInitialRun','preRun','print','printErr','instantiateWasm','onRuntimeInitialized']
   "SHELL:--js-library ${web_dir}/library.js" "SHELL:--js-library ${web_dir}/translation.js")
 
 add_executable(ajuste-web $<TARGET_OBJECTS:ajuste-web-objects>)
@@ -114,10 +118,10 @@ add_library(ajuste-web-parts STATIC
 add_executable(ajuste-web-csv hosts/web/csv_module.cpp hosts/web/csv_upload.cpp
   hosts/batch/csv_import.cpp hosts/batch/csv_table.cpp hosts/batch/data_file_titles.cpp
   hosts/batch/text_encoding.cpp)
-target_compile_options(ajuste-web-csv PRIVATE -fexceptions)
+target_compile_options(ajuste-web-csv PRIVATE -fexceptions -flto)
 target_link_libraries(ajuste-web-csv PRIVATE ajuste-web-parts)
 set_target_properties(ajuste-web-csv PROPERTIES OUTPUT_NAME ajuste-csv SUFFIX ".js")
-target_link_options(ajuste-web-csv PRIVATE -fexceptions -Oz -sMALLOC=emmalloc
+target_link_options(ajuste-web-csv PRIVATE -fexceptions -Oz -flto -sMALLOC=emmalloc
   -sMODULARIZE=1 -sEXPORT_NAME=ajusteCsvModule -sALLOW_MEMORY_GROWTH -sSINGLE_FILE=1
   -sEXPORTED_FUNCTIONS=['_web_csvRead','_web_csvDataFile','_web_csvDataFileSize','_malloc','_free']
   -sEXPORTED_RUNTIME_METHODS=['UTF8ToString','stringToUTF8','lengthBytesUTF8']
