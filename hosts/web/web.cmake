@@ -32,19 +32,33 @@ set(web_dir ${CMAKE_SOURCE_DIR}/hosts/web)
 set(web_page_scripts ${web_dir}/language.js ${web_dir}/folder.js ${web_dir}/page.js
   ${web_dir}/frames.js ${web_dir}/scaling.js ${web_dir}/messages.js ${web_dir}/input.js ${web_dir}/upload.js)
 # The catalogues of po/ as scripts: the C++ messages the page shows, in the
-# browser's language.
+# browser's language. The page carries only its own program's messages, the
+# CSV importer's module those of the importer (most of the catalogue is the
+# batch tool's, which the page never shows).
 find_program(WEB_PYTHON python3 REQUIRED)
 file(GLOB web_catalogues CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/po/*.po)
+set(web_page_message_sources hosts/common/ hosts/web/ platform/ flow/ table/ fit/ graph/ files/ printing/)
+set(web_csv_message_sources hosts/common/ hosts/web/ hosts/batch/csv_import.cpp hosts/batch/csv_table.cpp
+  hosts/batch/data_file_titles.cpp hosts/batch/text_encoding.cpp)
+set(web_csv_catalogues)
 foreach(po ${web_catalogues})
   get_filename_component(language ${po} NAME_WE)
-  set(script ${CMAKE_BINARY_DIR}/messages-${language}.js)
-  add_custom_command(OUTPUT ${script}
-                     COMMAND ${WEB_PYTHON} ${CMAKE_SOURCE_DIR}/tools/po-to-js ${po} ${script}
-                     DEPENDS ${po} ${CMAKE_SOURCE_DIR}/tools/po-to-js
-                             ${CMAKE_SOURCE_DIR}/tools/po_catalogue.py VERBATIM)
-  list(INSERT web_page_scripts 1 ${script})
+  foreach(part page csv)
+    if(part STREQUAL page)
+      set(script ${CMAKE_BINARY_DIR}/messages-${language}.js)
+    else()
+      set(script ${CMAKE_BINARY_DIR}/messages-csv-${language}.js)
+    endif()
+    add_custom_command(OUTPUT ${script}
+                       COMMAND ${WEB_PYTHON} ${CMAKE_SOURCE_DIR}/tools/po-to-js ${po} ${script}
+                               ${web_${part}_message_sources}
+                       DEPENDS ${po} ${CMAKE_SOURCE_DIR}/tools/po-to-js
+                               ${CMAKE_SOURCE_DIR}/tools/po_catalogue.py VERBATIM)
+  endforeach()
+  list(INSERT web_page_scripts 1 ${CMAKE_BINARY_DIR}/messages-${language}.js)
+  list(APPEND web_csv_catalogues ${CMAKE_BINARY_DIR}/messages-csv-${language}.js)
 endforeach()
-add_custom_target(ajuste-web-catalogues DEPENDS ${web_page_scripts})
+add_custom_target(ajuste-web-catalogues DEPENDS ${web_page_scripts} ${web_csv_catalogues})
 set(web_served_scripts ${web_dir}/early.js ${web_page_scripts} ${web_dir}/offline.js)
 function(pre_js variable)
   set(options)
@@ -55,10 +69,13 @@ function(pre_js variable)
 endfunction()
 pre_js(web_served_pre_js ${web_served_scripts})
 pre_js(web_file_pre_js ${web_page_scripts})
+pre_js(web_csv_pre_js ${web_csv_catalogues})
 # Functions that never wait for input nor for the folder's sync, yet that
 # Asyncify would make resumable because they call through pointers or may
 # throw: the C and C++ libraries' text, stream and string code, and the
-# platform's conversions of text, numbers and names (they only compute).
+# platform's conversions of text, numbers and names, the messages' lookup
+# and filling in, the print documents' HTML and names, the folder's listing
+# (they only compute or read).
 # Left as they are, they keep the download small. The program waits only in
 # the key poll, the line input and the renames that wait for the folder to be
 # stored (library.js): none of those, nor anything that calls them, is on this
@@ -72,7 +89,10 @@ set(web_never_waiting
   pc::cellCode* pc::screenText* pc::cp437ToUtf8* pc::utf8ToCp437* pc::pasteKeys*
   pc::numberString* pc::printedNumber* pc::parseNumberItem* pc::splitInputItems*
   pc::hiddenName* pc::hostFileName* pc::nameAsStored* pc::pathInFolder* pc::layOutTextJob*
-  parseScript* web_paste web_screenText
+  pc::*::tempPrefix* pc::*::oneItem* pc::*::rightAligned* pc::namesInFolder*
+  pc::*::highestDocumentNumber* pc::*::documentName*
+  parseScript* ScriptEvent::* web_paste web_screenText pastedKeys* fillIn* translated*
+  *::textDocument* *::htmlDocument* *::pictureDocument* *throw_length_error*
   pasteCutNotice*)
 list(JOIN web_never_waiting "','" web_never_waiting)
 set(web_link_options
@@ -125,5 +145,6 @@ target_link_options(ajuste-web-csv PRIVATE -fexceptions -Oz -flto -sMALLOC=emmal
   -sMODULARIZE=1 -sEXPORT_NAME=ajusteCsvModule -sALLOW_MEMORY_GROWTH -sSINGLE_FILE=1
   -sEXPORTED_FUNCTIONS=['_web_csvRead','_web_csvDataFile','_web_csvDataFileSize','_malloc','_free']
   -sEXPORTED_RUNTIME_METHODS=['UTF8ToString','stringToUTF8','lengthBytesUTF8']
-  -sENVIRONMENT=web "SHELL:--js-library ${web_dir}/translation.js")
-set_property(TARGET ajuste-web-csv APPEND PROPERTY LINK_DEPENDS ${web_dir}/translation.js)
+  -sENVIRONMENT=web "SHELL:--js-library ${web_dir}/translation.js" ${web_csv_pre_js})
+set_property(TARGET ajuste-web-csv APPEND PROPERTY LINK_DEPENDS ${web_dir}/translation.js ${web_csv_catalogues})
+add_dependencies(ajuste-web-csv ajuste-web-catalogues)
