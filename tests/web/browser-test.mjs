@@ -15,6 +15,7 @@ import path from 'node:path';
 import {fileURLToPath} from 'node:url';
 
 import {launch, serve} from './browser.mjs';
+import {checkRunner, typeScript} from './checks.mjs';
 import {decodePng} from './png.mjs';
 
 const [siteDir, headless, ...only] = process.argv.slice(2);
@@ -25,35 +26,9 @@ if (!siteDir || !headless) {
 const repo = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '../..');
 const sessionsDir = path.join(repo, 'tests/sessions');
 const scratch = fs.mkdtempSync(path.join(os.tmpdir(), 'ajuste-web-'));
-let passed = 0, failed = 0;
-
-function report(name, problems) {
-  if (problems.length === 0) {
-    passed++;
-    return;
-  }
-  failed++;
-  console.log(`FAIL ${name}`);
-  for (const p of problems.slice(0, 20)) console.log(`  ${p}`);
-}
-
-// Runs one check; an exception is a failure with its message.
-// Pages opened by the check report their console on failure.
-let pagesOfCheck = [];
-async function check(name, body) {
-  const problems = [];
-  pagesOfCheck = [];
-  try {
-    await body(problems);
-  } catch (e) {
-    problems.push(`error: ${e.message || e}`);
-  }
-  for (const page of problems.length ? pagesOfCheck : [])
-    for (const line of page.console.slice(-8)) problems.push(`console: ${line}`);
-  // A page a failed check left open would hold the folder for the next one.
-  for (const page of problems.length ? pagesOfCheck : []) if (!page.isClosed()) await page.close();
-  report(name, problems);
-}
+// Each check is counted; a failure says why, with the console of its pages.
+const runner = checkRunner();
+const check = runner.check;
 
 // A page of the site, in a browser that prefers `languages` (a Spanish one,
 // as a student's, unless told); what the page reports on its console is kept
@@ -65,7 +40,7 @@ async function openPage(browser, url, {started = true, viewport = {width: 1200, 
                                    languages);
   // As a page served over plain http, which has no Web Locks.
   if (noLocks) await page.evaluateOnNewDocument(() => Object.defineProperty(navigator, 'locks', {get: () => undefined}));
-  pagesOfCheck.push(page);
+  runner.opened(page);
   page.console = [];
   page.requests = [];
   page.on('request', r => page.requests.push(r.url()));
@@ -169,19 +144,6 @@ async function replaySession(browser, url, name) {
 }
 
 // --- the page as a person uses it ---
-
-// A headless script's key, type and line events as real key presses.
-async function typeScript(page, script) {
-  const names = {Space: ' ', Esc: 'Escape', PgUp: 'PageUp', PgDn: 'PageDown', Ins: 'Insert', Del: 'Delete',
-                 Up: 'ArrowUp', Down: 'ArrowDown', Left: 'ArrowLeft', Right: 'ArrowRight'};
-  for (const line of script.split('\n')) {
-    const m = /^(key|type|line) ?(.*)$/.exec(line);
-    if (!m) continue;
-    if (m[1] === 'key') await page.keyboard.press(m[2].length === 1 ? m[2] : names[m[2]] || m[2]);
-    else await page.keyboard.type(m[2]);
-    if (m[1] === 'line') await page.keyboard.press('Enter');
-  }
-}
 
 // Fires KeyboardEvents as a browser with a Spanish layout sends them, and
 // tells for each whether the page kept the browser from acting on it.
@@ -937,7 +899,7 @@ try {
 } finally {
   await browser.close();
   server.close();
-  if (!failed) fs.rmSync(scratch, {recursive: true, force: true});
+  if (!runner.failed) fs.rmSync(scratch, {recursive: true, force: true});
 }
-console.log(`${passed} passed, ${failed} failed`);
-process.exit(failed ? 1 : 0);
+console.log(`${runner.passed} passed, ${runner.failed} failed`);
+process.exit(runner.failed ? 1 : 0);

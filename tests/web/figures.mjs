@@ -11,6 +11,7 @@ import path from 'node:path';
 import zlib from 'node:zlib';
 
 import {launch, serve} from './browser.mjs';
+import {typeScript} from './checks.mjs';
 
 const [siteDir, loadsArg, secondsArg] = process.argv.slice(2);
 const loads = Number(loadsArg || 9), seconds = Number(secondsArg || 20);
@@ -99,15 +100,7 @@ await page.setViewport({width: 1366, height: 768});
 await page.goto(url);
 await page.waitForFunction(() => ajustePage.times.firstPoll !== undefined, {polling: 50});
 const reach = (what, timeout = 20000) => page.waitForFunction(w => ajustePage.screenText().includes(w), {polling: 100, timeout}, what);
-async function keys(script) {
-  for (const line of script.split('\n')) {
-    const m = /^(key|line) ?(.*)$/.exec(line);
-    if (!m) continue;
-    if (m[1] === 'key') await page.keyboard.press({Space: ' ', Esc: 'Escape'}[m[2]] || m[2]);
-    else await page.keyboard.type(m[2]);
-    if (m[1] === 'line') await page.keyboard.press('Enter');
-  }
-}
+const keys = script => typeScript(page, script);
 await reach('Vostrelan');
 await idleCpu(page, 'the title page (key polls)');
 await keys('key Space\nkey Space\nkey n\n');

@@ -12,6 +12,7 @@ import path from 'node:path';
 import {pathToFileURL} from 'node:url';
 
 import {launch, serve} from './browser.mjs';
+import {checkRunner, typeScript} from './checks.mjs';
 
 const [siteDir, headless] = process.argv.slice(2);
 if (!siteDir || !headless) {
@@ -21,31 +22,13 @@ if (!siteDir || !headless) {
 const site = path.resolve(siteDir);
 const scratch = fs.mkdtempSync(path.join(os.tmpdir(), 'ajuste-site-'));
 const port = Number(process.env.AJUSTE_WEB_PORT || 0);
-let passed = 0, failed = 0;
-let pagesOfCheck = [];
-
-async function check(name, body) {
-  const problems = [];
-  pagesOfCheck = [];
-  try {
-    await body(problems);
-  } catch (e) {
-    problems.push(`error: ${e.message || e}`);
-  }
-  if (problems.length === 0) {
-    passed++;
-    return;
-  }
-  failed++;
-  console.log(`FAIL ${name}`);
-  for (const p of problems.slice(0, 20)) console.log(`  ${p}`);
-  for (const page of pagesOfCheck)
-    for (const line of page.console.slice(-8)) console.log(`  console: ${line}`);
-}
+// Each check is counted; a failure says why, with the console of its pages.
+const runner = checkRunner();
+const check = runner.check;
 
 async function openPage(browser, url) {
   const page = await browser.newPage();
-  pagesOfCheck.push(page);
+  runner.opened(page);
   page.console = [];
   page.on('console', m => page.console.push(m.text()));
   page.on('pageerror', e => page.console.push(`page error: ${e.message}`));
@@ -68,16 +51,6 @@ async function waitForScreen(page, what) {
     await page.waitForFunction(w => ajustePage.screenText().includes(w), {timeout: 20000, polling: 50}, what);
   } catch (e) {
     throw new Error(`the screen never showed "${what}"; it shows:\n${await page.evaluate(() => ajustePage.screenText())}`);
-  }
-}
-
-async function type(page, script) {
-  for (const line of script.split('\n')) {
-    const m = /^(key|line) ?(.*)$/.exec(line);
-    if (!m) continue;
-    if (m[1] === 'key') await page.keyboard.press({Space: ' ', Esc: 'Escape'}[m[2]] || m[2]);
-    else await page.keyboard.type(m[2]);
-    if (m[1] === 'line') await page.keyboard.press('Enter');
   }
 }
 
@@ -158,7 +131,7 @@ async function offline(browser) {
   await check('offline: the page, its folder and the guide with the server stopped', async problems => {
     const page = await openPage(browser, origin);
     await waitForOffline(page);
-    await type(page, saveAs('uno'));
+    await typeScript(page, saveAs('uno'));
     await waitForListed(page, 'uno.dmn');
     await settle(page);
     await stopSite();
@@ -228,11 +201,11 @@ async function fromFolder(browser) {
     const page = await openPage(browser, pathToFileURL(path.join(folder, 'index.html')).href);
     const fetched = [];
     page.on('request', r => fetched.push(r.url()));
-    await type(page, 'key Space\nkey Space\nkey n\n');
+    await typeScript(page, 'key Space\nkey Space\nkey n\n');
     await waitForScreen(page, 'MENU PRINCIPAL');
     await page.reload();
     await started(page);
-    await type(page, saveAs('dos'));
+    await typeScript(page, saveAs('dos'));
     await waitForListed(page, 'dos.dmn');
     await settle(page);
     await page.reload();
@@ -260,7 +233,7 @@ async function panel(browser) {
     if (!shown.includes(version)) problems.push(`the panel shows "${shown}", the program is ${version}`);
     // A paste beyond what any screen takes is cut, and the panel says so, for a while.
     await page.evaluate(() => { ajustePage.messageShownMs = 1500; });
-    await type(page, 'key Space\nkey Space\nkey n\nkey n\n');
+    await typeScript(page, 'key Space\nkey Space\nkey n\nkey n\n');
     await waitForScreen(page, 'mero de datos (N)');
     await page.evaluate(text => {
       const data = new DataTransfer();
@@ -275,7 +248,7 @@ async function panel(browser) {
 
     // A capture, then its name: the folder is kept without a word of failure.
     const capture = await openPage(browser, origin);
-    await type(capture, 'key Space\nkey Space\nkey n\nkey n\nline 2\nline 1\nline .1\nline 2.1\nline .2\nline 3\n' +
+    await typeScript(capture, 'key Space\nkey Space\nkey n\nkey n\nline 2\nline 1\nline .1\nline 2.1\nline .2\nline 3\n' +
                         'line .1\nline 6.5\nline .3\nline Tension\nline Intensidad\nline Resistencia\nkey Space\n' +
                         'line n\nkey c\nline 10\nline 0\nline 5\nline 0\nkey s\nkey c\n');
     // The hot key takes the screen as it is when pressed: once it asks for it.
@@ -286,7 +259,7 @@ async function panel(browser) {
     await capture.keyboard.up('Shift');
     await capture.keyboard.up('Alt');
     await waitForScreen(capture, 'Nombre del archivo capturado');
-    await type(capture, 'line ensayo_de_laboratorio_numero_3\n');
+    await typeScript(capture, 'line ensayo_de_laboratorio_numero_3\n');
     await waitForListed(capture, 'ensayo_de_laboratorio_numero_3.wpg');
     await settle(capture);
     const said = await messages(capture);
@@ -315,7 +288,7 @@ try {
 } finally {
   await browser.close();
   if (server) await stopSite();
-  if (!failed) fs.rmSync(scratch, {recursive: true, force: true});
+  if (!runner.failed) fs.rmSync(scratch, {recursive: true, force: true});
 }
-console.log(`${passed} passed, ${failed} failed`);
-process.exit(failed ? 1 : 0);
+console.log(`${runner.passed} passed, ${runner.failed} failed`);
+process.exit(runner.failed ? 1 : 0);
