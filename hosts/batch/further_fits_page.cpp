@@ -139,31 +139,33 @@ void ordinary(Page& page, const FurtherFits& fits) {
   }
 }
 
-void weighted(Page& page, const FurtherFits& fits) {
-  add(page, "Mínimos cuadrados ponderados, pesos 1/eY²:");
-  if (!fits.weighted) return cannot(page, fits.weightedWhy);
-  const LineFit& fit = *fits.weighted;
+// A line weighted by the given errors: m and n with their σ from those
+// errors, the σ scaled by the scatter and the covariance where asked, its
+// chi², and the rounded result.
+void errorWeightedFit(Page& page, const LineFit& fit, bool scaledAndCovariance) {
   figure(page, "Pendiente (m):", fit.m);
   figure(page, "Ordenada en el origen (n):", fit.n);
   figure(page, "σ(m), de los errores dados (sin escalar):", fit.mSigma);
   figure(page, "σ(n), de los errores dados (sin escalar):", fit.nSigma);
-  figure(page, "σ(m), escalada por √(chi²/ndf):", fit.mSigmaScaled);
-  figure(page, "σ(n), escalada por √(chi²/ndf):", fit.nSigmaScaled);
-  figure(page, "cov(m,n), sin escalar:", fit.covariance);
+  if (scaledAndCovariance) {
+    figure(page, "σ(m), escalada por √(chi²/ndf):", fit.mSigmaScaled);
+    figure(page, "σ(n), escalada por √(chi²/ndf):", fit.nSigmaScaled);
+    figure(page, "cov(m,n), sin escalar:", fit.covariance);
+  }
   chiSquare(page, fit);
   rounded(page, fit.m, fit.mSigma, std::pair(fit.n, fit.nSigma), "σ sin escalar");
+}
+
+void weighted(Page& page, const FurtherFits& fits) {
+  add(page, "Mínimos cuadrados ponderados, pesos 1/eY²:");
+  if (!fits.weighted) return cannot(page, fits.weightedWhy);
+  errorWeightedFit(page, *fits.weighted, true);
 }
 
 void york(Page& page, const FurtherFits& fits) {
   add(page, "Recta con errores en X y en Y (York), mínimo de Σ (Y-mX-n)²/(eY²+m²·eX²):");
   if (!fits.york) return cannot(page, fits.yorkWhy);
-  const LineFit& fit = *fits.york;
-  figure(page, "Pendiente (m):", fit.m);
-  figure(page, "Ordenada en el origen (n):", fit.n);
-  figure(page, "σ(m), de los errores dados (sin escalar):", fit.mSigma);
-  figure(page, "σ(n), de los errores dados (sin escalar):", fit.nSigma);
-  chiSquare(page, fit);
-  rounded(page, fit.m, fit.mSigma, std::pair(fit.n, fit.nSigma), "σ sin escalar");
+  errorWeightedFit(page, *fits.york, false);
 }
 
 void origin(Page& page, const FurtherFits& fits) {
