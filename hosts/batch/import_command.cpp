@@ -2,13 +2,11 @@
 #include <iostream>
 #include <string>
 
-#include "files/data_file.h"
 #include "hosts/batch/batch_files.h"
 #include "hosts/batch/commands.h"
 #include "hosts/batch/csv_import.h"
+#include "hosts/batch/data_file_out.h"
 #include "hosts/common/messages.h"
-#include "platform/errors.h"
-#include "platform/files.h"
 #include "table/data_set.h"
 
 namespace {
@@ -73,15 +71,7 @@ int importCommand(const CommandLine& line) {
           failure = _("the folder's name has characters the PC cannot name");
           return false;
         }
-        try {
-          pc::openForWriting(name);
-          writeDataFile(dataSet);
-        } catch (const pc::Failure& f) {
-          pc::closeFiles();
-          failure = pc::errorText(f.number);
-          return false;
-        }
-        return true;
+        return writeDataFileAs(name, dataSet, failure);
       },
       why);
   if (!made) return refuse(why);

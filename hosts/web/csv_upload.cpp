@@ -3,9 +3,9 @@
 #include <cstdio>
 #include <tuple>
 
-#include "files/data_file.h"
 #include "hosts/batch/csv_import.h"
 #include "hosts/batch/csv_table.h"
+#include "hosts/batch/data_file_out.h"
 #include "hosts/common/messages.h"
 #include "platform/cp437.h"
 #include "platform/errors.h"
@@ -42,14 +42,7 @@ std::string refused(const std::string& why) {
 }
 
 bool writeData(const DataSet& data, std::string& bytes, std::string& why) {
-  try {
-    pc::openForWriting(scratchFile);
-    writeDataFile(data);
-  } catch (const pc::Failure& failure) {
-    pc::closeFiles();
-    why = pc::errorText(failure.number);
-    return false;
-  }
+  if (!writeDataFileAs(scratchFile, data, why)) return false;
   // Read back with stdio: the page carries no iostreams.
   bytes.clear();
   if (std::FILE* in = std::fopen(scratchFile, "rb")) {

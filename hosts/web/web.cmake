@@ -136,8 +136,8 @@ add_dependencies(ajuste-web-file ajuste-web-catalogues)
 add_library(ajuste-web-parts STATIC
   $<FILTER:$<TARGET_OBJECTS:ajuste-web-objects>,EXCLUDE,/main\\.cpp\\.o$>)
 add_executable(ajuste-web-csv hosts/web/csv_module.cpp hosts/web/csv_upload.cpp
-  hosts/batch/csv_import.cpp hosts/batch/csv_table.cpp hosts/batch/data_file_titles.cpp
-  hosts/batch/text_encoding.cpp)
+  hosts/batch/csv_import.cpp hosts/batch/csv_table.cpp hosts/batch/data_file_out.cpp
+  hosts/batch/data_file_titles.cpp hosts/batch/text_encoding.cpp)
 target_compile_options(ajuste-web-csv PRIVATE -fexceptions -flto)
 target_link_libraries(ajuste-web-csv PRIVATE ajuste-web-parts)
 set_target_properties(ajuste-web-csv PROPERTIES OUTPUT_NAME ajuste-csv SUFFIX ".js")
