@@ -23,7 +23,9 @@
       watchDensity();
     });
   }
-  fit();
+  // The observer tells the first size too, when the page is first laid out:
+  // asking for it here would lay the page out while its script still runs.
   if (typeof ResizeObserver !== 'undefined') new ResizeObserver(fit).observe(screen);
+  else fit();
   if (window.matchMedia) watchDensity();
 })();

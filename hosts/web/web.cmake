@@ -8,6 +8,9 @@ file(GLOB WEB_PLATFORM_SOURCES CONFIGURE_DEPENDS platform/*.cpp)
 list(FILTER WEB_PLATFORM_SOURCES EXCLUDE REGEX "/platform/snapshot_png\\.cpp$")
 # A Windows build's own files are no part of the page.
 list(FILTER WEB_PLATFORM_SOURCES EXCLUDE REGEX "_windows\\.cpp$")
+# The page loads no shared modules and has no print queue: its own files take
+# the place of those (hosts/web/loaded_module.cpp, print_queue.cpp).
+list(FILTER WEB_PLATFORM_SOURCES EXCLUDE REGEX "/platform/(loaded_module|print_queue)\\.cpp$")
 file(GLOB WEB_PROGRAM_SOURCES CONFIGURE_DEPENDS flow/*.cpp table/*.cpp fit/*.cpp graph/*.cpp files/*.cpp printing/*.cpp)
 file(GLOB WEB_HOST_SOURCES CONFIGURE_DEPENDS hosts/web/*.cpp hosts/common/*.cpp)
 list(FILTER WEB_HOST_SOURCES EXCLUDE REGEX "_windows\\.cpp$")
@@ -20,7 +23,7 @@ set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
 # and the one that runs from a folder (ajuste-file/ajuste.js, the program
 # inside the script, since a page opened from a file may fetch nothing).
 add_library(ajuste-web-objects OBJECT ${WEB_PLATFORM_SOURCES} ${WEB_PROGRAM_SOURCES} ${WEB_HOST_SOURCES})
-target_compile_options(ajuste-web-objects PRIVATE -fexceptions -flto)
+target_compile_options(ajuste-web-objects PRIVATE -fexceptions -flto -mbulk-memory)
 shows_version(ajuste-web-objects)
 set(web_dir ${CMAKE_SOURCE_DIR}/hosts/web)
 # The page's scripts, in front of the program's: its words in the browser's
@@ -101,7 +104,7 @@ set(web_link_options
   # the whole program: -flto drops and merges across sources, 4 KB less
   # gzipped; the sources stay at -O2, which gzips as small) and the small
   # allocator.
-  -Oz -flto -sMALLOC=emmalloc
+  -Oz -flto -mbulk-memory -sMALLOC=emmalloc
   # The polling flow yields to the browser while it waits for input.
   -sASYNCIFY -sASYNCIFY_IMPORTS=['ajusteWait','__syscall_rename','__syscall_renameat']
   "-sASYNCIFY_REMOVE=['${web_never_waiting}']"
