@@ -94,6 +94,13 @@ async function idleCpu(page, what, windows = 5, windowSeconds = seconds / 5) {
 const empty = await browser.newPage();
 await empty.goto(`${url}nothing-here`);
 await idleCpu(empty, 'an empty page');
+// And the browser's own text field with its caret blinking: any change drawn
+// costs a frame, however small it is, which is why the line cursor stays lit
+// once nobody types.
+await empty.setContent('<input id="field">');
+await empty.focus('#field');
+await empty.keyboard.type('abc');
+await idleCpu(empty, 'a plain text field, its caret blinking', 1, 8);
 await empty.close();
 const page = await browser.newPage();
 await page.setViewport({width: 1366, height: 768});
