@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "hosts/web/csv_upload.h"
+#include "version.h"
 
 namespace {
 
@@ -34,6 +35,10 @@ EMSCRIPTEN_KEEPALIVE const char* web_csvRead(const char* bytes, int length, int 
                           csvDataFile);
   return reading.c_str();
 }
+
+// The build the module comes from: a page of another build (an open tab
+// after a new one was installed) does not use it.
+EMSCRIPTEN_KEEPALIVE const char* web_csvVersion() { return ajusteVersion; }
 
 EMSCRIPTEN_KEEPALIVE const char* web_csvDataFile() { return csvDataFile.data(); }
 EMSCRIPTEN_KEEPALIVE int web_csvDataFileSize() { return static_cast<int>(csvDataFile.size()); }

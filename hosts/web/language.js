@@ -79,6 +79,8 @@ var ajusteLanguage = (function() {
         'To paste: Ctrl+V, or hold a finger on the picture and choose Paste.',
     '{0}: no se ha subido.': '{0}: not uploaded.',
     '{0}: no se pudo cargar el lector de tablas.': '{0}: the table reader could not be loaded.',
+    '{0}: hay una versión nueva de AJUSTE; vuelva a cargar la página para subir tablas.':
+        '{0}: a new version of AJUSTE is ready; load the page again to upload tables.',
     '{0} subido.': '{0} uploaded.',
     '{0} subido como {1}.': '{0} uploaded as {1}.',
     '{0} subido como {1} (el programa no abre ese nombre).':

@@ -48,7 +48,14 @@
       importer = new Promise(function(resolve, reject) {
         var script = document.createElement('script');
         script.src = 'ajuste-csv.js';
-        script.onload = function() { ajusteCsvModule().then(resolve, reject); };
+        script.onload = function() {
+          ajusteCsvModule().then(function(csv) {
+            // A tab still running the build before the one now kept gets the
+            // new build's module: not used, since the two may not agree.
+            if (csv.UTF8ToString(csv._web_csvVersion()) === UTF8ToString(Module._web_version())) resolve(csv);
+            else reject(new Error('another build'));
+          }, reject);
+        };
         script.onerror = function() { reject(new Error('ajuste-csv.js')); };
         document.head.appendChild(script);
       });
@@ -158,8 +165,10 @@
       var bytes = new Uint8Array(buffer);
       if (!table) return keep(original, name, bytes);
       return loadImporter().then(function(csv) { return tableDialog(csv, original, name, bytes); },
-                                 function() {
-                                   return ajusteLanguage.text('{0}: no se pudo cargar el lector de tablas.', original);
+                                 function(e) {
+                                   return e && e.message === 'another build'
+                                       ? ajusteLanguage.text('{0}: hay una versión nueva de AJUSTE; vuelva a cargar la página para subir tablas.', original)
+                                       : ajusteLanguage.text('{0}: no se pudo cargar el lector de tablas.', original);
                                  });
     });
   }

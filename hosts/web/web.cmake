@@ -142,11 +142,12 @@ add_executable(ajuste-web-csv hosts/web/csv_module.cpp hosts/web/csv_upload.cpp
   hosts/batch/csv_import.cpp hosts/batch/csv_table.cpp hosts/batch/data_file_out.cpp
   hosts/batch/data_file_titles.cpp hosts/batch/text_encoding.cpp)
 target_compile_options(ajuste-web-csv PRIVATE -fexceptions -flto -mbulk-memory)
+shows_version(ajuste-web-csv)
 target_link_libraries(ajuste-web-csv PRIVATE ajuste-web-parts)
 set_target_properties(ajuste-web-csv PROPERTIES OUTPUT_NAME ajuste-csv SUFFIX ".js")
 target_link_options(ajuste-web-csv PRIVATE -fexceptions -Oz -flto -mbulk-memory -sMALLOC=emmalloc
   -sMODULARIZE=1 -sEXPORT_NAME=ajusteCsvModule -sALLOW_MEMORY_GROWTH -sSINGLE_FILE=1
-  -sEXPORTED_FUNCTIONS=['_web_csvRead','_web_csvDataFile','_web_csvDataFileSize','_malloc','_free']
+  -sEXPORTED_FUNCTIONS=['_web_csvRead','_web_csvVersion','_web_csvDataFile','_web_csvDataFileSize','_malloc','_free']
   -sEXPORTED_RUNTIME_METHODS=['UTF8ToString','stringToUTF8','lengthBytesUTF8']
   -sENVIRONMENT=web "SHELL:--js-library ${web_dir}/translation.js" ${web_csv_pre_js})
 set_property(TARGET ajuste-web-csv APPEND PROPERTY LINK_DEPENDS ${web_dir}/translation.js ${web_csv_catalogues})

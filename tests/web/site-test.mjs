@@ -157,6 +157,18 @@ function newBuild() {
   fs.writeFileSync(path.join(dir, 'sw.js'), sw.replace(/var VERSION = '([^']*)'/, "var VERSION = '$1 nueva'"));
   const html = fs.readFileSync(path.join(dir, 'index.html'), 'utf8');
   fs.writeFileSync(path.join(dir, 'index.html'), html.replace('<head>', '<head>\n<meta name="build" content="nueva">'));
+  // Its CSV importer says it comes from that other build.
+  fs.appendFileSync(path.join(dir, 'ajuste-csv.js'), `
+var ajusteCsvModuleOfTheBuild = ajusteCsvModule;
+ajusteCsvModule = function() {
+  return ajusteCsvModuleOfTheBuild().then(function(csv) {
+    var at = csv._malloc(64);
+    csv.stringToUTF8('4.0.0+gnueva', at, 64);
+    csv._web_csvVersion = function() { return at; };
+    return csv;
+  });
+};
+`);
   return dir;
 }
 
@@ -182,6 +194,18 @@ async function replaced(browser) {
     const after = await page.evaluate(() => caches.keys());
     if (after.length !== 1 || before.includes(after[0]) || !after[0].endsWith(' nueva'))
       problems.push(`the caches were ${JSON.stringify(before)}, are ${JSON.stringify(after)}`);
+    // The page still running the old build gets the new build's CSV importer
+    // when a table is uploaded: it says so instead of using it.
+    const table = path.join(scratch, 'tabla.csv');
+    fs.writeFileSync(table, 'X,Y\n1,2.1\n2,3.9\n');
+    await (await page.$('#upload')).uploadFile(table);
+    try {
+      await page.waitForFunction(() => document.querySelector('#status').textContent.includes('tabla.csv: hay una versión nueva'),
+                                 {timeout: 20000, polling: 200});
+    } catch (e) {
+      problems.push(`a table uploaded to the old page: the panel says "${await messages(page)}"`);
+    }
+    if ((await listed(page)).includes('tabla.dmn')) problems.push('the old page kept the table through the new importer');
     await stopSite();
     await page.reload();
     await started(page);
