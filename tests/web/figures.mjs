@@ -4,7 +4,11 @@
 // the first key poll (medians of several loads), and the CPU the idle page
 // takes at each kind of screen (the renderer process, from /proc, over some
 // seconds).
-//   node tests/web/figures.mjs SITE_DIR [LOADS] [SECONDS]
+//   node tests/web/figures.mjs SITE_DIR [LOADS] [SECONDS] [OTHER_SITE_DIR]
+// With OTHER_SITE_DIR (another build), the loads go to the two sites in turn
+// in one browser, and both medians are told: the time to the first title
+// page varies from one moment of a shared machine to the next by more than
+// builds differ, so two builds are compared side by side.
 import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
@@ -13,7 +17,7 @@ import zlib from 'node:zlib';
 import {launch, serve} from './browser.mjs';
 import {typeScript} from './checks.mjs';
 
-const [siteDir, loadsArg, secondsArg] = process.argv.slice(2);
+const [siteDir, loadsArg, secondsArg, otherDir] = process.argv.slice(2);
 const loads = Number(loadsArg || 9), seconds = Number(secondsArg || 20);
 const median = v => [...v].sort((a, b) => a - b)[Math.floor(v.length / 2)];
 
@@ -45,18 +49,31 @@ const scratch = fs.mkdtempSync(path.join(os.tmpdir(), 'ajuste-figures-'));
 const server = await serve(path.resolve(siteDir));
 const url = `http://127.0.0.1:${server.address().port}/`;
 const browser = await launch(scratch);
-const title = [], poll = [];
-for (let i = 0; i < loads; i++) {
+// The first title page and the first key poll of a load of `address`.
+async function load(address) {
   const page = await browser.newPage();
-  await page.goto(url);
+  await page.goto(address);
   await page.waitForFunction(() => window.ajustePage && ajustePage.times.firstPoll !== undefined, {polling: 50});
   const t = await page.evaluate(() => ajustePage.times);
+  await page.close();
+  return t;
+}
+const other = otherDir && await serve(path.resolve(otherDir), 0);
+const otherUrl = other && `http://127.0.0.1:${other.address().port}/`;
+const title = [], poll = [], otherTitle = [];
+for (let i = 0; i < loads; i++) {
+  const t = await load(url);
   title.push(t.firstPicture);
   poll.push(t.firstPoll);
-  await page.close();
+  if (other) otherTitle.push((await load(otherUrl)).firstPicture);
 }
 console.log(`navigation to the first title page: median ${median(title).toFixed(0)} ms over ${loads} loads`);
 console.log(`navigation to the first key poll: median ${median(poll).toFixed(0)} ms`);
+if (other) {
+  console.log(`  the same of ${otherDir}, loaded in turn with it: median ${median(otherTitle).toFixed(0)} ms ` +
+              `(this site takes ${(median(title) / median(otherTitle)).toFixed(2)} times as long)`);
+  other.close();
+}
 
 // The renderer of the one page left open: the chromium child whose command
 // line says --type=renderer and which took the most time while loading it.
