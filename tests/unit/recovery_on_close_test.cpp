@@ -28,6 +28,14 @@ namespace {
 
 std::vector<pc::Notice> notices;
 
+// The run's folder is removed while the run is in it: nothing can be written
+// there any more.
+void workInAFolderThatIsGone(const std::string& base) {
+  fs::create_directories(base + "/work/gone");
+  ASSERT_TRUE(enterFolder(base + "/work/gone"));
+  fs::remove(base + "/work/gone");
+}
+
 class RecoveryOnCloseTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -80,29 +88,20 @@ TEST_F(RecoveryOnCloseTest, ThePointsGoWhereTheyCanAndTheNoticeSaysWhere) {
            std::ofstream("recuperado-" + std::to_string(k) + ".dmn") << "mio";
        },
        "state/ajuste/recuperado.dmn", true, "no recovery file name is left"},
-      {"a folder that is gone",
-       [](const std::string& base) {
-         fs::create_directories(base + "/work/gone");
-         ASSERT_TRUE(enterFolder(base + "/work/gone"));
-         fs::remove(base + "/work/gone");
-       },
+      {"a folder that is gone", [](const std::string& base) { workInAFolderThatIsGone(base); },
        "state/ajuste/recuperado.dmn", true, "Están en"},
       {"no state folder given: the home's",
        [](const std::string& base) {
          unsetenv("XDG_STATE_HOME");
          setenv("HOME", (base + "/home").c_str(), 1);
-         fs::create_directories(base + "/work/gone");
-         ASSERT_TRUE(enterFolder(base + "/work/gone"));
-         fs::remove(base + "/work/gone");
+         workInAFolderThatIsGone(base);
        },
        "home/.local/state/ajuste/recuperado.dmn", true, "Están en"},
       {"nowhere",
        [](const std::string& base) {
          std::ofstream(base + "/file") << "x";  // the state folder would be inside a file
          setenv("XDG_STATE_HOME", (base + "/file/state").c_str(), 1);
-         fs::create_directories(base + "/work/gone");
-         ASSERT_TRUE(enterFolder(base + "/work/gone"));
-         fs::remove(base + "/work/gone");
+         workInAFolderThatIsGone(base);
        },
        "", true, "Los puntos sin guardar se han perdido"},
   };
