@@ -32,13 +32,21 @@ var ajustePage = (function() {
   // The program takes input: it runs, and its folder is this tab's.
   page.takesInput = function() { return running && ajusteFolder.held; };
 
-  // A string in the program's memory, for the exports the page calls. (ccall
-  // cannot be used while the program sleeps: it takes the call for a sleep.)
-  page.newString = function(text) {
-    var bytes = lengthBytesUTF8(text) + 1;
-    var at = Module._malloc(bytes);
-    stringToUTF8(text, at, bytes);
+  // A string in the program's memory (or in another module's, the CSV
+  // importer's), for the exports the page calls. (ccall cannot be used while
+  // the program sleeps: it takes the call for a sleep.)
+  page.newString = function(text, module) {
+    module = module || Module;
+    var bytes = module.lengthBytesUTF8(text) + 1;
+    var at = module._malloc(bytes);
+    module.stringToUTF8(text, at, bytes);
     return at;
+  };
+
+  // What the panel says of a file the browser's storage did not take.
+  page.notStored = function(name, quota) {
+    return quota ? ajusteLanguage.text('{0}: no cabe en el almacenamiento del navegador.', name)
+                 : ajusteLanguage.text('{0}: no se pudo guardar en el navegador.', name);
   };
 
   function fullScreen() {
@@ -262,10 +270,7 @@ var ajustePage = (function() {
   Module.preRun = [function() {
     if (stepMode) return;
     ajusteFolder.onChanged = refreshFiles;
-    ajusteFolder.onStoreFailed = function(name, quota) {
-      say(quota ? ajusteLanguage.text('{0}: no cabe en el almacenamiento del navegador.', name)
-                : ajusteLanguage.text('{0}: no se pudo guardar en el navegador.', name));
-    };
+    ajusteFolder.onStoreFailed = function(name, quota) { say(page.notStored(name, quota)); };
     ajusteFolder.onLost = function() { showElsewhere(true); };
     ajusteFolder.open().then(function(state) {
       function start() {

@@ -31,11 +31,7 @@
       if (name === original) return ajusteLanguage.text('{0} subido.', name);
       if (TABLE.test(original)) return ajusteLanguage.text('{0} subido como {1}.', original, name);
       return ajusteLanguage.text('{0} subido como {1} (el programa no abre ese nombre).', original, name);
-    }, function(e) {
-      return ajusteFolder.isQuota(e)
-          ? ajusteLanguage.text('{0}: no cabe en el almacenamiento del navegador.', original)
-          : ajusteLanguage.text('{0}: no se pudo guardar en el navegador.', original);
-    });
+    }, function(e) { return page.notStored(original, ajusteFolder.isQuota(e)); });
   }
 
   // --- a CSV table ---
@@ -64,19 +60,12 @@
     return importer;
   }
 
-  function newString(csv, text) {
-    var bytes = csv.lengthBytesUTF8(text) + 1;
-    var at = csv._malloc(bytes);
-    csv.stringToUTF8(text, at, bytes);
-    return at;
-  }
-
   // The importer's reading of `bytes` with the options (csv_upload.h), and
   // the data file it made.
   function readTable(csv, bytes, separator, decimal, firstRow, titles, eX, eY) {
     var at = csv._malloc(Math.max(bytes.length, 1));
     csv.HEAPU8.set(bytes, at);
-    var texts = [titles, eX, eY].map(function(text) { return newString(csv, text); });
+    var texts = [titles, eX, eY].map(function(text) { return page.newString(text, csv); });
     var reading = JSON.parse(csv.UTF8ToString(
         csv._web_csvRead(at, bytes.length, separator, decimal, firstRow, texts[0], texts[1],
                          texts[2])));
