@@ -11,7 +11,7 @@
 #include <string_view>
 
 #include "files/data_file.h"
-#include "hosts/batch/csv_import.h"
+#include "labdata/csv_import.h"
 #include "platform/number_text.h"
 
 namespace {

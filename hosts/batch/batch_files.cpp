@@ -13,8 +13,8 @@
 #include <iterator>
 
 #include "files/data_file.h"
-#include "hosts/batch/data_file_check.h"
 #include "hosts/common/messages.h"
+#include "labdata/data_file_check.h"
 #include "platform/cp437.h"
 #include "platform/errors.h"
 #include "platform/files.h"

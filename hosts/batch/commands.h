@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "hosts/batch/axis_ranges.h"
+#include "labdata/axis_ranges.h"
 
 struct CommandLine {
   std::vector<std::string> files;

@@ -3,7 +3,7 @@
 
 #include "hosts/batch/batch_files.h"
 #include "hosts/batch/commands.h"
-#include "hosts/batch/csv_text.h"
+#include "labdata/csv_text.h"
 #include "platform/cp437.h"
 #include "table/data_set.h"
 

@@ -8,15 +8,15 @@
 #include <string>
 #include <vector>
 
+#include "analysis/fit_status.h"
+#include "analysis/further_fits.h"
+#include "analysis/result_text.h"
 #include "fit/compute_fit.h"
 #include "hosts/batch/batch_files.h"
 #include "hosts/batch/commands.h"
-#include "hosts/batch/csv_text.h"
-#include "hosts/batch/extra_fits.h"
-#include "hosts/batch/fit_status.h"
 #include "hosts/batch/measured_points.h"
-#include "hosts/batch/result_text.h"
 #include "hosts/common/messages.h"
+#include "labdata/csv_text.h"
 #include "table/data_set.h"
 
 namespace {

@@ -4,9 +4,9 @@
 
 #include "hosts/batch/batch_files.h"
 #include "hosts/batch/commands.h"
-#include "hosts/batch/csv_import.h"
-#include "hosts/batch/data_file_out.h"
 #include "hosts/common/messages.h"
+#include "labdata/csv_import.h"
+#include "labdata/data_file_out.h"
 #include "table/data_set.h"
 
 namespace {

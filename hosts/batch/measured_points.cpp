@@ -1,9 +1,9 @@
 #include "hosts/batch/measured_points.h"
 
+#include "analysis/fit_status.h"
 #include "hosts/batch/batch_files.h"
-#include "hosts/batch/csv_import.h"
-#include "hosts/batch/csv_table.h"
-#include "hosts/batch/fit_status.h"
+#include "labdata/csv_import.h"
+#include "labdata/csv_table.h"
 #include "table/data_set.h"
 
 bool loadMeasuredPoints(const std::string& path, std::vector<Measurement>& points,

@@ -4,13 +4,11 @@
 #include <string_view>
 #include <vector>
 
+#include "analysis/fit_status.h"
 #include "fit/compute_fit.h"
 #include "hosts/batch/batch_files.h"
 #include "hosts/batch/commands.h"
-#include "hosts/batch/fit_status.h"
-#include "hosts/batch/further_fits_page.h"
 #include "hosts/batch/graph_picture.h"
-#include "hosts/batch/residual_plot.h"
 #include "hosts/common/host_policy.h"
 #include "hosts/common/messages.h"
 #include "platform/cp437.h"
@@ -24,6 +22,8 @@
 #include "platform/printer.h"
 #include "printing/print_layout.h"
 #include "printing/printed_report.h"
+#include "report/further_fits_page.h"
+#include "report/residual_plot.h"
 #include "table/data_set.h"
 
 namespace {

@@ -6,13 +6,13 @@
 #include <type_traits>
 #include <vector>
 
+#include "analysis/further_fits.h"
+#include "analysis/result_text.h"
 #include "hosts/batch/batch_files.h"
 #include "hosts/batch/commands.h"
-#include "hosts/batch/csv_text.h"
-#include "hosts/batch/extra_fits.h"
 #include "hosts/batch/measured_points.h"
-#include "hosts/batch/result_text.h"
 #include "hosts/common/messages.h"
+#include "labdata/csv_text.h"
 
 namespace {
 

@@ -3,10 +3,10 @@
 #include <cstdio>
 #include <tuple>
 
-#include "hosts/batch/csv_import.h"
-#include "hosts/batch/csv_table.h"
-#include "hosts/batch/data_file_out.h"
 #include "hosts/common/messages.h"
+#include "labdata/csv_import.h"
+#include "labdata/csv_table.h"
+#include "labdata/data_file_out.h"
 #include "platform/cp437.h"
 #include "platform/errors.h"
 #include "platform/files.h"

@@ -1,5 +1,5 @@
 // A CSV table uploaded to the page, read by the batch tool's own importer
-// (hosts/batch/csv_import.h) with the options of the page's dialog, and the
+// (labdata/csv_import.h) with the options of the page's dialog, and the
 // data file it becomes.
 #pragma once
 #include <string>

@@ -41,8 +41,8 @@ set(web_page_scripts ${web_dir}/language.js ${web_dir}/folder.js ${web_dir}/page
 find_program(WEB_PYTHON python3 REQUIRED)
 file(GLOB web_catalogues CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/po/*.po)
 set(web_page_message_sources hosts/common/ hosts/web/ platform/ flow/ table/ fit/ graph/ files/ printing/)
-set(web_csv_message_sources hosts/common/ hosts/web/ hosts/batch/csv_import.cpp hosts/batch/csv_table.cpp
-  hosts/batch/data_file_titles.cpp hosts/batch/text_encoding.cpp)
+set(web_csv_message_sources hosts/common/ hosts/web/ labdata/csv_import.cpp labdata/csv_table.cpp
+  labdata/data_file_titles.cpp labdata/text_encoding.cpp)
 set(web_csv_catalogues)
 foreach(po ${web_catalogues})
   get_filename_component(language ${po} NAME_WE)
@@ -130,7 +130,7 @@ set_property(TARGET ajuste-web-file APPEND PROPERTY LINK_DEPENDS ${web_dir}/libr
 add_dependencies(ajuste-web ajuste-web-catalogues)
 add_dependencies(ajuste-web-file ajuste-web-catalogues)
 
-# The CSV upload (upload.js): the batch tool's importer as it stands and the
+# The CSV upload (upload.js): the lab data's importer (labdata/) and the
 # program's data file writer, a module fetched only when a table is uploaded,
 # so that opening the page does not carry it. The writer and what it needs come
 # from the page's own objects, as an archive the linker takes only what is
@@ -139,8 +139,8 @@ add_dependencies(ajuste-web-file ajuste-web-catalogues)
 add_library(ajuste-web-parts STATIC
   $<FILTER:$<TARGET_OBJECTS:ajuste-web-objects>,EXCLUDE,/main\\.cpp\\.o$>)
 add_executable(ajuste-web-csv hosts/web/csv_module.cpp hosts/web/csv_upload.cpp
-  hosts/batch/csv_import.cpp hosts/batch/csv_table.cpp hosts/batch/data_file_out.cpp
-  hosts/batch/data_file_titles.cpp hosts/batch/text_encoding.cpp)
+  labdata/csv_import.cpp labdata/csv_table.cpp labdata/data_file_out.cpp
+  labdata/data_file_titles.cpp labdata/text_encoding.cpp)
 target_compile_options(ajuste-web-csv PRIVATE -fexceptions -flto -mbulk-memory)
 shows_version(ajuste-web-csv)
 target_link_libraries(ajuste-web-csv PRIVATE ajuste-web-parts)

@@ -1,5 +1,5 @@
 // A CSV table's bytes as the data set, without files or the process.
-#include "hosts/batch/csv_import.h"
+#include "labdata/csv_import.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // Reading measurement tables as loggers and spreadsheets export them.
-#include "hosts/batch/csv_table.h"
+#include "labdata/csv_table.h"
 
 #include <gtest/gtest.h>
 

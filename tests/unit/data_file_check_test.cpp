@@ -1,5 +1,5 @@
 // What makes a file no data file, said with its line.
-#include "hosts/batch/data_file_check.h"
+#include "labdata/data_file_check.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 // or r lose digits against the same points fitted in double precision has the
 // status "rounding"; one that keeps them is "ok", even where its stated errors
 // are 0.
-#include "hosts/batch/fit_status.h"
+#include "analysis/fit_status.h"
 
 #include <gtest/gtest.h>
 

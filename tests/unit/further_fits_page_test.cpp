@@ -1,7 +1,7 @@
 // The page of further fits goes to the printer as it is: a line longer than
 // the paper's columns is broken by the printer wherever the column falls,
 // often in the middle of a word.
-#include "hosts/batch/further_fits_page.h"
+#include "report/further_fits_page.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // The report's plot of residuals: its frame stays whole around the plot area
 // with the scale's labels beside it.
-#include "hosts/batch/residual_plot.h"
+#include "report/residual_plot.h"
 
 #include <gtest/gtest.h>
 

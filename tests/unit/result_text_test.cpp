@@ -1,6 +1,6 @@
 // Results in double precision as the batch tool writes them: rounding by the
 // usual rule of lab reports, and seven-digit text.
-#include "hosts/batch/result_text.h"
+#include "analysis/result_text.h"
 
 #include <gtest/gtest.h>
 

@@ -14,7 +14,7 @@
 #include <string_view>
 #include <vector>
 
-#include "hosts/batch/text_encoding.h"
+#include "labdata/text_encoding.h"
 
 enum class DecimalSign {
   detect,  // from the values, then from the separator (below)

@@ -1,4 +1,4 @@
-#include "hosts/batch/extra_fits.h"
+#include "analysis/further_fits.h"
 
 #include <boost/math/distributions/chi_squared.hpp>
 #include <cmath>

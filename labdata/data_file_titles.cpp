@@ -1,8 +1,8 @@
-#include "hosts/batch/data_file_titles.h"
+#include "labdata/data_file_titles.h"
 
 #include "files/data_file.h"
-#include "hosts/batch/text_encoding.h"
 #include "hosts/common/messages.h"
+#include "labdata/text_encoding.h"
 #include "platform/cp437.h"
 
 bool dataFileTitle(const std::string& utf8, std::string& cp437, std::string& problem) {

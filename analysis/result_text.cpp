@@ -1,4 +1,4 @@
-#include "hosts/batch/result_text.h"
+#include "analysis/result_text.h"
 
 #include <algorithm>
 #include <charconv>

@@ -1,10 +1,10 @@
-#include "hosts/batch/residual_plot.h"
+#include "report/residual_plot.h"
 
 #include <algorithm>
 #include <cmath>
 #include <string>
 
-#include "hosts/batch/result_text.h"
+#include "analysis/result_text.h"
 #include "platform/cp437.h"
 #include "platform/display.h"
 #include "platform/print.h"

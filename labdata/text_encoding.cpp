@@ -1,4 +1,4 @@
-#include "hosts/batch/text_encoding.h"
+#include "labdata/text_encoding.h"
 
 #include <cctype>
 #include <cstdint>

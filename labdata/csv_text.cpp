@@ -1,4 +1,4 @@
-#include "hosts/batch/csv_text.h"
+#include "labdata/csv_text.h"
 
 #include <algorithm>
 #include <charconv>

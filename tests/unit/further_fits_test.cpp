@@ -3,7 +3,7 @@
 // the cases where a fit gives nothing. (Their agreement with NIST's certified
 // values, LibreOffice's LINEST and scipy.odr is checked by
 // tests/further-fits-test.)
-#include "hosts/batch/extra_fits.h"
+#include "analysis/further_fits.h"
 
 #include <gtest/gtest.h>
 

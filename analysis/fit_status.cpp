@@ -1,9 +1,9 @@
-#include "hosts/batch/fit_status.h"
+#include "analysis/fit_status.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "hosts/batch/csv_text.h"
+#include "labdata/csv_text.h"
 #include "table/data_set.h"
 
 namespace {

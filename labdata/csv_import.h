@@ -10,8 +10,8 @@
 #include <string>
 #include <string_view>
 
-#include "hosts/batch/axis_ranges.h"
-#include "hosts/batch/csv_table.h"
+#include "labdata/axis_ranges.h"
+#include "labdata/csv_table.h"
 #include "table/data_set.h"
 
 struct CsvImport {

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "analysis/further_fits.h"
 #include "fit/compute_fit.h"
-#include "hosts/batch/extra_fits.h"
 
 struct FitFigures {
   // m, n, slopeError, interceptError and r in the program's number text

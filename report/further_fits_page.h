@@ -7,7 +7,7 @@
 #pragma once
 #include <string>
 
-#include "hosts/batch/fit_status.h"
+#include "analysis/fit_status.h"
 
 // The page's lines for the points of the data set, whose program fit gave
 // `faithful`, as CP437 text with CR LF line ends, as it goes to the printer.

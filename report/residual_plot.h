@@ -4,7 +4,7 @@
 #pragma once
 #include <vector>
 
-#include "hosts/batch/extra_fits.h"
+#include "analysis/further_fits.h"
 
 // What the plot shows: the weighted fit's residuals when the points have
 // errors of Y, the ordinary fit's otherwise.

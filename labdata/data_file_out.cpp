@@ -1,4 +1,4 @@
-#include "hosts/batch/data_file_out.h"
+#include "labdata/data_file_out.h"
 
 #include "files/data_file.h"
 #include "platform/errors.h"

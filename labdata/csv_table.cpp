@@ -1,4 +1,4 @@
-#include "hosts/batch/csv_table.h"
+#include "labdata/csv_table.h"
 
 #include <algorithm>
 #include <cctype>

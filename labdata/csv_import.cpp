@@ -1,10 +1,10 @@
-#include "hosts/batch/csv_import.h"
+#include "labdata/csv_import.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "hosts/batch/data_file_titles.h"
 #include "hosts/common/messages.h"
+#include "labdata/data_file_titles.h"
 #include "platform/number_text.h"
 #include "table/single.h"
 

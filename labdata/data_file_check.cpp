@@ -1,8 +1,8 @@
-#include "hosts/batch/data_file_check.h"
+#include "labdata/data_file_check.h"
 
 #include "files/data_file.h"
-#include "hosts/batch/text_encoding.h"
 #include "hosts/common/messages.h"
+#include "labdata/text_encoding.h"
 #include "platform/number_text.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "hosts/batch/further_fits_page.h"
+#include "report/further_fits_page.h"
 
 #include <algorithm>
 #include <cmath>
@@ -6,8 +6,8 @@
 #include <utility>
 #include <vector>
 
-#include "hosts/batch/extra_fits.h"
-#include "hosts/batch/result_text.h"
+#include "analysis/further_fits.h"
+#include "analysis/result_text.h"
 #include "platform/cp437.h"
 #include "platform/printed_page.h"
 #include "table/data_set.h"

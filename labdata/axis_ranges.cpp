@@ -1,4 +1,4 @@
-#include "hosts/batch/axis_ranges.h"
+#include "labdata/axis_ranges.h"
 
 #include "hosts/common/messages.h"
 #include "platform/number_text.h"
