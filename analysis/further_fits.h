@@ -13,9 +13,7 @@
 #include <string>
 #include <vector>
 
-struct Measurement {
-  double X, eX, Y, eY;
-};
+#include "analysis/measurement.h"
 
 // A straight line Y = mX + n fitted by least squares. `chi2` is the weighted
 // sum of squared residuals Σ w·(Y − mX − n)², the plain sum for an unweighted

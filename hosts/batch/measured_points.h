@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "analysis/further_fits.h"
+#include "analysis/measurement.h"
 
 // Empties the data set and fills it from `path`: a CSV table when the name
 // ends in ".csv" (any case; "-" is none), a data file otherwise. `points` gets

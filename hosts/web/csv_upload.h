@@ -1,4 +1,4 @@
-// A CSV table uploaded to the page, read by the batch tool's own importer
+// A CSV table uploaded to the page, read by the lab data's importer
 // (labdata/csv_import.h) with the options of the page's dialog, and the
 // data file it becomes.
 #pragma once

@@ -1,0 +1,22 @@
+// The map of the analysis: the fits in double precision that lab courses and
+// referees expect beside the program's own, what the program's own figures
+// say and whether they hold, and how results are written.
+//
+// It works on measured points and the data set, and stands over the program
+// (fit/, table/) and the lab data (labdata/); it uses no host but the hosts'
+// message catalogue (hosts/common/messages.h). This header includes nothing:
+// it only says what each file holds.
+//
+//   analysis/measurement.h   a measured point in double precision
+//                            (Measurement).
+//   analysis/further_fits.h  the further fits: ordinary, weighted, York's with
+//                            errors in X and Y, through the origin, and the
+//                            lines of greatest and least slope, each with the
+//                            reason it gives none (furtherFits).
+//   analysis/fit_status.h    the program's own fit as the results screen shows
+//                            it, and whether its single-precision figures hold
+//                            (shownFigures, dataSetMeasurements).
+//   analysis/result_text.h   results in text: seven significant digits for
+//                            tables, value ± uncertainty rounded as lab
+//                            reports round them.
+#pragma once

@@ -1,0 +1,16 @@
+// The map of the report's own pages: what a report adds to the program's
+// printed results and graph, made from the analysis (analysis/) in the
+// program's Spanish and drawn with the platform's screen and printer.
+//
+// It takes the data set and the fits and gives page text or a drawn screen;
+// it opens no file and uses no host. This header includes nothing: it only
+// says what each file holds.
+//
+//   report/further_fits_page.h  the page "Ajustes complementarios": the
+//                            further fits, each σ said for what it is, and
+//                            whether the program's figures hold
+//                            (furtherFitsPage).
+//   report/residual_plot.h   the residuals of a fit drawn for paper, with the
+//                            bars of the error rectangles (residualPlotOf,
+//                            drawResidualPlot).
+#pragma once
