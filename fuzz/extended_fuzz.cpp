@@ -10,7 +10,7 @@
 #include <iterator>
 #include <string>
 
-#include "tests/x87_differential.h"
+#include "tests/lib/x87_differential.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
 #ifdef AJUSTE_X87_LONG_DOUBLE

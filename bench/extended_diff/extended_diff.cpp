@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/x87_differential.h"
+#include "tests/lib/x87_differential.h"
 
 #ifdef AJUSTE_X87_LONG_DOUBLE
 

@@ -3,7 +3,7 @@
 headless snapshot: the centre of every screen pixel, as the window scales it
 (as large as fits, at 4:3, centred), has that pixel's colour.
 
-    compare-window.py WINDOW.png SNAPSHOT.png [X Y W H]
+    compare_window.py WINDOW.png SNAPSHOT.png [X Y W H]
 
 The optional rectangle (screen pixels) is left out: where the window draws the
 mouse pointer over the picture."""

@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """Types a headless script into the real window with xdotool, taking a
-screenshot of the window at each snap: tests/window-test runs it.
+screenshot of the window at each snap: tests/sdl-window-test runs it.
 
     window_road.py WINDOW_ID SCRIPT OUT_DIR"""
 import subprocess

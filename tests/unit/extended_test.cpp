@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "table/single.h"
-#include "tests/x87_differential.h"
+#include "tests/lib/x87_differential.h"
 
 using pc::Extended;
 
