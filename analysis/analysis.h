@@ -19,4 +19,12 @@
 //   analysis/result_text.h   results in text: seven significant digits for
 //                            tables, value ± uncertainty rounded as lab
 //                            reports round them.
+//   analysis/fit_statistics.h  beyond the σ: cov(m,n) scaled, ρ(m,n), and the
+//                            line through the origin's residual SD and
+//                            uncentred R².
+//   analysis/units.h         the units the titles of the axes give (Presion
+//                            (Pa)), and the unit of Y over X.
+//   analysis/result_line.h   a figure as a report writes it:
+//                            m = (337.1 ± 0.6) Pa/K, and its interval.
+//   analysis/student_t.h     Student's t for a 95 % interval.
 #pragma once

@@ -278,6 +278,7 @@ std::optional<SlopeBounds> slopeBounds(const std::vector<Measurement>& points) {
 
 FurtherFits furtherFits(const std::vector<Measurement>& points) {
   FurtherFits fits;
+  fits.points = points;
   fits.ordinary = ordinaryFit(points, fits.ordinaryWhy);
   fits.weighted = weightedFit(points, fits.weightedWhy);
   fits.york = yorkFit(points, fits.yorkWhy);

@@ -80,6 +80,7 @@ std::optional<SlopeBounds> slopeBounds(const std::vector<Measurement>& points);
 
 // Every fit above of the same points, each with the reason it gives none.
 struct FurtherFits {
+  std::vector<Measurement> points;  // the points fitted
   std::optional<OrdinaryFit> ordinary;
   std::optional<LineFit> weighted, york, origin, weightedOrigin;
   std::string ordinaryWhy, weightedWhy, yorkWhy, originWhy, weightedOriginWhy;

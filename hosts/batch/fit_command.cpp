@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "analysis/fit_statistics.h"
 #include "analysis/fit_status.h"
 #include "analysis/further_fits.h"
 #include "analysis/result_text.h"
@@ -62,6 +63,14 @@ const StatsColumn statsColumns[] = {
     {"r2", [](const FurtherFits& f) { return f.ordinary ? f.ordinary->rSquared : std::nullopt; }},
     {"residual_sd",
      [](const FurtherFits& f) { return f.ordinary ? f.ordinary->residualSd : std::nullopt; }},
+    {"ols_cov",
+     [](const FurtherFits& f) {
+       return f.ordinary ? scaledCovariance(f.ordinary->line) : std::nullopt;
+     }},
+    {"ols_rho",
+     [](const FurtherFits& f) {
+       return f.ordinary ? correlation(f.ordinary->line) : std::nullopt;
+     }},
     {"wm", [](const FurtherFits& f) { return of(f.weighted, &LineFit::m); }},
     {"wn", [](const FurtherFits& f) { return of(f.weighted, &LineFit::n); }},
     {"wm_sigma", [](const FurtherFits& f) { return of(f.weighted, &LineFit::mSigma); }},
@@ -72,16 +81,33 @@ const StatsColumn statsColumns[] = {
      [](const FurtherFits& f) { return ofOptional(f.weighted, &LineFit::nSigmaScaled); }},
     {"w_chi2", [](const FurtherFits& f) { return of(f.weighted, &LineFit::chi2); }},
     {"w_p_value", [](const FurtherFits& f) { return ofOptional(f.weighted, &LineFit::pValue); }},
+    {"w_cov", [](const FurtherFits& f) { return of(f.weighted, &LineFit::covariance); }},
+    {"w_rho",
+     [](const FurtherFits& f) { return f.weighted ? correlation(*f.weighted) : std::nullopt; }},
     {"york_m", [](const FurtherFits& f) { return of(f.york, &LineFit::m); }},
     {"york_n", [](const FurtherFits& f) { return of(f.york, &LineFit::n); }},
     {"york_m_sigma", [](const FurtherFits& f) { return of(f.york, &LineFit::mSigma); }},
     {"york_n_sigma", [](const FurtherFits& f) { return of(f.york, &LineFit::nSigma); }},
+    {"york_m_sigma_scaled",
+     [](const FurtherFits& f) { return ofOptional(f.york, &LineFit::mSigmaScaled); }},
+    {"york_n_sigma_scaled",
+     [](const FurtherFits& f) { return ofOptional(f.york, &LineFit::nSigmaScaled); }},
+    {"york_cov", [](const FurtherFits& f) { return of(f.york, &LineFit::covariance); }},
+    {"york_rho", [](const FurtherFits& f) { return f.york ? correlation(*f.york) : std::nullopt; }},
     {"chi2", [](const FurtherFits& f) { return of(f.york, &LineFit::chi2); }},
     {"ndf", [](const FurtherFits& f) { return degrees(f.york); }},
     {"p_value", [](const FurtherFits& f) { return ofOptional(f.york, &LineFit::pValue); }},
     {"origin_m", [](const FurtherFits& f) { return of(f.origin, &LineFit::m); }},
     {"origin_m_sigma",
      [](const FurtherFits& f) { return ofOptional(f.origin, &LineFit::mSigmaScaled); }},
+    {"origin_residual_sd",
+     [](const FurtherFits& f) {
+       return f.origin ? originFigures(f.points, *f.origin).residualSd : std::nullopt;
+     }},
+    {"origin_r2",
+     [](const FurtherFits& f) {
+       return f.origin ? originFigures(f.points, *f.origin).rSquared : std::nullopt;
+     }},
     {"w_origin_m", [](const FurtherFits& f) { return of(f.weightedOrigin, &LineFit::m); }},
     {"w_origin_m_sigma",
      [](const FurtherFits& f) { return of(f.weightedOrigin, &LineFit::mSigma); }},
