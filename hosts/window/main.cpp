@@ -2,10 +2,12 @@
 // shape of the monitor it was made for, with sharp pixels; keys, text input,
 // the mouse and the clipboard reach the platform as a PC would deliver them.
 // Closing the window, or SIGTERM and SIGHUP, keep the points not yet saved in
-// a recovery file. Takes no arguments but --help and --version.
+// a recovery file. Takes --help, --version or a data file to open
+// (opened_file.h).
 //
 // Host checklist (platform/host.h):
-//   [x] folder     useFolder("."): the folder the window was started in
+//   [x] folder     useFolder("."): the folder the window was started in, or
+//                  that of the data file it was given
 //   [x] hooks      inputWanted, pointerPlaced, noticeGiven
 //   [x] documents  the module ajuste-print.so, loaded by the first print job
 //   [x] run        runHostedProgram with OnStop::savePoints
@@ -37,6 +39,7 @@
 #include "hosts/window/frame.h"
 #include "hosts/window/icon.h"
 #include "hosts/window/notice.h"
+#include "hosts/window/opened_file.h"
 #include "hosts/window/stop_signals.h"
 #include "hosts/window/window_size.h"
 #include "platform/errors.h"
@@ -46,11 +49,12 @@
 namespace {
 
 constexpr const char* usageText =
-    N_("usage: ajuste [--help | --version]\n"
+    N_("usage: ajuste [--help | --version | FILE.dmn]\n"
        "  Fits a straight line to measured points, in a window.\n"
        "  ajuste-headless runs the same program from a script, without a display.\n"
        "  --help      prints this usage\n"
-       "  --version   prints the version\n");
+       "  --version   prints the version\n"
+       "  FILE.dmn    starts in the file's folder with the file loaded\n");
 constexpr int badUseStatus = 2;
 
 // A key poll waits at most a frame for an event; a line input wakes to blink.
@@ -258,6 +262,7 @@ bool openWindow() {
 
 int main(int argc, char** argv) {
   useUserLanguage();
+  const char* dataFile = nullptr;
   for (int i = 1; i < argc; ++i) {
     const std::string a = argv[i];
     if (a == "--help") {
@@ -267,6 +272,12 @@ int main(int argc, char** argv) {
     if (a == "--version") {
       std::printf("ajuste %s\n", ajusteVersion);
       return 0;
+    }
+    // A file to open: one, and any name but an option's ("./-x.dmn" for a
+    // file whose name begins with '-').
+    if (!dataFile && !a.empty() && a[0] != '-') {
+      dataFile = argv[i];
+      continue;
     }
     std::fprintf(stderr, "ajuste: %s\n%s", fillIn(_("bad argument: {0}"), {a}).c_str(),
                  _(usageText));
@@ -295,8 +306,15 @@ int main(int argc, char** argv) {
   catchStopSignals(onStopSignal);
   SDL_StartTextInput();
 
-  // The program's folder is the one the window was started in.
+  // The program's folder is the one the window was started in, or the data
+  // file's, which the program then loads through its own load dialogue.
   pc::useFolder(".");
+  if (dataFile) {
+    const OpenedFile file = openedFile(dataFile);
+    const bool inItsFolder = pc::useFolder(file.folder);
+    for (const char key : openingKeys(inItsFolder ? file : OpenedFile{".", typedName(dataFile)}))
+      pc::pressKey({&key, 1});
+  }
   pc::HostHooks hooks;
   hooks.inputWanted = inputWanted;
   hooks.pointerPlaced = pointerPlaced;
