@@ -27,4 +27,6 @@
 //   analysis/result_line.h   a figure as a report writes it:
 //                            m = (337.1 ± 0.6) Pa/K, and its interval.
 //   analysis/student_t.h     Student's t for a 95 % interval.
+//   analysis/reported_fit.h  which fit a student reports, by a stated rule,
+//                            and what its χ²/ndf and p say of the errors.
 #pragma once

@@ -10,6 +10,10 @@
 //                            further fits, each σ said for what it is, and
 //                            whether the program's figures hold
 //                            (furtherFitsPage).
+//   report/result_page.h     the page "Resultado para el informe": the fit to
+//                            report by a stated rule and why, m and n with
+//                            their units and 95 % intervals, what χ²/ndf
+//                            says of the errors (resultPage).
 //   report/residual_plot.h   the residuals of a fit drawn for paper, with the
 //                            bars of the error rectangles (residualPlotOf,
 //                            drawResidualPlot).

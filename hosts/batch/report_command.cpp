@@ -24,6 +24,7 @@
 #include "printing/printed_report.h"
 #include "report/further_fits_page.h"
 #include "report/residual_plot.h"
+#include "report/result_page.h"
 #include "table/data_set.h"
 
 namespace {
@@ -114,10 +115,13 @@ int reportCommand(const CommandLine& line) {
 
   // The fit again, as Esc from the graph runs it: the same figures, and the
   // outcome that tells whether they hold.
-  for (pc::PrintedPage& text : pc::layOutTextJob(furtherFitsPage(shownFigures(computeFit()))))
+  const FitFigures faithful = shownFigures(computeFit());
+  const std::vector<Measurement> points = dataSetMeasurements();
+  for (pc::PrintedPage& text : pc::layOutTextJob(resultPage(furtherFits(points))))
+    pages.push_back({false, text, {}});
+  for (pc::PrintedPage& text : pc::layOutTextJob(furtherFitsPage(faithful)))
     pages.push_back({false, text, {}});
 
-  const std::vector<Measurement> points = dataSetMeasurements();
   if (const std::optional<ResidualPlot> plot = residualPlotOf(furtherFits(points))) {
     drawResidualPlot(points, *plot);
     pages.push_back({true, {}, {pc::paperPicture(pc::screenPixels())}});
