@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 
 #include "hosts/common/messages.h"
 #include "labdata/data_file_titles.h"
@@ -76,8 +77,122 @@ void chooseEnds(const CsvTable& table, int value, int error, float& low, float& 
   }
 }
 
-bool chooseTitles(const std::string& option, const CsvTable& table, DataSet& into,
-                  std::string& why) {
+// What a data file gives back of a single: its seven-digit text read again.
+float keptByFile(float value) {
+  float back = 0;
+  return pc::parseNumberItem(pc::numberString(value), back) ? back : value;
+}
+
+// Whether the data file keeps the table's value `exact`, written to a unit
+// of `unit`, when it stores the single `stored`: within half a unit.
+bool keeps(double exact, double unit, float stored) {
+  return std::fabs(static_cast<double>(keptByFile(stored)) - exact) <=
+         unit / 2 + std::fabs(exact) * 1e-15;
+}
+
+const char* const columnLetters[4] = {"X", "eX", "Y", "eY"};
+
+// The number text a data file writes, without its sign column.
+std::string fileText(float value) {
+  std::string text = pc::numberString(value);
+  return text[0] == ' ' ? text.substr(1) : text;
+}
+
+// A round value to subtract from column `c` (0 or 2) so that the data file
+// keeps every value of it: the lowest value cut to a power of ten above the
+// column's spread; 0 where none does.
+double offsetKeeping(const CsvTable& table, std::size_t c) {
+  double lowest = HUGE_VAL, highest = -HUGE_VAL;
+  for (const auto& e : table.exact) {
+    lowest = std::min(lowest, e[c]);
+    highest = std::max(highest, e[c]);
+  }
+  const double spread = highest - lowest;
+  const double step = std::pow(10.0, spread > 0 ? std::floor(std::log10(spread)) + 1 : 0);
+  const double offset = std::floor(lowest / step) * step;
+  if (offset == 0 || !std::isfinite(offset)) return 0;
+  for (std::size_t i = 0; i < table.exact.size(); ++i) {
+    const double left = table.exact[i][c] - offset;
+    if (!keeps(left, table.units[i][c], static_cast<float>(left))) return 0;
+  }
+  return offset;
+}
+
+std::string offsetText(double offset) {
+  char text[40];
+  std::snprintf(text, sizeof text, "%.15g", offset);
+  return text;
+}
+
+// Every value as the table writes it, or refused: see importCsv.
+bool digitsKept(const CsvTable& table, const CsvImport& how, std::string& why) {
+  for (std::size_t c = 0; c < 4; ++c) {
+    const ColumnOffset* offset = c == 0 ? &how.xOffset : c == 2 ? &how.yOffset : nullptr;
+    const bool offsetColumn = offset != nullptr;
+    const std::string given = offset && offset->given ? " - " + offset->text : "";
+    const std::string option = c == 0 ? "--x-offset" : "--y-offset";
+    const auto where = [&](std::size_t i) {
+      return fillIn(_("line {0}"), {std::to_string(table.lines[i])}) + ": ";
+    };
+    const auto settles = [&](const char* withOffset, const char* without) {
+      const double keeping = offsetColumn && !(offset->given) ? offsetKeeping(table, c) : 0;
+      return keeping != 0
+                 ? fillIn(_(withOffset), {option + " " + offsetText(keeping), columnLetters[c]})
+                 : std::string(_(without));
+    };
+    for (std::size_t i = 0; i < table.exact.size(); ++i) {
+      if (table.units[i][c] == 0) continue;
+      const float stored = table.points[i][c];
+      if (!how.round && !keeps(table.exact[i][c], table.units[i][c], stored)) {
+        why = where(i) +
+              fillIn(_("{0} = {1} would be {2} in the data file, which keeps 7 significant "
+                       "digits"),
+                     {columnLetters[c], table.written[i][c] + given, fileText(stored)}) +
+              settles(N_("; {0} (subtracted from every {1} and named in its title) keeps every "
+                         "digit, --round takes the 7 digits"),
+                      N_("; --round takes the 7 digits"));
+        return false;
+      }
+      if (!offsetColumn) continue;
+      for (std::size_t j = 0; j < i; ++j)
+        if (table.exact[j][c] != table.exact[i][c] &&
+            keptByFile(table.points[j][c]) == keptByFile(stored)) {
+          why = where(i) +
+                fillIn(_("{0} = {1} and {2} (line {3}) would both be {4} in the data file, which "
+                         "keeps 7 significant digits"),
+                       {columnLetters[c], table.written[i][c] + given, table.written[j][c] + given,
+                        std::to_string(table.lines[j]), fileText(stored)}) +
+                settles(N_("; {0} (subtracted from every {1} and named in its title) keeps them "
+                           "apart"),
+                        N_("; no rounding keeps them apart"));
+          return false;
+        }
+    }
+  }
+  return true;
+}
+
+// The table's errors as full widths, the offsets subtracted.
+void convertTable(CsvTable& table, const CsvImport& how) {
+  const double widths = how.errorsAre == ErrorsAre::fullWidth ? 1 : 2;
+  for (std::size_t i = 0; i < table.points.size(); ++i) {
+    auto& p = table.points[i];
+    auto& e = table.exact[i];
+    for (std::size_t c : {1u, 3u}) {
+      e[c] *= widths;
+      p[c] *= static_cast<float>(widths);  // a single doubled is exact
+      table.units[i][c] *= widths;
+    }
+    for (const auto& [c, offset] : {std::pair{0u, &how.xOffset}, {2u, &how.yOffset}})
+      if (offset->given) {
+        e[c] -= offset->value;
+        p[c] = static_cast<float>(e[c]);
+      }
+  }
+}
+
+bool chooseTitles(const std::string& option, const CsvTable& table, const CsvImport& how,
+                  DataSet& into, std::string& why) {
   std::string given[3];
   if (!option.empty()) {
     const std::size_t first = option.find(','), second = first == std::string::npos
@@ -99,7 +214,14 @@ bool chooseTitles(const std::string& option, const CsvTable& table, DataSet& int
   std::string* titles[3] = {&into.ordinateTitle, &into.abscissaTitle, &into.graphTitle};
   for (int i = 0; i < 3; ++i) {
     const bool fromOption = given[i].find_first_not_of(' ') != std::string::npos;
-    const std::string& title = fromOption ? given[i] : fromFile[i];
+    std::string title = fromOption ? given[i] : titleOfCell(fromFile[i]);
+    const ColumnOffset* offset = i == 0 ? &how.yOffset : i == 1 ? &how.xOffset : nullptr;
+    if (offset && offset->given) {
+      const bool blank = title.find_first_not_of(' ') == std::string::npos;
+      const std::string& text = offset->text;
+      title = (blank ? std::string(i == 0 ? "Y" : "X") : title) +
+              (text[0] == '-' ? " + " + text.substr(1) : " - " + text);
+    }
     std::string problem;
     if (!dataFileTitle(title, *titles[i], problem)) {
       why = (fromOption
@@ -117,8 +239,10 @@ bool chooseTitles(const std::string& option, const CsvTable& table, DataSet& int
 bool importCsv(std::string_view bytes, const CsvImport& how, DataSet& into, std::string& refusal) {
   into = DataSet{};
   CsvTable table;
-  if (!readCsvTable(bytes, how.reading, table, refusal) ||
-      !chooseTitles(how.titles, table, into, refusal)) {
+  if (!readCsvTable(bytes, how.reading, table, refusal)) return false;
+  convertTable(table, how);
+  if ((how.forDataFile && !digitsKept(table, how, refusal)) ||
+      !chooseTitles(how.titles, table, how, into, refusal)) {
     into = DataSet{};
     return false;
   }
@@ -137,6 +261,20 @@ bool importCsv(std::string_view bytes, const CsvImport& how, DataSet& into, std:
   } else {
     chooseEnds(table, 0, 1, into.xMin, into.xMax);
     chooseEnds(table, 2, 3, into.yMin, into.yMax);
+  }
+  return true;
+}
+
+bool errorsAreByName(std::string_view name, ErrorsAre& errorsAre, std::string& why) {
+  if (name == "full-width")
+    errorsAre = ErrorsAre::fullWidth;
+  else if (name == "half-width")
+    errorsAre = ErrorsAre::halfWidth;
+  else if (name == "sigma")
+    errorsAre = ErrorsAre::sigma;
+  else {
+    why = _("--errors-are wants full-width, half-width or sigma");
+    return false;
   }
   return true;
 }

@@ -14,11 +14,28 @@
 #include "labdata/csv_table.h"
 #include "table/data_set.h"
 
+// What the errors of a table stand for. A data file's e is the full width of
+// the interval, X ± e/2, as the graph draws it; a half width (±h) or a
+// standard deviation σ is half of one.
+enum class ErrorsAre {
+  fullWidth,
+  halfWidth,
+  sigma,
+};
+
 struct CsvImport {
   CsvReading reading;  // separator, decimal sign, encoding, given errors
   // "Y,X,G": the three titles, any of them empty; empty text gives none.
   std::string titles;
-  std::optional<AxisRanges> ranges;  // else chosen from the points
+  std::optional<AxisRanges> ranges;            // else chosen from the points
+  ErrorsAre errorsAre = ErrorsAre::fullWidth;  // of the error columns and the given errors
+  ColumnOffset xOffset, yOffset;               // subtracted from every X, every Y
+  // A data file keeps seven significant digits. A value it would keep
+  // otherwise than the table writes it is refused, unless `round` takes the
+  // seven digits (values of two rows that differ are still never merged);
+  // `forDataFile` false reads the table for a fit of its own digits.
+  bool round = false;
+  bool forDataFile = true;
 };
 
 // Fills `into` (emptied first, as a new DataSet) from the table in `bytes`:
@@ -30,12 +47,21 @@ struct CsvImport {
 // side, years or pressures in Pa, get ends close round them instead, at
 // multiples of such a step).
 //
+// Errors that are half widths or σ are doubled into the data file's full
+// widths. An offset is subtracted from its column and named in its title
+// ("Año - 2015", "X - 2015" for a column without one).
+//
 // False, with `refusal` naming the line and the cause (readCsvTable's
 // problems), or the title that a data file or the titles entry could not
 // carry as it stands (`titleProblem`, data_file_titles.h), or titles that are
-// not three. `into` is then emptied.
+// not three, or a value whose data file form differs from its text by more
+// than half a unit of the text's last digit (showing both, and the offset
+// that would keep it, or --round), or, with `round`, two values of a column
+// that the data file would make one. `into` is then emptied.
 bool importCsv(std::string_view bytes, const CsvImport& how, DataSet& into, std::string& refusal);
 
 // The option texts as a user gives them; false with `why` for one that is
-// not: a separator ",", ";" or "tab"; an encoding by name (text_encoding.h).
+// not: a separator ",", ";" or "tab"; an encoding by name (text_encoding.h);
+// "full-width", "half-width" or "sigma".
 bool separatorByName(std::string_view name, char& separator, std::string& why);
+bool errorsAreByName(std::string_view name, ErrorsAre& errorsAre, std::string& why);

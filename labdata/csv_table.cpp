@@ -146,8 +146,10 @@ bool plainNumber(std::string_view s, char point, char group, std::string& plain)
   const std::size_t integerStart = i;
   std::size_t digits = 0;
   while (i < s.size() && isDigit(s[i])) plain += s[i++], ++digits;
+  bool grouped = false;
   if (group && i < s.size() && s[i] == group) {
     if (digits < 1 || digits > 3 || s[integerStart] == '0') return false;
+    grouped = true;
     while (i < s.size() && s[i] == group) {
       for (std::size_t k = 1; k <= 3; ++k)
         if (i + k >= s.size() || !isDigit(s[i + k])) return false;
@@ -164,6 +166,8 @@ bool plainNumber(std::string_view s, char point, char group, std::string& plain)
   }
   if (digits == 0) return false;
   if (i < s.size() && std::string_view("eEdD").find(s[i]) != std::string_view::npos) {
+    // Thousands separators never come with an exponent: "1.234E3" is 1234.
+    if (grouped) return false;
     plain += 'E';
     ++i;
     if (i < s.size() && (s[i] == '+' || s[i] == '-')) plain += s[i++];
@@ -186,11 +190,31 @@ bool looksNumeric(const std::string& s) {
 
 std::string quotedForMessage(const std::string& s) { return "\"" + shownText(s) + "\""; }
 
+// A plain number's text without the zeros that end its decimals: "1.25" for
+// "1.250", "1250" for "1250".
+std::string shownNumber(std::string plain) {
+  if (plain.find('.') == std::string::npos || plain.find('E') != std::string::npos) return plain;
+  while (plain.back() == '0') plain.pop_back();
+  if (plain.back() == '.') plain.pop_back();
+  return plain;
+}
+
 // The double nearest to a plain number's text, in the "C" locale.
 double exactValue(const std::string& plain) { return std::strtod(plain.c_str(), nullptr); }
 
+// A unit of the last digit a plain number's text writes: 0.01 for "101325.35",
+// 1 for "4100", 100 for "4.1E3".
+double lastDigitUnit(const std::string& plain) {
+  const std::size_t point = plain.find('.'), exponent = plain.find('E');
+  const std::size_t mantissaEnd = exponent == std::string::npos ? plain.size() : exponent;
+  const long decimals = point == std::string::npos ? 0 : static_cast<long>(mantissaEnd - point - 1);
+  const long power =
+      exponent == std::string::npos ? 0 : std::strtol(&plain[exponent + 1], nullptr, 10);
+  return std::pow(10.0, static_cast<double>(power - decimals));
+}
+
 bool readValue(const Field& field, bool decimalComma, int line, float& value, double& exact,
-               std::string& problem) {
+               double& unit, std::string& problem) {
   const std::string& s = field.text;
   const std::string where = lineText(line) + ": ";
   if (s.empty()) {
@@ -225,6 +249,7 @@ bool readValue(const Field& field, bool decimalComma, int line, float& value, do
     return false;
   }
   exact = exactValue(plain);
+  unit = lastDigitUnit(plain);
   return true;
 }
 
@@ -263,12 +288,24 @@ bool findDecimalSign(const std::vector<Row>& rows, std::size_t first, char separ
     decimalComma = commaField != nullptr;
     return true;
   }
-  if (either && separator == '\t') {
+  if (either) {
+    // "1.250" is 1.25 or 1250, and "1,250" 1.25 or 1250: readings to 1 mV or
+    // 1 mm have three decimals as often as counts have thousands separators,
+    // whatever separates the values.
+    std::string withPoint, withComma;
+    plainNumber(either->text, '.', ',', withPoint);
+    plainNumber(either->text, ',', '.', withComma);
+    const std::string& decimal =
+        either->text.find('.') != std::string::npos ? withPoint : withComma;
+    const std::string& thousands = &decimal == &withPoint ? withComma : withPoint;
     problem =
         lineText(eitherLine) + ": " +
-        fillIn(_("{0} reads with a decimal point or with a thousands separator, and no value "
-                 "tells which the file writes; --decimal-comma or --decimal-point says which"),
-               {quotedForMessage(either->text)});
+        fillIn(&decimal == &withPoint
+                   ? _("{0} is {1} with --decimal-point or {2} with --decimal-comma (a thousands "
+                       "separator), and no value of the file tells which it writes")
+                   : _("{0} is {1} with --decimal-comma or {2} with --decimal-point (a thousands "
+                       "separator), and no value of the file tells which it writes"),
+               {quotedForMessage(either->text), shownNumber(decimal), shownNumber(thousands)});
     return false;
   }
   // Spreadsheets that write decimal commas separate values by semicolons.
@@ -327,6 +364,24 @@ bool parseGivenError(std::string_view text, GivenError& error, std::string& why)
     why = fillIn(_("\"{0}\" is negative; an error is 0 or more"), {shownText(text)});
     return false;
   }
+  return true;
+}
+
+bool parseOffset(std::string_view text, ColumnOffset& offset, std::string& why) {
+  std::string s(text);
+  const std::size_t from = s.find_first_not_of(" \t"), to = s.find_last_not_of(" \t");
+  s = from == std::string::npos ? "" : s.substr(from, to - from + 1);
+  offset = ColumnOffset{};
+  offset.text = s;
+  std::replace(s.begin(), s.end(), ',', '.');
+  std::string plain;
+  if (s.empty() || !plainNumber(s, '.', 0, plain) || !std::isfinite(exactValue(plain))) {
+    why =
+        fillIn(_("\"{0}\" is not a number to subtract, such as 2015 or 101300"), {shownText(text)});
+    return false;
+  }
+  offset.given = true;
+  offset.value = exactValue(plain);
   return true;
 }
 
@@ -436,16 +491,30 @@ bool readCsvTable(std::string_view bytes, const CsvReading& how, CsvTable& table
   for (std::size_t r = first; r < rows.size(); ++r) {
     const Row& row = rows[r];
     float values[4] = {0, 0, 0, 0};
-    double exact[4] = {0, 0, 0, 0};
+    double exact[4] = {0, 0, 0, 0}, units[4] = {0, 0, 0, 0};
     for (std::size_t c = 0; c < columns; ++c)
-      if (!readValue(row.fields[c], table.decimalComma, row.line, values[c], exact[c], problem))
+      if (!readValue(row.fields[c], table.decimalComma, row.line, values[c], exact[c], units[c],
+                     problem))
         return false;
     if (columns == 2) {
       table.points.push_back({values[0], 0, values[1], 0});
       table.exact.push_back({exact[0], 0, exact[1], 0});
+      table.units.push_back({units[0], 0, units[1], 0});
+      table.written.push_back({row.fields[0].text, "", row.fields[1].text, ""});
     } else {
+      for (std::size_t c : {1u, 3u})
+        if (exact[c] < 0) {
+          problem = lineText(row.line) + ": " +
+                    fillIn(c == 1 ? _("the error of X, {0}, is negative; an error is 0 or more")
+                                  : _("the error of Y, {0}, is negative; an error is 0 or more"),
+                           {quotedForMessage(row.fields[c].text)});
+          return false;
+        }
       table.points.push_back({values[0], values[1], values[2], values[3]});
       table.exact.push_back({exact[0], exact[1], exact[2], exact[3]});
+      table.units.push_back({units[0], units[1], units[2], units[3]});
+      table.written.push_back(
+          {row.fields[0].text, row.fields[1].text, row.fields[2].text, row.fields[3].text});
     }
     table.lines.push_back(row.line);
   }

@@ -35,6 +35,18 @@ struct GivenError {
 // for anything else, a negative amount or one beyond a single.
 bool parseGivenError(std::string_view text, GivenError& error, std::string& why);
 
+// A value subtracted from every X or every Y (years from 2015, pressures from
+// 101300 Pa), so that a data file's seven digits keep what is left.
+struct ColumnOffset {
+  bool given = false;
+  double value = 0;
+  std::string text;  // as given, blanks around dropped
+};
+
+// "2015", "-0,5", "1E6"; false with `why` for anything else or one that is
+// not finite.
+bool parseOffset(std::string_view text, ColumnOffset& offset, std::string& why);
+
 // What the first non-blank row is: found from it (a header when none of its
 // fields reads as a number), or told, for a header of names that read as
 // numbers (channels "1" and "2") or a first row of values that does not.
@@ -64,6 +76,12 @@ struct CsvTable {
   std::vector<std::array<float, 4>> points;
   // The same values in double precision, each the double nearest its text.
   std::vector<std::array<double, 4>> exact;
+  // The texts of the values as the file writes them (outer blanks dropped);
+  // empty for an error the file does not give.
+  std::vector<std::array<std::string, 4>> written;
+  // A unit of the last digit each value's text writes (0.01 for "101325.35",
+  // 100 for "4.1E3"); 0 for an error the file does not give.
+  std::vector<std::array<double, 4>> units;
   std::vector<int> lines;  // the line each row begins on
   char separator = 0;      // the one used
   bool decimalComma = false;
@@ -89,11 +107,11 @@ constexpr std::size_t csvByteLimit = 16 << 20;
 // with the decimal sign found from the values themselves: one with a comma
 // that cannot be a thousands separator ("1,5", "0,250", "1.234,5") tells
 // decimal commas, one with a point that cannot be ("1.5", ".25") tells
-// decimal points. When no value tells, a semicolon file has decimal commas
-// and a comma file decimal points (what spreadsheets in those locales write),
-// so "1.000" in a semicolon file and "1,000" (quoted) in a comma file are a
-// thousand; a tab file whose values could be either is refused. The other
-// sign is then a thousands separator, only between groups of three digits.
+// decimal points. A file whose values could be read either way and that no
+// value decides ("1.250;2.375": 1.25 or 1250) is refused, whatever its
+// separator, naming both readings and the options that choose one. The other
+// sign is a thousands separator, only between groups of three digits and
+// never before an exponent ("1.234E3" is 1234).
 //
 // A comma file whose rows would read differently with decimal commas is
 // refused, saying why: a header of two names over rows of four values, or
@@ -108,7 +126,8 @@ constexpr std::size_t csvByteLimit = 16 << 20;
 // differs from the rows', an empty value, a value that is not a number, one
 // whose thousands separators are not in groups of three, one that is
 // infinite or not a number by name (inf, nan), one beyond the range of a
-// single, values with decimal points and with decimal commas in one file, an
+// single, a negative error in an error column, values with decimal points
+// and with decimal commas in one file, values either sign could read, an
 // unclosed quote, text after a closing quote, a given error for a table that
 // has error columns, and a file without rows of values.
 bool readCsvTable(std::string_view bytes, const CsvReading& how, CsvTable& table,

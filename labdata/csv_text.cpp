@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <string_view>
 
 #include "platform/number_text.h"
 
@@ -14,6 +15,12 @@ std::string csvField(const std::string& text, char separator) {
     quoted += c;
   }
   return quoted + "\"";
+}
+
+std::string textCell(const std::string& text, char separator) {
+  const bool formula =
+      !text.empty() && std::string_view("=+-@\t\r").find(text[0]) != std::string_view::npos;
+  return csvField(formula ? "'" + text : text, separator);
 }
 
 std::string numberField(float value, bool decimalComma) {

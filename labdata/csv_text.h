@@ -7,6 +7,13 @@
 // the separator, a quote or a line break.
 std::string csvField(const std::string& text, char separator = ',');
 
+// A text cell (a title, a file's name) as spreadsheets take it as text: one
+// that begins with =, +, -, @, a tab or a carriage return would be run as a
+// formula ("=1+1" shows 2, "=HYPERLINK(...)" a live link), so it gets a
+// leading ' ("'=1+1"), which import drops again (data_file_titles.h); then
+// quoted as csvField quotes it.
+std::string textCell(const std::string& text, char separator = ',');
+
 // The program's string form of a stored number without its sign column
 // (" .5" -> ".5", "-1.5" stays); with decimal commas the point becomes a comma.
 std::string numberField(float value, bool decimalComma = false);

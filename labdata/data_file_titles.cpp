@@ -1,5 +1,7 @@
 #include "labdata/data_file_titles.h"
 
+#include <string_view>
+
 #include "files/data_file.h"
 #include "hosts/common/messages.h"
 #include "labdata/text_encoding.h"
@@ -49,4 +51,10 @@ bool dataFileTitle(const std::string& utf8, std::string& cp437, std::string& pro
   }
   if (cp437.empty()) cp437 = ".";
   return true;
+}
+
+std::string titleOfCell(const std::string& name) {
+  const bool escaped = name.size() > 1 && name[0] == '\'' &&
+                       std::string_view("=+-@\t\r").find(name[1]) != std::string_view::npos;
+  return escaped ? name.substr(1) : name;
 }

@@ -11,3 +11,8 @@
 // problem shows the title with control characters and bytes that are not
 // UTF-8 escaped.
 bool dataFileTitle(const std::string& utf8, std::string& cp437, std::string& problem);
+
+// A header's name as a title: a name that our own tables write with a
+// leading ' so that spreadsheets take it as text (csv_text.h, textCell:
+// "'=1+1") without it.
+std::string titleOfCell(const std::string& name);

@@ -141,6 +141,15 @@ bool decodeText(std::string_view bytes, TextEncoding asked, std::string& text, T
     else
       used = TextEncoding::windows1252;
   }
+  if (utf8Mark && used != TextEncoding::utf8) {
+    // The mark says the file is UTF-8: read as another encoding it would
+    // become the first title's first characters ("ï»¿Tensión").
+    problem = lineText(1) + ": " +
+              fillIn(_("the file begins with the byte order mark of UTF-8, not {0} (--encoding "
+                       "utf-8 reads it)"),
+                     {encodingName(used)});
+    return false;
+  }
   if (used == TextEncoding::utf16) {
     if (littleMark || bigMark) bytes.remove_prefix(2);
     return decodeUtf16(bytes, bigMark, text, problem);

@@ -23,8 +23,9 @@ std::string encodingName(TextEncoding encoding);
 // with `problem` naming the line (counted from 1) and the cause, for bytes
 // the encoding cannot hold: a byte that is not UTF-8 where UTF-8 is asked for,
 // UTF-16 of an odd length or with a lone surrogate, a Windows-1252 byte that
-// has no character, and a NUL byte in a file read as 8-bit text (a file saved
-// as UTF-16 without a byte order mark, or not text at all). The problem never
+// has no character, a NUL byte in a file read as 8-bit text (a file saved
+// as UTF-16 without a byte order mark, or not text at all), and UTF-8's byte
+// order mark at the start of a file asked to be read otherwise. The problem never
 // holds the file's own bytes.
 bool decodeText(std::string_view bytes, TextEncoding asked, std::string& text, TextEncoding& used,
                 std::string& problem);

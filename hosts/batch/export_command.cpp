@@ -1,8 +1,11 @@
 // export: a data file's table as CSV for a spreadsheet.
+#include <filesystem>
 #include <string>
+#include <system_error>
 
 #include "hosts/batch/batch_files.h"
 #include "hosts/batch/commands.h"
+#include "hosts/common/messages.h"
 #include "labdata/csv_text.h"
 #include "platform/cp437.h"
 #include "table/data_set.h"
@@ -20,7 +23,7 @@ std::string columnName(const std::string& title, const char* letter) {
 // would make a comma file's header a row of semicolons.
 std::string headerField(const std::string& name, char separator) {
   const std::size_t other = name.find_first_of(",;\t");
-  return csvField(name, other == std::string::npos ? separator : name[other]);
+  return textCell(name, other == std::string::npos ? separator : name[other]);
 }
 
 }  // namespace
@@ -30,6 +33,13 @@ int exportCommand(const CommandLine& line) {
   const std::string& out = line.files[1];
   const bool decimalComma = line.has("--decimal-comma");
   std::string why;
+  // A table under a data file's name is a file the program lists and cannot
+  // load; over its own input it would leave no data file at all.
+  if (hasEnding(out, ".dmn"))
+    return badUsage(_("export: OUT is a CSV table, never a .dmn data file"));
+  std::error_code failed;
+  if (out != "-" && std::filesystem::equivalent(in, out, failed))
+    return badUsage(_("export: OUT is IN itself; the data file would be lost"));
   if (!loadDataFile(in, why)) return refuse(in + ": " + why);
   // Spanish spreadsheets read a comma as the decimal sign: their columns are
   // separated by semicolons.

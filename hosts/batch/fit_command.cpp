@@ -170,7 +170,7 @@ int fitCommand(const CommandLine& line) {
   std::cout << joined(header, decimalComma) << "\n";
   int status = 0;
   for (const std::string& file : line.files) {
-    std::vector<std::string> row{csvField(file)};
+    std::vector<std::string> row{textCell(file)};
     std::string why;
     std::vector<Measurement> points;
     if (!loadMeasuredPoints(file, points, why)) {

@@ -37,6 +37,16 @@ bool readingOptions(const CommandLine& line, CsvImport& how, std::string& why) {
       why = std::string(option) + ": " + why;
       return false;
     }
+  for (const auto& [option, offset] :
+       {std::pair{"--x-offset", &how.xOffset}, {"--y-offset", &how.yOffset}})
+    if (line.has(option) && !parseOffset(line.options.at(option), *offset, why)) {
+      why = std::string(option) + ": " + why;
+      return false;
+    }
+  if (line.has("--errors-are") &&
+      !errorsAreByName(line.options.at("--errors-are"), how.errorsAre, why))
+    return false;
+  how.round = line.has("--round");
   if (line.has("--titles")) how.titles = line.options.at("--titles");
   if (line.has("--ranges")) {
     how.ranges = parseRanges(line.options.at("--ranges"), why);

@@ -36,14 +36,24 @@ constexpr const char* usageParts[] = {
        "  import IN.csv OUT.dmn [--titles Y,X,G] [--sep ,|;|tab]\n"
        "                        [--decimal-comma|--decimal-point] [--header|--no-header]\n"
        "                        [--encoding E]\n"
-       "                        [--ex E] [--ey E] [--ranges YMIN,YMAX,XMIN,XMAX] [--force]\n"
+       "                        [--ex E] [--ey E] [--errors-are full-width|half-width|sigma]\n"
+       "                        [--x-offset V] [--y-offset V] [--round]\n"
+       "                        [--ranges YMIN,YMAX,XMIN,XMAX] [--force]\n"
        "      A table of 2 columns (X, Y) or 4 (X, eX, Y, eY) as a data file that the\n"
        "      program loads. The separator (comma, semicolon or tab), the decimal\n"
-       "      sign and thousands separators (1.000 in a semicolon file, \"1,000\" in\n"
-       "      a comma file) and the encoding (UTF-8, UTF-16 with its byte order mark,\n"
-       "      else Windows-1252; or --encoding utf-8|utf-16|windows-1252|latin-1) are\n"
-       "      found from the file unless given; a file they leave in doubt is refused\n"
-       "      saying which option settles it. A first row of names gives the titles\n"
+       "      sign and thousands separators (1.000.000 in a semicolon file,\n"
+       "      \"1,000,000\" in a comma file) and the encoding (UTF-8, UTF-16 with its\n"
+       "      byte order mark, else Windows-1252; or --encoding\n"
+       "      utf-8|utf-16|windows-1252|latin-1) are found from the file unless given;\n"
+       "      a file they leave in doubt (1.250: 1.25 or 1250) is refused saying which\n"
+       "      option settles it. A data file keeps 7 significant digits: a value it\n"
+       "      would keep otherwise (1000000.5, 101325.35) is refused by its line\n"
+       "      unless --x-offset or --y-offset subtracts V from every X or Y (named in\n"
+       "      the title: \"Año - 2015\") or --round takes the 7 digits; values of two\n"
+       "      rows that differ are never made one. Each e is the full width of its\n"
+       "      interval, as the graph draws X +- eX/2: --errors-are half-width or\n"
+       "      sigma doubles the table's errors (and --ex, --ey) into full widths. A\n"
+       "      negative error is refused. A first row of names gives the titles\n"
        "      of the X and Y axes unless --titles gives them (an empty one stays as\n"
        "      the file or \".\" has it); it is a header when none of its fields reads\n"
        "      as a number, unless --header or --no-header says what it is. --ex and\n"
@@ -126,8 +136,9 @@ const CommandShape commandShapes[] = {
      importCommand,
      2,
      2,
-     {"--decimal-comma", "--decimal-point", "--header", "--no-header", "--force"},
-     {"--titles", "--sep", "--ranges", "--encoding", "--ex", "--ey"}},
+     {"--decimal-comma", "--decimal-point", "--header", "--no-header", "--round", "--force"},
+     {"--titles", "--sep", "--ranges", "--encoding", "--ex", "--ey", "--errors-are", "--x-offset",
+      "--y-offset"}},
     {"export", exportCommand, 2, 2, {"--decimal-comma", "--force"}, {}},
     {"fit", fitCommand, 1, SIZE_MAX, {"--stats", "--decimal-comma"}, {}},
     {"graph", graphCommand, 2, 2, {"--force"}, {"--ranges"}},

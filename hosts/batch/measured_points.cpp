@@ -17,7 +17,8 @@ bool loadMeasuredPoints(const std::string& path, std::vector<Measurement>& point
   std::string bytes;
   if (!readInput(path, csvByteLimit, bytes, why)) return false;
   clearDataSet();
-  const CsvImport how;
+  CsvImport how;
+  how.forDataFile = false;  // the fit takes the table's own digits
   CsvTable table;
   if (!importCsv(bytes, how, dataSet, why) || !readCsvTable(bytes, how.reading, table, why))
     return false;

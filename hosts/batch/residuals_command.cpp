@@ -56,7 +56,7 @@ int residualsCommand(const CommandLine& line) {
       if (w) wNormalized = *w / p.eY;
       if (york)
         yorkNormalized = *york / std::sqrt(p.eY * p.eY + fits.york->m * fits.york->m * p.eX * p.eX);
-      std::cout << csvField(file) << "," << i + 1 << "," << allDigits(p.X) << "," << allDigits(p.eX)
+      std::cout << textCell(file) << "," << i + 1 << "," << allDigits(p.X) << "," << allDigits(p.eX)
                 << "," << allDigits(p.Y) << "," << allDigits(p.eY) << ","
                 << allDigits(residualOf(lineOf(fits.ordinary), p)) << "," << allDigits(w) << ","
                 << allDigits(wNormalized) << "," << allDigits(york) << ","

@@ -53,7 +53,7 @@ TEST(CsvImport, RangesTakeIn0UnlessTheValuesLieFarFromIt) {
       {"all the same", "2020\n2020\n", 0, 5000},
       // Ends a data file's seven-digit text keeps apart: steps no finer than
       // the sixth figure.
-      {"a single's last digits", "16777216\n16777218\n16777220\n", 16777200, 16777300},
+      {"a single's last digits", "16777210\n16777220\n16777230\n", 16777200, 16777300},
   };
   for (const RangeCase& c : cases) {
     CsvImport how;
@@ -123,6 +123,118 @@ TEST(CsvImport, RefusesWhatADataFileCannotCarry) {
     EXPECT_EQ(why, c.refusal);
     EXPECT_EQ(into.N, 0);
   }
+}
+
+// A data file keeps seven significant digits: every value of the table as
+// it is written, moved by an offset named in its title, or refused by its
+// line; --round takes seven digits, but never makes two values one.
+TEST(CsvImport, KeepsEveryDigitOrRefuses) {
+  struct Case {
+    const char* what;
+    std::string bytes;
+    const char *xOffset, *yOffset;
+    bool round;
+    const char* refusal;  // empty: read, with these
+    float X2 = 0, Y1 = 0;
+    const char *xTitle = "", *yTitle = "";
+  };
+  const std::string steps = "X;Y\n1000000.5;1\n1000001.5;2\n1000002.5;3\n";
+  const std::string pressures = "T (K);P (Pa)\n300;101325.35\n301;101662.9\n";
+  const Case cases[] = {
+      {"half steps at 1E6", steps, "", "", false,
+       "line 2: X = 1000000.5 would be 1000000 in the data file, which keeps 7 significant digits; "
+       "--x-offset 1000000 (subtracted from every X and named in its title) keeps every digit, "
+       "--round takes the 7 digits"},
+      {"rounded, two rows made one", steps, "", "", true,
+       "line 4: X = 1000002.5 and 1000001.5 (line 3) would both be 1000002 in the data file, which "
+       "keeps 7 significant digits; --x-offset 1000000 (subtracted from every X and named in its "
+       "title) keeps them apart"},
+      {"moved by the offset", steps, "1000000", "", false, "", 1.5f, 1, "X - 1000000", "Y"},
+      {"a pressure to 0.01 Pa", pressures, "", "", false,
+       "line 2: Y = 101325.35 would be 101325.4 in the data file, which keeps 7 significant "
+       "digits; --y-offset 101000 (subtracted from every Y and named in its title) keeps every "
+       "digit, --round takes the 7 digits"},
+      {"the pressure moved", pressures, "", "101000", false, "", 301, 325.35f, "T (K)",
+       "P (Pa) - 101000"},
+      {"the pressure rounded", pressures, "", "", true, "", 301, 101325.35f, "T (K)", "P (Pa)"},
+      {"an offset too small", pressures, "", "100", false,
+       "line 2: Y = 101325.35 - 100 would be 101225.4 in the data file, which keeps 7 significant "
+       "digits; --round takes the 7 digits"},
+      {"a negative offset", "A\xC3\xB1o;T\n-2015;1\n-2016;2\n", "-2000", "", false, "", -16, 1,
+       "A\xA4o + 2000", "T"},
+      {"eight digits of an error", "1;0.12345678;2;0\n3;0;4;0\n", "", "", false,
+       "line 1: eX = 0.12345678 would be .1234568 in the data file, which keeps 7 significant "
+       "digits; --round takes the 7 digits"},
+      {"digits the single keeps", "0.1;1e-7\n2.5E3;-3.25\n", "", "", false, "", 2500, 1e-7f, ".",
+       "."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    CsvImport how;
+    std::string why;
+    if (*c.xOffset) {
+      ASSERT_TRUE(parseOffset(c.xOffset, how.xOffset, why)) << why;
+    }
+    if (*c.yOffset) {
+      ASSERT_TRUE(parseOffset(c.yOffset, how.yOffset, why)) << why;
+    }
+    how.round = c.round;
+    DataSet into{};
+    const bool read = importCsv(c.bytes, how, into, why);
+    EXPECT_EQ(read, !*c.refusal) << why;
+    if (!read) {
+      EXPECT_EQ(why, c.refusal);
+      continue;
+    }
+    EXPECT_EQ(into.X[2], c.X2);
+    EXPECT_EQ(into.Y[1], c.Y1);
+    EXPECT_EQ(into.abscissaTitle, c.xTitle);
+    EXPECT_EQ(into.ordinateTitle, c.yTitle);
+  }
+  // A fit of the table itself takes its own digits.
+  CsvImport fit;
+  fit.forDataFile = false;
+  DataSet into{};
+  std::string why;
+  EXPECT_TRUE(importCsv(steps, fit, into, why)) << why;
+  ColumnOffset offset;
+  EXPECT_FALSE(parseOffset("2015 a", offset, why));
+  EXPECT_EQ(why, "\"2015 a\" is not a number to subtract, such as 2015 or 101300");
+}
+
+// Errors given as half widths or σ become the data file's full widths.
+TEST(CsvImport, ErrorsBecomeFullWidths) {
+  for (const auto& [name, factor] :
+       {std::pair{"full-width", 1.0f}, {"half-width", 2.0f}, {"sigma", 2.0f}}) {
+    SCOPED_TRACE(name);
+    CsvImport how;
+    std::string why;
+    ASSERT_TRUE(errorsAreByName(name, how.errorsAre, why));
+    DataSet into{};
+    ASSERT_TRUE(importCsv("1;0,1;2;0,25\n3;0,1;4;0,25\n", how, into, why)) << why;
+    EXPECT_EQ(into.eX[1], 0.1f * factor);
+    EXPECT_EQ(into.eY[2], 0.25f * factor);
+    ASSERT_TRUE(parseGivenError("0,05", how.reading.eY, why));
+    ASSERT_TRUE(importCsv("1;2\n3;4\n", how, into, why)) << why;
+    EXPECT_EQ(into.eY[1], 0.05f * factor);
+  }
+  ErrorsAre errorsAre;
+  std::string why;
+  EXPECT_FALSE(errorsAreByName("sd", errorsAre, why));
+}
+
+// Names our own tables write with a leading ' to keep spreadsheets from
+// running them come back as they were; other names keep theirs.
+TEST(CsvImport, TitlesWrittenAsTextComeBack) {
+  CsvImport how;
+  DataSet into{};
+  std::string why;
+  ASSERT_TRUE(importCsv("'=1+1;eX;'-5 V;eY\n1;0;2;0\n", how, into, why)) << why;
+  EXPECT_EQ(into.abscissaTitle, "=1+1");
+  EXPECT_EQ(into.ordinateTitle, "-5 V");
+  ASSERT_TRUE(importCsv("'a;'@\n1;2\n", how, into, why)) << why;
+  EXPECT_EQ(into.abscissaTitle, "'a");
+  EXPECT_EQ(into.ordinateTitle, "@");
 }
 
 }  // namespace

@@ -197,14 +197,37 @@ std::string utf16(std::string_view ascii) {
 const Reading readings[] = {
     // Thousands separators: the locale's own, told by the other values or by
     // the separator when no value tells.
-    {"Spanish #,##0: points group", "1.000;1.200\n2.500;3.000\n", {}, 1000, 1200, 2500, 3000, true},
-    {"English #,##0: quoted commas group",
-     "\"1,000\",\"1,200\"\n\"2,500\",\"3,000\"\n",
+    {"Spanish #,##0: two groups tell",
+     "1.000;1.200\n2.500;1.234.567\n",
      {},
      1000,
      1200,
      2500,
-     3000,
+     1234567,
+     true},
+    {"English #,##0: quoted commas, two groups tell",
+     "\"1,000\",\"1,200\"\n\"2,500\",\"1,234,567\"\n",
+     {},
+     1000,
+     1200,
+     2500,
+     1234567,
+     false},
+    {"three decimals, told by a decimal comma",
+     "1,25;2,375\n3,5;4,125\n",
+     {},
+     1.25,
+     2.375,
+     3.5,
+     4.125,
+     true},
+    {"no thousands separator before an exponent",
+     "X;Y\n1.234E3;2\n3;4\n",
+     {},
+     1234,
+     2,
+     3,
+     4,
      false},
     {"Spanish decimals and groups",
      "1,23;1.500\n2,5;12.345.678\n",
@@ -223,7 +246,6 @@ const Reading readings[] = {
      12345678,
      false},
     {"a leading 0 is no group: decimal comma", "0,250;1,000\n1;2\n", {}, 0.25, 1, 1, 2, true},
-    {"a point in a comma file is a decimal point", "1.000,2\n3,4\n", {}, 1, 2, 3, 4, false},
     {"told: decimal point in a semicolon file", "1.000;2\n3;4\n", with(DecimalSign::point), 1, 2, 3,
      4, false},
     {"told: decimal commas between commas, read in pairs", "X,Y\n1,1,0,22\n2,5,10,0\n",
@@ -322,9 +344,26 @@ TEST(CsvTable, RefusalsOfConventionsAndEncodings) {
       {"1;2,5\n0.5;3\n",
        "line 2: \"0.5\" writes a decimal point, but line 1 (\"2,5\") a decimal comma; "
        "--decimal-comma or --decimal-point says which the file writes"},
+      // Three decimals or a thousands separator, whatever the separator, with a
+      // header or without, unless a value tells.
       {"1.000\t2\n3\t4\n",
-       "line 1: \"1.000\" reads with a decimal point or with a thousands separator, and no value "
-       "tells which the file writes; --decimal-comma or --decimal-point says which"},
+       "line 1: \"1.000\" is 1 with --decimal-point or 1000 with --decimal-comma (a thousands "
+       "separator), and no value of the file tells which it writes"},
+      {"X;Y\n1.250;2.375\n3.500;4.125\n",
+       "line 2: \"1.250\" is 1.25 with --decimal-point or 1250 with --decimal-comma (a thousands "
+       "separator), and no value of the file tells which it writes"},
+      {"1.250;2.375\n3.500;4.125\n",
+       "line 1: \"1.250\" is 1.25 with --decimal-point or 1250 with --decimal-comma (a thousands "
+       "separator), and no value of the file tells which it writes"},
+      {"\"1,250\",\"2,375\"\n\"3,500\",\"4,125\"\n",
+       "line 1: \"1,250\" is 1.25 with --decimal-comma or 1250 with --decimal-point (a thousands "
+       "separator), and no value of the file tells which it writes"},
+      {"1.000,2\n3,4\n",
+       "line 1: \"1.000\" is 1 with --decimal-point or 1000 with --decimal-comma (a thousands "
+       "separator), and no value of the file tells which it writes"},
+      {"X;eX;Y;eY\n1;0,1;2;-0,2\n",
+       "line 2: the error of Y, \"-0,2\", is negative; an error is 0 or more"},
+      {"1;-1;2;0\n", "line 1: the error of X, \"-1\", is negative; an error is 0 or more"},
       {"1;2,5\n12.34,5;3\n",
        "line 2: \"12.34,5\" is not a number: its thousands separators (.) are not between groups "
        "of "
@@ -352,6 +391,17 @@ TEST(CsvTable, RefusalsOfConventionsAndEncodings) {
   EXPECT_EQ(problem,
             "line 3: a byte that is not UTF-8 (--encoding windows-1252 reads a file saved "
             "as Windows-1252 or Latin-1)");
+  // A byte order mark says the file is UTF-8, whatever --encoding says.
+  for (const auto& [told, name] : {std::pair{TextEncoding::windows1252, "Windows-1252"},
+                                   {TextEncoding::latin1, "Latin-1"},
+                                   {TextEncoding::utf16, "UTF-16"}}) {
+    CsvReading how;
+    how.encoding = told;
+    EXPECT_FALSE(readCsvTable("\xEF\xBB\xBFTensi\xC3\xB3n;I\n1;2\n", how, table, problem));
+    EXPECT_EQ(problem,
+              std::string("line 1: the file begins with the byte order mark of UTF-8, not ") +
+                  name + " (--encoding utf-8 reads it)");
+  }
   std::string odd = utf16("1;2\n");
   odd.pop_back();
   EXPECT_FALSE(readCsvTable(odd, {}, table, problem));
