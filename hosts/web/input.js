@@ -5,8 +5,7 @@
 // A touch screen opens its keyboard only for a text field: an invisible one
 // lies over the picture, so that a tap on the picture focuses it. What its
 // keyboard types arrives as input events (Android reports its keys as
-// "Unidentified", 229): the field's text, compared with what was already
-// typed, becomes the program's keys, and the field is emptied again.
+// "Unidentified", 229), which become the program's keys.
 'use strict';
 
 (function(page) {
@@ -50,10 +49,18 @@
 
   // --- the touch screen's keyboard ---
 
-  // The field keeps one character before the caret, so that a keyboard that
+  // What the keyboard inserts or deletes outside a composition arrives as a
+  // beforeinput event that the page cancels: its text, or a Backspace, goes to
+  // the program, and the field stays as it was, wherever its caret or
+  // selection lies (a tap on the picture moves them). A composition (a word
+  // the keyboard proposes, an accent being built) cannot be cancelled: the
+  // field's text, compared with what was already typed of it, becomes the
+  // program's keys, and the field is emptied once it ends.
+  //
+  // The field keeps one character, the caret after it, so that a keyboard that
   // sends nothing for Backspace in an empty field still has one to delete.
   var KEEP = '\u00a0';
-  var typed = '';  // what the field holds after KEEP, already typed
+  var typed = '';  // what the field holds besides KEEP, already typed
   var composing = false;
 
   function emptyField() {
@@ -63,24 +70,36 @@
     typed = '';
   }
 
+  // The caret back after KEEP, where a tap or a long press left it elsewhere.
+  function caretToEnd() {
+    var field = $('typing'), end = field.value.length;
+    if (composing || document.activeElement !== field) return;
+    if (field.selectionStart !== end || field.selectionEnd !== end) field.setSelectionRange(end, end);
+  }
+
   function backspaces(count) {
     for (var i = 0; i < count; i++) pressKey('Backspace', 'Backspace', 0);
   }
 
-  // The field's text as keys: what changed since the last look.
-  function onFieldInput() {
+  // The field's text as keys: what changed since the last look (`e`, the
+  // input event, says whether it was a deletion).
+  function onFieldInput(e) {
     var value = $('typing').value;
     if (!page.takesInput()) {
       if (!composing) emptyField();
       return;
     }
-    if (value.slice(0, KEEP.length) !== KEEP) {
+    var at = value.indexOf(KEEP), now;
+    if (at >= 0) {
+      now = value.slice(0, at) + value.slice(at + KEEP.length);
+    } else if (e && /^delete/.test(e.inputType)) {
       // The kept character itself was deleted: one Backspace more.
       backspaces(typed.length + 1);
       emptyField();
       return;
+    } else {
+      now = value;  // a composition put in its place
     }
-    var now = value.slice(KEEP.length);
     var same = 0;
     while (same < typed.length && same < now.length && typed[same] === now[same]) same++;
     backspaces(typed.length - same);
@@ -95,9 +114,17 @@
     if (type === 'insertLineBreak' || type === 'insertParagraph') {
       e.preventDefault();
       pressKey('Enter', 'Enter', 0);
-    } else if (type === 'deleteContentBackward' && !composing && typed === '' && e.cancelable) {
+      return;
+    }
+    if (composing || !e.cancelable || typed !== '') return;
+    if (type === 'insertText' && e.data) {
+      e.preventDefault();
+      typeText(e.data.replace(/[\r\n]/g, ''));
+    } else if (type === 'deleteContentBackward') {
       e.preventDefault();
       pressKey('Backspace', 'Backspace', 0);
+    } else if (/^delete/.test(type)) {
+      e.preventDefault();  // a word or a line at once: the field holds none
     }
   }
 
@@ -112,6 +139,12 @@
       onFieldInput();
     });
     field.addEventListener('focus', function() { emptyField(); });
+    // A tap places the caret as its mouse button goes down; a long press
+    // selects: each is undone at once.
+    ['mouseup', 'click', 'select', 'selectionchange'].forEach(function(type) {
+      field.addEventListener(type, caretToEnd);
+    });
+    document.addEventListener('selectionchange', caretToEnd);
   }
 
   // --- on-screen keys: what a phone's keyboard lacks ---

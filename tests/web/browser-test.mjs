@@ -738,6 +738,64 @@ async function phone(browser, url) {
 }
 
 
+// A phone's keyboard types into the field over the picture whatever a tap on
+// the picture did to its caret or selection: each character typed between
+// taps on a grid of points over the whole picture, and a long press's
+// selection, a word composed, a Backspace, reach the program as typed.
+async function phoneTyping(browser, url) {
+  await check("a phone's typing keeps every character, wherever a tap leaves the caret", async problems => {
+    const page = await openPage(browser, url, {viewport: {width: 412, height: 915, isMobile: true, hasTouch: true}});
+    const cdp = await page.createCDPSession();
+    await cdp.send('Emulation.setTouchEmulationEnabled', {enabled: true, maxTouchPoints: 5});
+    await typeScript(page, toMenu + twoPoints);
+    await waitForScreen(page, 'Titulo de las ordenadas');
+    const picture = await page.$eval('#picture', e => {
+      const r = e.getBoundingClientRect();
+      return {x: r.left, y: r.top, w: r.width, h: r.height};
+    });
+    await page.touchscreen.tap(picture.x + picture.w / 2, picture.y + picture.h / 2);
+    const columns = 6, rows = 5;
+    // The next key comes a moment later, as a person's does.
+    const field = action => page.$eval('#typing', (f, a) => {
+      if (a === 'select') f.select();
+      if (a === 'start') f.setSelectionRange(0, 0);
+      if (a === 'backspace') document.execCommand('delete');
+      return new Promise(r => requestAnimationFrame(() => r()));
+    }, action);
+    // What each step does to the field, and what the program then holds.
+    let want = '';
+    for (let i = 0; i < columns * rows; i++) {
+      const character = String.fromCharCode(97 + i % 26);
+      await cdp.send('Input.insertText', {text: character});
+      want += character;
+      await page.touchscreen.tap(picture.x + (i % columns + 0.5) * picture.w / columns,
+                                 picture.y + (Math.floor(i / columns) + 0.5) * picture.h / rows);
+      if (i % 7 === 3) await field('select');  // a long press
+      if (i % 7 === 5) await field('start');
+      if (i % 9 === 8) {
+        await field('backspace');
+        want = want.slice(0, -1);
+      }
+      if (i % 10 === 6) {
+        // A word the keyboard composes, changed on its way, then taken.
+        for (const text of ['Ox', 'O', 'Oh', 'Ohm'])
+          await cdp.send('Input.imeSetComposition', {text, selectionStart: text.length, selectionEnd: text.length});
+        await cdp.send('Input.insertText', {text: 'Ohm'});
+        want += 'Ohm';
+      }
+    }
+    const prompt = 'Titulo de las ordenadas? ';
+    try {
+      await page.waitForFunction((p, w) => ajustePage.screenText().includes(p + w + ' '), {timeout: 5000, polling: 100},
+                                 prompt, want);
+    } catch (e) {
+      const row = (await screenText(page)).split('\n').find(l => l.includes(prompt)) || '';
+      problems.push(`typed "${want}", the program holds "${row.slice(row.indexOf(prompt) + prompt.length).trimEnd()}"`);
+    }
+    await page.close();
+  });
+}
+
 // --- CSV tables ---
 
 // Tables as loggers and spreadsheets write them, uploaded through the dialog:
@@ -892,7 +950,7 @@ try {
   // Names on the command line pick sessions and page checks.
   const pageChecks = {screen: screenShape, keys: keysAndPaste, mouse, folder: folderPanel, printing,
                       copies: copiesApart, tabs: twoTabs, recovery, quota: fullStorage, names: uploadNames,
-                      phone, csv: csvUpload, language: pageLanguage};
+                      phone, taps: phoneTyping, csv: csvUpload, language: pageLanguage};
   const sessions = fs.readdirSync(sessionsDir).filter(n => fs.existsSync(path.join(sessionsDir, n, 'script'))).sort();
   for (const name of sessions) if (!only.length || only.includes(name)) await replaySession(browser, url, name);
   for (const [name, run] of Object.entries(pageChecks)) if (!only.length || only.includes(name)) await run(browser, url);
