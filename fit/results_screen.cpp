@@ -53,10 +53,19 @@ Screen backToTable() {
   return {tableStep};
 }
 
-}  // namespace
+// Prints the four results from the cursor on.
+void printFitResults() {
+  printLabelled("pendiente (M)=", dataSet.m);
+  printText("");
+  printLabelled("ordenada en el origen (N)=", dataSet.n);
+  printText("");
+  printLabelled("error de la pendiente=", dataSet.slopeError);
+  printText("");
+  printLabelled("error de la ordenada en el origen=", dataSet.interceptError);
+  printText("");
+}
 
-Screen fit() { return showFitScreen(computeFit()); }
-
+// Shows the results of a fit that ended with `outcome`, then its menu.
 // Texts in CP437: \xFD ², \xEC ∞, \xA0 á.
 Screen showFitScreen(FitOutcome outcome) {
   pc::resetViewport();
@@ -120,16 +129,9 @@ Screen showFitScreen(FitOutcome outcome) {
   return {showResultsMenu};
 }
 
-void printFitResults() {
-  printLabelled("pendiente (M)=", dataSet.m);
-  printText("");
-  printLabelled("ordenada en el origen (N)=", dataSet.n);
-  printText("");
-  printLabelled("error de la pendiente=", dataSet.slopeError);
-  printText("");
-  printLabelled("error de la ordenada en el origen=", dataSet.interceptError);
-  printText("");
-}
+}  // namespace
+
+Screen fit() { return showFitScreen(computeFit()); }
 
 Screen showResultsMenu() {
   drawMenuBox("Teclee [C]ontinuar, [S]alir, [T]abla ");

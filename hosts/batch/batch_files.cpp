@@ -10,7 +10,6 @@
 #include <cstdio>
 #include <cstring>
 #include <fstream>
-#include <iterator>
 
 #include "files/data_file.h"
 #include "hosts/common/messages.h"
@@ -160,20 +159,6 @@ bool writeBytes(const std::string& hostPath, const std::string& bytes, std::stri
   if (fd >= 0) ok = ::close(fd) == 0 && ok;
   if (!ok) why = std::strerror(e);
   return ok;
-}
-
-bool readWholeFile(const std::string& hostPath, std::string& bytes, std::string& why) {
-  std::ifstream in(hostPath, std::ios::binary);
-  if (!in) {
-    why = fillIn(_("cannot read {0}: {1}"), {hostPath, std::strerror(errno)});
-    return false;
-  }
-  bytes.assign(std::istreambuf_iterator<char>(in), {});
-  if (in.bad()) {
-    why = fillIn(_("cannot read {0}"), {hostPath});
-    return false;
-  }
-  return true;
 }
 
 std::string inputName(const std::string& path) { return path == "-" ? _("standard input") : path; }

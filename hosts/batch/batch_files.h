@@ -36,9 +36,6 @@ bool writeStandardOutput(const std::string& bytes, std::string& why);
 // system's reason when it fails.
 bool writeBytes(const std::string& hostPath, const std::string& bytes, std::string& why);
 
-// The whole of a file; false with the reason when it cannot be read.
-bool readWholeFile(const std::string& hostPath, std::string& bytes, std::string& why);
-
 // The bytes of an input given on the command line: a regular file, or
 // standard input for "-". At most `limit` bytes are taken and one besides, so
 // that a larger input is seen to be larger without reading it all; a folder,
