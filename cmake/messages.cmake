@@ -13,7 +13,8 @@ if(AJUSTE_NLS AND Intl_FOUND AND GETTEXT_MSGFMT_EXECUTABLE)
   target_compile_definitions(ajustemessages PRIVATE AJUSTE_NLS
                              AJUSTE_LOCALE_FOLDER="${locale_from_bin}")
   target_include_directories(ajustemessages PRIVATE ${Intl_INCLUDE_DIRS})
-  target_link_libraries(ajustemessages PRIVATE ${Intl_LIBRARIES})
+  # The catalogues are found from the executable's folder (platform/loaded_module.h).
+  target_link_libraries(ajustemessages PRIVATE ${Intl_LIBRARIES} pcplatform)
   file(GLOB catalogues CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/po/*.po)
   set(compiled "")
   foreach(po ${catalogues})

@@ -13,7 +13,13 @@ void* moduleFunction(void* module, const char* name) { return dlsym(module, name
 
 void closeModule(void* module) { dlclose(module); }
 
+// The one place the executable's own path is asked for. Each system says it
+// its own way (Windows in loaded_module_windows.cpp, the page has no folder);
+// a port to another adds its way here.
 std::string executableFolder() {
+#ifndef __linux__
+#error "executableFolder: say how this system names the running executable"
+#endif
   char path[PATH_MAX];
   const ssize_t n = readlink("/proc/self/exe", path, sizeof path - 1);
   if (n <= 0) return {};

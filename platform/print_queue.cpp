@@ -35,6 +35,19 @@ std::vector<std::string> toolEnvironment() {
   return env;
 }
 
+// A pipe whose two ends are closed by exec, so that no tool inherits the other
+// end. Where pipe2 is missing the flags are set just after: the program starts
+// no process from another thread meanwhile.
+bool closingPipe(int fds[2]) {
+#ifdef AJUSTE_HAVE_PIPE2
+  return pipe2(fds, O_CLOEXEC) == 0;
+#else
+  if (pipe(fds) != 0) return false;
+  for (int i = 0; i < 2; ++i) fcntl(fds[i], F_SETFD, fcntl(fds[i], F_GETFD) | FD_CLOEXEC);
+  return true;
+#endif
+}
+
 // Runs a tool found on PATH with a fixed argument vector, no shell between;
 // its standard output goes to `out` when given, else nowhere. Waits at most
 // toolSeconds, then stops it. True when it ran and exited with status 0.
@@ -48,7 +61,7 @@ bool runTool(const std::vector<std::string>& args, std::string* out) {
   envp.push_back(nullptr);
 
   int pipeFds[2] = {-1, -1};
-  if (out && pipe2(pipeFds, O_CLOEXEC) != 0) return false;
+  if (out && !closingPipe(pipeFds)) return false;
   const int devNull = ::open("/dev/null", O_RDWR | O_CLOEXEC);
   const pid_t pid = fork();
   if (pid == 0) {
@@ -59,7 +72,12 @@ bool runTool(const std::vector<std::string>& args, std::string* out) {
       if (!out) dup2(devNull, STDOUT_FILENO);
     }
     if (out) dup2(pipeFds[1], STDOUT_FILENO);
+#ifdef AJUSTE_HAVE_EXECVPE
     execvpe(argv[0], argv.data(), envp.data());
+#else
+    environ = envp.data();
+    execvp(argv[0], argv.data());
+#endif
     _exit(127);
   }
   if (devNull >= 0) ::close(devNull);

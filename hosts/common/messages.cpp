@@ -11,26 +11,17 @@
 #ifdef AJUSTE_NLS
 #include <libintl.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
-#include <climits>
 #include <clocale>
 #include <cstdlib>
+
+#include "platform/loaded_module.h"
 #endif
 
 #ifdef AJUSTE_NLS
 namespace {
 
 constexpr char domain[] = "ajuste";
-
-// The folder of the running executable, with its final '/'; empty when unknown.
-std::string executableFolder() {
-  char path[PATH_MAX];
-  const ssize_t n = readlink("/proc/self/exe", path, sizeof path - 1);
-  if (n <= 0) return {};
-  const std::string exe(path, static_cast<std::size_t>(n));
-  return exe.substr(0, exe.rfind('/') + 1);
-}
 
 // The first of the variables that name the messages' locale, as the C
 // library takes them.
@@ -56,7 +47,7 @@ bool openCatalogue() {
   // The catalogues lie in the folder locale/ beside the executable in a build
   // tree, in the data folder once installed (where /usr/bin/locale is the C
   // library's program, not a folder).
-  const std::string folder = executableFolder();
+  const std::string folder = pc::executableFolder();
   std::string catalogues = folder + "locale";
   struct stat st;
   if (stat(catalogues.c_str(), &st) != 0 || !S_ISDIR(st.st_mode))
