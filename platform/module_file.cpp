@@ -73,7 +73,7 @@ ModuleFile checkModuleFile(const std::string& path) {
     verdict =
         st.st_size == 0 ? ModuleFile::empty : checkElf(fd, static_cast<std::uint64_t>(st.st_size));
 #else
-    verdict = st.st_size == 0 ? ModuleFile::empty : ModuleFile::usable;
+    verdict = st.st_size == 0 ? ModuleFile::empty : ModuleFile::unchecked;
 #endif
   }
   ::close(fd);

@@ -64,6 +64,10 @@ pc::Notice printModuleNotice(const pc::PrintModuleProblem& problem) {
       shown = "el módulo de impresión " + path + " está dañado (cortado)";
       logged = fillIn(_("the print module {0} is damaged (cut short)"), {path});
       break;
+    case pc::ModuleFile::unchecked:
+      shown = "el módulo de impresión " + path + " no se puede comprobar en este sistema";
+      logged = fillIn(_("the print module {0} cannot be checked on this system"), {path});
+      break;
     case pc::ModuleFile::usable:
     case pc::ModuleFile::foreign:
       shown = path + " no es un módulo de impresión de esta versión";

@@ -6,14 +6,14 @@ file(GLOB WEB_PLATFORM_SOURCES CONFIGURE_DEPENDS platform/*.cpp)
 # backend of the page's that makes HTML for the browser's print dialog
 # (hosts/web/html_print_backend.cpp) instead of the module's PDF.
 list(FILTER WEB_PLATFORM_SOURCES EXCLUDE REGEX "/platform/snapshot_png\\.cpp$")
-# A Windows build's own files are no part of the page.
-list(FILTER WEB_PLATFORM_SOURCES EXCLUDE REGEX "_windows\\.cpp$")
+# Another system's own files are no part of the page (for_this_system).
+for_this_system(WEB_PLATFORM_SOURCES)
 # The page loads no shared modules and has no print queue: its own files take
 # the place of those (hosts/web/loaded_module.cpp, print_queue.cpp).
 list(FILTER WEB_PLATFORM_SOURCES EXCLUDE REGEX "/platform/(loaded_module|print_queue)\\.cpp$")
 file(GLOB WEB_PROGRAM_SOURCES CONFIGURE_DEPENDS flow/*.cpp table/*.cpp fit/*.cpp graph/*.cpp files/*.cpp printing/*.cpp)
 file(GLOB WEB_HOST_SOURCES CONFIGURE_DEPENDS hosts/web/*.cpp hosts/common/*.cpp)
-list(FILTER WEB_HOST_SOURCES EXCLUDE REGEX "_windows\\.cpp$")
+for_this_system(WEB_HOST_SOURCES)
 # The CSV upload is a module of its own, fetched when a table is uploaded.
 list(FILTER WEB_HOST_SOURCES EXCLUDE REGEX "/hosts/web/csv_[a-z_]*\\.cpp$")
 
