@@ -1,15 +1,30 @@
 #include "platform/loaded_module.h"
 
 #include <dlfcn.h>
+#include <fcntl.h>
+#include <link.h>
+#include <nettle/sha2.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <climits>
+#include <cstdint>
 
 namespace pc {
 
 void* openModule(const std::string& path) { return dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL); }
 
-void* moduleFunction(void* module, const char* name) { return dlsym(module, name); }
+void* moduleFunction(void* module, const char* name) {
+  void* address = dlsym(module, name);
+  if (!address) return nullptr;
+  // The symbol the address belongs to, as the module's table describes it.
+  Dl_info info;
+  void* entry = nullptr;
+  if (!dladdr1(address, &info, &entry, RTLD_DL_SYMENT) || !entry) return nullptr;
+  const auto* symbol = static_cast<const ElfW(Sym)*>(entry);
+  const int type = ELF64_ST_TYPE(symbol->st_info);
+  return type == STT_FUNC || type == STT_GNU_IFUNC ? address : nullptr;
+}
 
 void closeModule(void* module) { dlclose(module); }
 
@@ -29,5 +44,30 @@ std::string executableFolder() {
 }
 
 bool pathExists(const std::string& path) { return access(path.c_str(), F_OK) == 0; }
+
+std::string fileDigest(const std::string& path) {
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return {};
+  sha256_ctx context;
+  sha256_init(&context);
+  std::uint8_t buffer[1 << 16];
+  ssize_t n;
+  while ((n = read(fd, buffer, sizeof buffer)) != 0) {
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) break;
+    sha256_update(&context, static_cast<std::size_t>(n), buffer);
+  }
+  ::close(fd);
+  if (n < 0) return {};
+  std::uint8_t digest[SHA256_DIGEST_SIZE];
+  sha256_digest(&context, sizeof digest, digest);
+  static constexpr char hex[] = "0123456789abcdef";
+  std::string text;
+  for (const std::uint8_t byte : digest) {
+    text += hex[byte >> 4];
+    text += hex[byte & 15];
+  }
+  return text;
+}
 
 }  // namespace pc

@@ -8,7 +8,8 @@ namespace pc {
 
 // The module at `path`, loaded with what it needs; nullptr when it cannot be.
 void* openModule(const std::string& path);
-// The address of the function `name` the module exports; nullptr if none.
+// The address of the function `name` the module exports; nullptr if none,
+// and for a name the module gives to data (calling it would run its bytes).
 void* moduleFunction(void* module, const char* name);
 void closeModule(void* module);
 
@@ -18,5 +19,9 @@ std::string executableFolder();
 
 // A file (or anything) has that path.
 bool pathExists(const std::string& path);
+
+// The SHA-256 of the file's bytes as 64 lower-case hexadecimal digits; empty
+// when it cannot be read whole.
+std::string fileDigest(const std::string& path);
 
 }  // namespace pc

@@ -17,6 +17,8 @@ enum class ModuleFile {
   foreign,    // no shared module of this machine
   damaged,    // its headers name parts beyond its end
   unchecked,  // of a layout this build cannot read: refused, never loaded unseen
+  altered,    // whole as far as its headers tell, but not the bytes that were built
+              // (print_backend.cpp compares their digest)
 };
 
 ModuleFile checkModuleFile(const std::string& path);

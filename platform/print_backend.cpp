@@ -1,5 +1,6 @@
 #include "platform/print_backend.h"
 
+#include <string>
 #include <vector>
 
 #include "platform/host.h"
@@ -14,6 +15,16 @@
 // The module's file name, as the build names it.
 #ifndef AJUSTE_PRINT_MODULE_NAME
 #define AJUSTE_PRINT_MODULE_NAME "ajuste-print.so"
+#endif
+
+// The SHA-256 of the module as the build made it (cmake/module-digest.cmake),
+// in `printModuleDigest`; a build that loads no module (the page) has none.
+#ifdef AJUSTE_PRINT_MODULE_DIGEST
+#include "print_module_digest.h"
+#else
+namespace pc {
+constexpr char printModuleDigest[] = "";
+}
 #endif
 
 namespace pc {
@@ -71,6 +82,12 @@ const PrintBackend* printBackend() {
     // The file is looked at first: a module cut short would be mapped as if
     // whole and kill the process at the first page past its end.
     ModuleFile file = checkModuleFile(path);
+    // Only the module that was built is handed to the loader: a file whose
+    // headers are whole may still hold anything after them (zeros where an
+    // interrupted copy stopped, a flipped byte), which would run at the first
+    // print job.
+    if (file == ModuleFile::usable && fileDigest(path) != printModuleDigest)
+      file = ModuleFile::altered;
     if (file == ModuleFile::usable && (installed = loadPrintModule(path))) return installed;
     if (file == ModuleFile::usable) file = ModuleFile::foreign;
     if (!found) first = {file, path};

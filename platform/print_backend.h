@@ -47,6 +47,21 @@ struct PrintBackend {
 
 constexpr int printBackendVersion = 3;
 
+// A module's function as its table gives it: what it throws (a document too
+// large to make, std::bad_alloc) is a document it could not make. Nothing may
+// be thrown out of a module: the module and the program each carry their own
+// C++ run-time and unwinder (-static-libgcc), and an exception that crossed
+// from one to the other would abort the program.
+//   PrintBackend{printBackendVersion, ".pdf", guarded<textPdf, PrintedPage>, ...}
+template <auto make, typename Item>
+bool guarded(const std::vector<Item>& items, const std::string& title, std::string& document) {
+  try {
+    return make(items, title, document);
+  } catch (...) {
+    return false;
+  }
+}
+
 // The symbol a backend module exports: extern "C" const PrintBackend* ajustePrintBackend().
 constexpr char printBackendEntry[] = "ajustePrintBackend";
 using PrintBackendEntry = const PrintBackend* (*)();
@@ -55,11 +70,14 @@ using PrintBackendEntry = const PrintBackend* (*)();
 
 // The backend in force, loading the module if none is yet; nullptr when the
 // module cannot be found or loaded, or is not a backend of this layout. A
-// file that is empty or cut short is never handed to the system's loader.
+// file that is empty, cut short or not the module this build made (its
+// SHA-256, recorded by the build, differs) is never handed to the system's
+// loader.
 const PrintBackend* printBackend();
 // Why a load failed is told to hosts by printModuleProblem() (host.h).
 
-// Loads the backend module at `hostPath`; nullptr when that is not possible.
+// Loads the backend module at `hostPath`, whatever its bytes; nullptr when
+// that is not possible (its entry no function, or no table of this layout).
 const PrintBackend* loadPrintModule(const std::string& hostPath);
 
 }  // namespace pc

@@ -68,6 +68,11 @@ pc::Notice printModuleNotice(const pc::PrintModuleProblem& problem) {
       shown = "el módulo de impresión " + path + " no se puede comprobar en este sistema";
       logged = fillIn(_("the print module {0} cannot be checked on this system"), {path});
       break;
+    case pc::ModuleFile::altered:
+      shown = "el módulo de impresión " + path + " no es el que se instaló (está alterado)";
+      logged =
+          fillIn(_("the print module {0} is not the one installed (its contents differ)"), {path});
+      break;
     case pc::ModuleFile::usable:
     case pc::ModuleFile::foreign:
       shown = path + " no es un módulo de impresión de esta versión";

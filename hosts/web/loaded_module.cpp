@@ -16,4 +16,6 @@ std::string executableFolder() { return {}; }
 
 bool pathExists(const std::string&) { return false; }
 
+std::string fileDigest(const std::string&) { return {}; }
+
 }  // namespace pc

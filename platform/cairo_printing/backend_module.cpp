@@ -4,8 +4,9 @@
 
 namespace {
 
-constexpr pc::PrintBackend cairoBackend{pc::printBackendVersion, ".pdf", pc::textJobPdf,
-                                        pc::pictureJobPdf, pc::pagesPdf};
+constexpr pc::PrintBackend cairoBackend{
+    pc::printBackendVersion, ".pdf", pc::guarded<pc::textJobPdf, pc::PrintedPage>,
+    pc::guarded<pc::pictureJobPdf, pc::ScreenPicture>, pc::guarded<pc::pagesPdf, pc::DocumentPage>};
 
 }  // namespace
 

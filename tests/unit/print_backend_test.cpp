@@ -124,6 +124,7 @@ TEST_F(PrintBackendTest, OnlyABackendModuleOfThisLayoutIsLoaded) {
       {"a bare name, which would be searched for", AJUSTE_PRINT_MODULE_NAME},
       {"a file that is not there", "./missing.so"},
       {"a file that is no shared object", "./not-a-module.so"},
+      {"a module whose entry is data, not a function", AJUSTE_DATA_ENTRY_MODULE},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -136,6 +137,27 @@ TEST_F(PrintBackendTest, OnlyABackendModuleOfThisLayoutIsLoaded) {
   std::string pdf;
   ASSERT_TRUE(cairo->textDocument(pc::layOutTextJob("uno\r\n"), "impresion-001.pdf", pdf));
   EXPECT_EQ(pdf.substr(0, 5), "%PDF-");
+}
+
+TEST_F(PrintBackendTest, WhatAModulesBackendThrowsIsADocumentNotMade) {
+  const pc::PrintBackend* throwing = pc::loadPrintModule(AJUSTE_THROWING_MODULE);
+  ASSERT_NE(throwing, nullptr);
+  std::string document;
+  EXPECT_FALSE(throwing->pagesDocument({}, "informe.pdf", document));  // std::bad_alloc
+  pc::installPrintBackend(throwing);
+  pc::printerWrite("uno");
+  EXPECT_EQ(failureNumber(pc::endPrintJob), pc::err::deviceIoError);
+  pc::printScreen();
+  EXPECT_EQ(failureNumber(pc::endPrintJob), pc::err::deviceIoError);
+  EXPECT_FALSE(fs::exists("impresion-001.pdf"));
+}
+
+TEST_F(PrintBackendTest, TheDigestIsTheFilesSha256) {
+  std::ofstream("abc") << "abc";
+  // FIPS 180-2, appendix B.1.
+  EXPECT_EQ(pc::fileDigest("abc"),
+            "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad");
+  EXPECT_EQ(pc::fileDigest("missing"), "");
 }
 
 }  // namespace
