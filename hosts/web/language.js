@@ -88,6 +88,10 @@ var ajusteLanguage = (function() {
     '{0}: solo se suben ficheros .dmn, .csv, .tsv o .txt.':
         '{0}: only .dmn, .csv, .tsv or .txt files are uploaded.',
     '{0}: el programa no puede abrir ese nombre.': '{0}: the program cannot open that name.',
+    '{0}: más de {1} MiB, mucho más que una tabla de 100 puntos.':
+        '{0}: more than {1} MiB, far beyond a table of 100 points.',
+    '{0}: más de {1} KiB, mucho más que un fichero de datos.': '{0}: more than {1} KiB, far beyond a data file.',
+    '{0}: no se pudo leer el fichero.': '{0}: the file could not be read.',
     // The CSV dialog's reading of a table
     'punto y coma': 'semicolon',
     'cabecera en la línea {0} ({1})': 'header on line {0} ({1})',

@@ -46,6 +46,8 @@
 #include "hosts/web/key_event.h"
 #include "hosts/web/page.h"
 #include "hosts/web/upload_name.h"
+#include "labdata/csv_table.h"
+#include "labdata/data_file_check.h"
 #include "platform/cp437.h"
 #include "platform/display.h"
 #include "platform/folder.h"
@@ -367,6 +369,13 @@ EMSCRIPTEN_KEEPALIVE const char* web_dataFileNameFor(const char* utf8Stem) {
   static std::string name;
   name = dataFileNameFor(utf8Stem);
   return name.c_str();
+}
+
+// The most bytes an uploaded table (`table`) or data file may hold: what the
+// importer reads at most, and what the data file check looks at, which is
+// more than the largest data file holds.
+EMSCRIPTEN_KEEPALIVE unsigned web_uploadLimit(int table) {
+  return static_cast<unsigned>(table ? csvByteLimit : dataFileCheckBytes);
 }
 
 // The program's version, as its other hosts tell it.

@@ -143,6 +143,16 @@
     });
   }
 
+  // The most a file of each kind may hold (main.cpp): a larger one is told
+  // before it is read.
+  function sizeRefusal(file, table) {
+    var limit = Module._web_uploadLimit(table ? 1 : 0);
+    if (file.size <= limit) return null;
+    return table
+        ? ajusteLanguage.text('{0}: más de {1} MiB, mucho más que una tabla de 100 puntos.', file.name, limit / 1048576)
+        : ajusteLanguage.text('{0}: más de {1} KiB, mucho más que un fichero de datos.', file.name, limit / 1024);
+  }
+
   function uploadOne(file) {
     var original = file.name;
     var table = TABLE.test(original);
@@ -150,6 +160,8 @@
       return Promise.resolve(ajusteLanguage.text('{0}: solo se suben ficheros .dmn, .csv, .tsv o .txt.', original));
     var name = dataFileNameFor(stemOf(original));
     if (!name) return Promise.resolve(ajusteLanguage.text('{0}: el programa no puede abrir ese nombre.', original));
+    var refused = sizeRefusal(file, table);
+    if (refused) return Promise.resolve(refused);
     return file.arrayBuffer().then(function(buffer) {
       var bytes = new Uint8Array(buffer);
       if (!table) return keep(original, name, bytes);
@@ -159,16 +171,24 @@
                                        ? ajusteLanguage.text('{0}: hay una versión nueva de AJUSTE; vuelva a cargar la página para subir tablas.', original)
                                        : ajusteLanguage.text('{0}: no se pudo cargar el lector de tablas.', original);
                                  });
+    }, function(e) {
+      // Moved, deleted or locked since it was chosen.
+      console.error(original + ': ' + e);
+      return ajusteLanguage.text('{0}: no se pudo leer el fichero.', original);
     });
   }
 
   // One file after another (each may ask before it replaces one); each
-  // file's outcome is a message of its own in the panel.
+  // file's outcome is a message of its own in the panel, and one that fails
+  // leaves the others to come.
   function upload(files) {
     if (!page.changesFolder()) return Promise.resolve();
     var chain = Promise.resolve();
     Array.prototype.forEach.call(files, function(file) {
-      chain = chain.then(function() { return uploadOne(file); }).then(function(line) {
+      chain = chain.then(function() { return uploadOne(file); }).catch(function(e) {
+        console.error(file.name + ': ' + e);
+        return ajusteLanguage.text('{0}: no se ha subido.', file.name);
+      }).then(function(line) {
         page.say(line);
       });
     });

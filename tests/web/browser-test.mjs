@@ -365,6 +365,35 @@ async function folderPanel(browser, url) {
   });
 }
 
+// Several files at once: one too big is refused before it is read, one that
+// went away meanwhile is told by its name, and the files after them are kept.
+async function uploadFailures(browser, url) {
+  await check('uploads: a file too big or unreadable told by its name, the others kept', async problems => {
+    const dir = fs.mkdtempSync(path.join(scratch, 'uploads-'));
+    const data = fs.readFileSync(path.join(sessionsDir, 'files-load-good/files/datos.dmn'));
+    const files = {'tabla.csv': 'X,Y\n1,2.1\n3,6.5\n', 'borrado.dmn': data, 'enorme.dmn': Buffer.alloc(300 * 1024, 32),
+                   'enorme.csv': Buffer.alloc(17 << 20, 48), 'bueno.dmn': data};
+    for (const [name, bytes] of Object.entries(files)) fs.writeFileSync(path.join(dir, name), bytes);
+    const page = await openPage(browser, url);
+    await page.evaluate(() => { ajustePage.messageShownMs = 120000; });
+    await (await page.$('#upload')).uploadFile(...Object.keys(files).map(n => path.join(dir, n)));
+    // While the first file's dialog is open, the second one goes away.
+    await page.waitForSelector('#csv[open]', {timeout: 10000});
+    fs.unlinkSync(path.join(dir, 'borrado.dmn'));
+    await page.click('#csv-keep');
+    await waitListed(page, 'bueno.dmn');
+    const told = (await status(page)).split('\n');
+    const want = ['tabla.csv subido como tabla.dmn.', 'borrado.dmn: no se pudo leer el fichero.',
+                  'enorme.dmn: más de 256 KiB, mucho más que un fichero de datos.',
+                  'enorme.csv: más de 16 MiB, mucho más que una tabla de 100 puntos.', 'bueno.dmn subido.'];
+    if (told.join('\n') !== want.join('\n')) problems.push(`the panel says:\n${told.join('\n')}`);
+    const kept = await listed(page);
+    for (const [name, wanted] of [['bueno.dmn', true], ['tabla.dmn', true], ['borrado.dmn', false], ['enorme.dmn', false]])
+      if (kept.includes(name) !== wanted) problems.push(`the folder holds ${kept}`);
+    await page.close();
+  });
+}
+
 // A report and a screen print reach the print dialog and stay in the folder.
 async function printing(browser, url) {
   await check('print jobs: the dialog, and the documents kept', async problems => {
@@ -949,7 +978,7 @@ const browser = await launch(scratch);
 try {
   // Names on the command line pick sessions and page checks.
   const pageChecks = {screen: screenShape, keys: keysAndPaste, mouse, folder: folderPanel, printing,
-                      copies: copiesApart, tabs: twoTabs, recovery, quota: fullStorage, names: uploadNames,
+                      copies: copiesApart, tabs: twoTabs, recovery, quota: fullStorage, names: uploadNames, uploads: uploadFailures,
                       phone, taps: phoneTyping, csv: csvUpload, language: pageLanguage};
   const sessions = fs.readdirSync(sessionsDir).filter(n => fs.existsSync(path.join(sessionsDir, n, 'script'))).sort();
   for (const name of sessions) if (!only.length || only.includes(name)) await replaySession(browser, url, name);
