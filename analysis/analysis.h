@@ -13,6 +13,14 @@
 //                            errors in X and Y, through the origin, and the
 //                            lines of greatest and least slope, each with the
 //                            reason it gives none (furtherFits).
+//   analysis/fit_table.h     the further fits as one table: each fit's id, the
+//                            columns fit --stats and residuals write of it
+//                            (names, units, values), its reasons for none and
+//                            its words in --help (fitTable). A fit or a
+//                            column is added here; the commands, the report's
+//                            page and the tests walk it.
+//   analysis/fit_reasons.h   why a fit gives none, in English, the msgids the
+//                            catalogue translates (fitReason::...).
 //   analysis/fit_status.h    the program's own fit as the results screen shows
 //                            it, and whether its single-precision figures hold
 //                            (shownFigures, dataSetMeasurements).

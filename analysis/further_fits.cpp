@@ -4,18 +4,18 @@
 #include <cmath>
 #include <limits>
 
-#include "hosts/common/messages.h"
+#include "analysis/fit_reasons.h"
 
 namespace {
 
 constexpr double epsilon = std::numeric_limits<double>::epsilon();
 
-// Why a fit is left out, in English: translated where they are told.
-const char* const fewPoints = N_("fewer than two points");
-const char* const noWeight = N_("an eY of 0 gives no weight");
-const char* const notFinite = N_("a value is not finite");
-const char* const noLine = N_("the X values leave no line (all equal)");
-const char* const beyond = N_("the result is beyond the range of a double");
+// Why a fit is left out (analysis/fit_reasons.h).
+const char* const fewPoints = fitReason::fewPoints;
+const char* const noWeight = fitReason::noWeight;
+const char* const notFinite = fitReason::notFinite;
+const char* const noLine = fitReason::noLine;
+const char* const beyond = fitReason::beyond;
 
 bool finitePoints(const std::vector<Measurement>& points, std::string& why) {
   for (const Measurement& p : points)
@@ -47,9 +47,10 @@ std::vector<double> inverseSquares(const std::vector<Measurement>& points) {
   return weights;
 }
 
-// The χ² probability and the scaled σ, from chi2 and ndf.
+// The χ² probability and the scaled σ, from chi2 and ndf; none for a chi2
+// beyond a double, which finiteResult then refuses.
 void addScatterFigures(LineFit& line, bool throughOrigin) {
-  if (line.ndf <= 0) return;
+  if (line.ndf <= 0 || !std::isfinite(line.chi2)) return;
   line.pValue =
       boost::math::cdf(boost::math::complement(boost::math::chi_squared(line.ndf), line.chi2));
   const double scale = std::sqrt(line.chi2 / line.ndf);
@@ -150,7 +151,7 @@ std::optional<LineFit> yorkFit(const std::vector<Measurement>& points, std::stri
   double change = std::numeric_limits<double>::infinity();
   for (bool settled = false; !settled;) {
     if (++refit > mostRefits) {
-      why = N_("the fit with errors in X and Y does not settle");
+      why = fitReason::unsettled;
       return std::nullopt;
     }
     Wsum = 0;
@@ -230,7 +231,7 @@ std::optional<LineFit> originFit(const std::vector<Measurement>& points, bool we
     Sxy += weights[i] * points[i].X * points[i].Y;
   }
   if (!(Sxx > 0) || !std::isfinite(Sxx)) {
-    why = N_("every X is 0");
+    why = fitReason::everyXZero;
     return std::nullopt;
   }
   LineFit line;

@@ -2,10 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <optional>
+#include <stdexcept>
 #include <utility>
 #include <vector>
 
+#include "analysis/fit_table.h"
 #include "analysis/further_fits.h"
 #include "analysis/result_text.h"
 #include "platform/cp437.h"
@@ -188,6 +191,29 @@ void origin(Page& page, const FurtherFits& fits) {
   }
 }
 
+// The section of each fit of the table (analysis/fit_table.h), by its id; a
+// fit shown in the section of the one before it has none of its own.
+struct PageSection {
+  const char* id;
+  void (*draw)(Page&, const FurtherFits&);
+};
+const PageSection pageSections[] = {
+    {"ols", ordinary}, {"w", weighted}, {"york", york}, {"origin", origin}, {"w_origin", nullptr},
+};
+
+void fitSections(Page& page, const FurtherFits& fits) {
+  for (const FitEntry& fit : fitTable()) {
+    const auto section =
+        std::find_if(std::begin(pageSections), std::end(pageSections),
+                     [&](const PageSection& s) { return fit.id == std::string(s.id); });
+    if (section == std::end(pageSections))
+      throw std::logic_error(std::string("the page has no section for the fit ") + fit.id);
+    if (!section->draw) continue;
+    section->draw(page, fits);
+    add(page);
+  }
+}
+
 void slopeLines(Page& page, const std::vector<Measurement>& points) {
   add(page, "Rectas por los rectángulos de error (X ± eX/2, Y ± eY/2) del primer y del");
   add(page, "último punto:");
@@ -219,14 +245,7 @@ std::string furtherFitsPage(const FitFigures& faithful) {
   add(page);
   noErrors(page, points);
   trust(page, faithful);
-  ordinary(page, fits);
-  add(page);
-  weighted(page, fits);
-  add(page);
-  york(page, fits);
-  add(page);
-  origin(page, fits);
-  add(page);
+  fitSections(page, fits);
   slopeLines(page, points);
   add(page);
   add(page, "Redondeo: la incertidumbre a una cifra (dos si empieza por 1), el valor a la");

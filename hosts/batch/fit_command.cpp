@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "analysis/fit_statistics.h"
 #include "analysis/fit_status.h"
+#include "analysis/fit_table.h"
 #include "analysis/further_fits.h"
 #include "analysis/result_text.h"
 #include "fit/compute_fit.h"
@@ -24,96 +24,12 @@ namespace {
 
 constexpr int resultColumns = 5;  // m, n, m_error, n_error, r
 
-// The further fits' columns, in their order, and what each takes of them.
-struct StatsColumn {
-  const char* name;
-  std::optional<double> (*value)(const FurtherFits&);
-};
-
-template <typename Fit>
-std::optional<double> of(const std::optional<Fit>& fit, double LineFit::*member) {
-  if (!fit) return std::nullopt;
-  if constexpr (std::is_same_v<Fit, OrdinaryFit>)
-    return fit->line.*member;
-  else
-    return (*fit).*member;
+// The number of columns --stats adds.
+std::size_t statsColumnCount() {
+  std::size_t count = 0;
+  for (const FitEntry& fit : fitTable()) count += fit.columns.size();
+  return count;
 }
-
-std::optional<double> ofOptional(const std::optional<LineFit>& fit,
-                                 std::optional<double> LineFit::*member) {
-  return fit ? (*fit).*member : std::nullopt;
-}
-
-std::optional<double> degrees(const std::optional<LineFit>& fit) {
-  if (!fit) return std::nullopt;
-  return fit->ndf;
-}
-
-const StatsColumn statsColumns[] = {
-    {"ols_m", [](const FurtherFits& f) { return of(f.ordinary, &LineFit::m); }},
-    {"ols_n", [](const FurtherFits& f) { return of(f.ordinary, &LineFit::n); }},
-    {"ols_m_sigma",
-     [](const FurtherFits& f) {
-       return f.ordinary ? f.ordinary->line.mSigmaScaled : std::nullopt;
-     }},
-    {"ols_n_sigma",
-     [](const FurtherFits& f) {
-       return f.ordinary ? f.ordinary->line.nSigmaScaled : std::nullopt;
-     }},
-    {"r2", [](const FurtherFits& f) { return f.ordinary ? f.ordinary->rSquared : std::nullopt; }},
-    {"residual_sd",
-     [](const FurtherFits& f) { return f.ordinary ? f.ordinary->residualSd : std::nullopt; }},
-    {"ols_cov",
-     [](const FurtherFits& f) {
-       return f.ordinary ? scaledCovariance(f.ordinary->line) : std::nullopt;
-     }},
-    {"ols_rho",
-     [](const FurtherFits& f) {
-       return f.ordinary ? correlation(f.ordinary->line) : std::nullopt;
-     }},
-    {"wm", [](const FurtherFits& f) { return of(f.weighted, &LineFit::m); }},
-    {"wn", [](const FurtherFits& f) { return of(f.weighted, &LineFit::n); }},
-    {"wm_sigma", [](const FurtherFits& f) { return of(f.weighted, &LineFit::mSigma); }},
-    {"wn_sigma", [](const FurtherFits& f) { return of(f.weighted, &LineFit::nSigma); }},
-    {"wm_sigma_scaled",
-     [](const FurtherFits& f) { return ofOptional(f.weighted, &LineFit::mSigmaScaled); }},
-    {"wn_sigma_scaled",
-     [](const FurtherFits& f) { return ofOptional(f.weighted, &LineFit::nSigmaScaled); }},
-    {"w_chi2", [](const FurtherFits& f) { return of(f.weighted, &LineFit::chi2); }},
-    {"w_p_value", [](const FurtherFits& f) { return ofOptional(f.weighted, &LineFit::pValue); }},
-    {"w_cov", [](const FurtherFits& f) { return of(f.weighted, &LineFit::covariance); }},
-    {"w_rho",
-     [](const FurtherFits& f) { return f.weighted ? correlation(*f.weighted) : std::nullopt; }},
-    {"york_m", [](const FurtherFits& f) { return of(f.york, &LineFit::m); }},
-    {"york_n", [](const FurtherFits& f) { return of(f.york, &LineFit::n); }},
-    {"york_m_sigma", [](const FurtherFits& f) { return of(f.york, &LineFit::mSigma); }},
-    {"york_n_sigma", [](const FurtherFits& f) { return of(f.york, &LineFit::nSigma); }},
-    {"york_m_sigma_scaled",
-     [](const FurtherFits& f) { return ofOptional(f.york, &LineFit::mSigmaScaled); }},
-    {"york_n_sigma_scaled",
-     [](const FurtherFits& f) { return ofOptional(f.york, &LineFit::nSigmaScaled); }},
-    {"york_cov", [](const FurtherFits& f) { return of(f.york, &LineFit::covariance); }},
-    {"york_rho", [](const FurtherFits& f) { return f.york ? correlation(*f.york) : std::nullopt; }},
-    {"chi2", [](const FurtherFits& f) { return of(f.york, &LineFit::chi2); }},
-    {"ndf", [](const FurtherFits& f) { return degrees(f.york); }},
-    {"p_value", [](const FurtherFits& f) { return ofOptional(f.york, &LineFit::pValue); }},
-    {"origin_m", [](const FurtherFits& f) { return of(f.origin, &LineFit::m); }},
-    {"origin_m_sigma",
-     [](const FurtherFits& f) { return ofOptional(f.origin, &LineFit::mSigmaScaled); }},
-    {"origin_residual_sd",
-     [](const FurtherFits& f) {
-       return f.origin ? originFigures(f.points, *f.origin).residualSd : std::nullopt;
-     }},
-    {"origin_r2",
-     [](const FurtherFits& f) {
-       return f.origin ? originFigures(f.points, *f.origin).rSquared : std::nullopt;
-     }},
-    {"w_origin_m", [](const FurtherFits& f) { return of(f.weightedOrigin, &LineFit::m); }},
-    {"w_origin_m_sigma",
-     [](const FurtherFits& f) { return of(f.weightedOrigin, &LineFit::mSigma); }},
-    {"w_origin_m_sigma_scaled",
-     [](const FurtherFits& f) { return ofOptional(f.weightedOrigin, &LineFit::mSigmaScaled); }},
-};
 
 bool isNumberText(const std::string& field) {
   return !field.empty() && field.find_first_not_of("0123456789.-+Ee") == std::string::npos;
@@ -138,16 +54,11 @@ std::string joined(const std::vector<std::string>& fields, bool decimalCommaRows
 // One line on standard error for each reason that left fits out.
 void noteMissingFits(const FurtherFits& fits, const std::string& file) {
   std::map<std::string, std::string> fitsByReason;
-  const auto note = [&](bool missing, const std::string& why, const char* fit) {
-    if (!missing) return;
-    std::string& names = fitsByReason[why];
-    names += (names.empty() ? "" : ", ") + std::string(_(fit));
-  };
-  note(!fits.ordinary, fits.ordinaryWhy, N_("no least-squares fit"));
-  note(!fits.weighted, fits.weightedWhy, N_("no weighted fit"));
-  note(!fits.york, fits.yorkWhy, N_("no fit with errors in X and Y"));
-  note(!fits.origin, fits.originWhy, N_("no line through the origin"));
-  note(!fits.weightedOrigin, fits.weightedOriginWhy, N_("no weighted line through the origin"));
+  for (const FitEntry& fit : fitTable()) {
+    if (fit.given(fits)) continue;
+    std::string& names = fitsByReason[fits.*fit.why];
+    names += (names.empty() ? "" : ", ") + std::string(_(fit.missing));
+  }
   for (const auto& [why, names] : fitsByReason)
     std::cerr << "ajuste-batch: " << file << ": " << names << ": " << _(why.c_str()) << "\n";
 }
@@ -156,7 +67,9 @@ void addStats(std::vector<std::string>& row, const std::string& file,
               const std::vector<Measurement>& points) {
   const FurtherFits fits = furtherFits(points);
   noteMissingFits(fits, file);
-  for (const StatsColumn& column : statsColumns) row.push_back(allDigits(column.value(fits)));
+  for (const FitEntry& fit : fitTable())
+    for (const StatsColumn& column : fit.columns)
+      row.push_back(columnText(column.unit, column.value(fits)));
 }
 
 }  // namespace
@@ -166,7 +79,8 @@ int fitCommand(const CommandLine& line) {
   const bool decimalComma = line.has("--decimal-comma");
   std::vector<std::string> header{"file", "N", "m", "n", "m_error", "n_error", "r", "status"};
   if (stats)
-    for (const StatsColumn& column : statsColumns) header.push_back(column.name);
+    for (const FitEntry& fit : fitTable())
+      for (const StatsColumn& column : fit.columns) header.push_back(column.name);
   std::cout << joined(header, decimalComma) << "\n";
   int status = 0;
   for (const std::string& file : line.files) {
@@ -176,7 +90,7 @@ int fitCommand(const CommandLine& line) {
     if (!loadMeasuredPoints(file, points, why)) {
       row.insert(row.end(), 1 + resultColumns, "");
       row.push_back(csvField("not readable: " + why));
-      if (stats) row.insert(row.end(), std::size(statsColumns), "");
+      if (stats) row.insert(row.end(), statsColumnCount(), "");
       std::cout << joined(row, decimalComma) << "\n";
       status = 1;
       continue;
@@ -186,7 +100,7 @@ int fitCommand(const CommandLine& line) {
       row.insert(row.end(), resultColumns, "");
       row.push_back("N < 2");
       if (stats) {
-        row.insert(row.end(), std::size(statsColumns), "");
+        row.insert(row.end(), statsColumnCount(), "");
         std::cerr << "ajuste-batch: " << file << ": " << _("no further fits: fewer than two points")
                   << "\n";
       }

@@ -21,7 +21,9 @@
 #include <iostream>
 #include <set>
 #include <string>
+#include <vector>
 
+#include "analysis/fit_table.h"
 #include "hosts/batch/commands.h"
 #include "hosts/common/messages.h"
 #include "version.h"
@@ -30,6 +32,11 @@ namespace {
 
 // The usage, a paragraph a message, so that a change to one command leaves
 // the others' translations as they are.
+// Where the fit table's lists go in the usage (statsColumnsUsage,
+// residualColumnsUsage): they are made, not translated.
+constexpr char statsColumnsHere[] = "";
+constexpr char residualColumnsHere[] = "";
+
 constexpr const char* usageParts[] = {
     N_("usage: ajuste-batch COMMAND ARGUMENTS [OPTIONS]\n"
        "\n"
@@ -77,27 +84,16 @@ constexpr const char* usageParts[] = {
        "      years, pressures in Pa), N < 2, or what the screen says instead.\n"
        "      --decimal-comma writes semicolons and decimal commas.\n"
        "      --stats adds the further fits, in double precision (a CSV table's\n"
-       "      values as the doubles nearest to their texts), with all digits:\n"
-       "        ols_m,ols_n,ols_m_sigma,ols_n_sigma,r2,residual_sd,ols_cov,ols_rho\n"
-       "          least squares, sigma from the scatter (LINEST's; residual_sd is\n"
-       "          STEYX), cov(m,n) from the scatter and the correlation rho(m,n);\n"
-       "        wm,wn,wm_sigma,wn_sigma,wm_sigma_scaled,wn_sigma_scaled,w_chi2,\n"
-       "          w_p_value,w_cov,w_rho  weighted by 1/eY^2, sigma from the errors\n"
-       "          as given and scaled by sqrt(chi2/ndf), cov(m,n) unscaled, rho(m,n);\n"
-       "        york_m,york_n,york_m_sigma,york_n_sigma,york_m_sigma_scaled,\n"
-       "          york_n_sigma_scaled,york_cov,york_rho,chi2,ndf,p_value  the line\n"
-       "          with errors in X and Y (York's method, least chi2 with weights\n"
-       "          1/(eY^2 + m^2 eX^2)); chi2, ndf and p_value are this fit's;\n"
-       "        origin_m,origin_m_sigma,origin_residual_sd,origin_r2,w_origin_m,\n"
-       "          w_origin_m_sigma,w_origin_m_sigma_scaled  the line Y = mX,\n"
-       "          unweighted (its residual standard deviation and the uncentred\n"
-       "          R^2 = 1 - sum residual^2 / sum Y^2) and by 1/eY^2.\n"
-       "      The weighted fits take each eX and eY as the standard deviation of its\n"
+       "      values as the doubles nearest to their texts), with all digits:\n"),
+    statsColumnsHere,
+    N_("      The weighted fits take each eX and eY as the standard deviation of its\n"
        "      value; the graph draws X +- eX/2, Y +- eY/2.\n"),
     N_("  residuals FILE.dmn|FILE.csv...\n"
-       "      One CSV row a point: file,i,X,eX,Y,eY, the residual Y - (mX + n) of\n"
-       "      the least-squares fit, of the weighted fit and that divided by eY, and\n"
-       "      of York's fit and that divided by sqrt(eY^2 + m^2 eX^2).\n"),
+       "      One CSV row a point: file,i,X,eX,Y,eY and\n"),
+    residualColumnsHere,
+    N_("      the residual Y - (mX + n) about each fit, and that divided by the\n"
+       "      error the fit weighs the point by (eY; sqrt(eY^2 + m^2 eX^2) for\n"
+       "      York's fit).\n"),
     N_("  graph IN.dmn OUT.png|OUT.pdf [--ranges YMIN,YMAX,XMIN,XMAX] [--force]\n"
        "      The graph screen for that file (PNG), or its screen print (PDF).\n"),
     N_("  report IN.dmn OUT.pdf [--footnote TEXT] [--force]\n"
@@ -119,8 +115,62 @@ constexpr const char* usageParts[] = {
        "whole; 2 a bad command line.\n"),
 };
 
+// The columns a terminal shows of the usage.
+constexpr std::size_t usageWidth = 78;
+
+// The names after `indent` spaces, broken after a comma into lines of at most
+// usageWidth columns; each line ends in a line break.
+std::string nameLines(const std::vector<std::string>& names, std::size_t indent) {
+  std::string text, line(indent, ' ');
+  for (std::size_t i = 0; i < names.size(); ++i) {
+    const std::string piece = names[i] + (i + 1 < names.size() ? "," : "");
+    if (line.size() > indent && line.size() + piece.size() > usageWidth) {
+      text += line + "\n";
+      line = std::string(indent, ' ');
+    }
+    line += piece;
+  }
+  return text + line + "\n";
+}
+
+// The columns of fit --stats, fit by fit, with what each fit is, and which
+// are measured in units of X and Y.
+std::string statsColumnsUsage() {
+  std::string text;
+  std::vector<std::string> slopes, ordinates, covariances;
+  for (const FitEntry& fit : fitTable()) {
+    std::vector<std::string> names;
+    for (const StatsColumn& column : fit.columns) {
+      names.push_back(column.name);
+      if (column.unit == Unit::slope) slopes.push_back(column.name);
+      if (column.unit == Unit::ordinate) ordinates.push_back(column.name);
+      if (column.unit == Unit::covariance) covariances.push_back(column.name);
+    }
+    text += nameLines(names, 8) + _(fit.help);
+  }
+  return text + _("        in units of Y per unit of X:\n") + nameLines(slopes, 10) +
+         _("        in units of Y:\n") + nameLines(ordinates, 10) +
+         _("        in units of Y^2 per unit of X:\n") + nameLines(covariances, 10) +
+         _("        the others without units.\n");
+}
+
+// The columns of residuals.
+std::string residualColumnsUsage() {
+  std::vector<std::string> names;
+  for (const FitEntry& fit : fitTable())
+    for (const ResidualColumn& column : fit.residuals) names.push_back(column.name);
+  return nameLines(names, 8);
+}
+
 void printUsage() {
-  for (const char* part : usageParts) std::cout << _(part);
+  for (const char* part : usageParts) {
+    if (part == statsColumnsHere)
+      std::cout << statsColumnsUsage();
+    else if (part == residualColumnsHere)
+      std::cout << residualColumnsUsage();
+    else
+      std::cout << _(part);
+  }
 }
 
 struct CommandShape {
