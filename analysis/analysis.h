@@ -37,4 +37,7 @@
 //   analysis/student_t.h     Student's t for a 95 % interval.
 //   analysis/reported_fit.h  which fit a student reports, by a stated rule,
 //                            and what its χ²/ndf and p say of the errors.
+//   analysis/class_summary.h  a class's files side by side: z against a
+//                            reference, the robust rule for the odd one out
+//                            (robustOutliers), the flags (ClassEntry).
 #pragma once

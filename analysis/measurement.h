@@ -5,3 +5,7 @@
 struct Measurement {
   double X, eX, Y, eY;
 };
+
+// The standard deviations σ the weighted fits take a point's errors for.
+inline double sigmaX(const Measurement& p) { return p.eX; }
+inline double sigmaY(const Measurement& p) { return p.eY; }

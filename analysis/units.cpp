@@ -44,3 +44,10 @@ std::string quotientUnit(const std::string& yUnit, const std::string& xUnit) {
   const std::string above = yUnit.find('/') == std::string::npos ? yUnit : "(" + yUnit + ")";
   return above + "/" + below;
 }
+
+LineUnits lineUnits(const std::string& yTitle, const std::string& xTitle) {
+  const TitleParts y = titleParts(yTitle);
+  const TitleParts x = titleParts(xTitle);
+  return {y.name.empty() ? "Y" : y.name, x.name.empty() ? "X" : x.name,
+          quotientUnit(y.unit, x.unit), y.unit};
+}

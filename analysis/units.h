@@ -19,3 +19,10 @@ TitleParts titleParts(const std::string& title);
 // The unit of Y over the unit of X: "Pa/K", "(m/s)/s", "1/s", "N" where X has
 // none, "" where neither has one or both are the same.
 std::string quotientUnit(const std::string& yUnit, const std::string& xUnit);
+
+// What a line of Y on X takes from the two titles: the names of Y and X ("Y"
+// and "X" where a title gives none) and the units of m and n.
+struct LineUnits {
+  std::string yName, xName, m, n;
+};
+LineUnits lineUnits(const std::string& yTitle, const std::string& xTitle);

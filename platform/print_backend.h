@@ -45,7 +45,7 @@ struct PrintBackend {
                         std::string& document) = nullptr;
 };
 
-constexpr int printBackendVersion = 3;
+constexpr int printBackendVersion = 4;
 
 // A module's function as its table gives it: what it throws (a document too
 // large to make, std::bad_alloc) is a document it could not make. Nothing may

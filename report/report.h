@@ -2,7 +2,7 @@
 // printed results and graph, made from the analysis (analysis/) in the
 // program's Spanish and drawn with the platform's screen and printer.
 //
-// It takes the data set and the fits and gives page text or a drawn screen;
+// It takes the data set and the fits and gives page text or a drawing;
 // it opens no file and uses no host. This header includes nothing: it only
 // says what each file holds.
 //
@@ -14,7 +14,11 @@
 //                            report by a stated rule and why, m and n with
 //                            their units and 95 % intervals, what χ²/ndf
 //                            says of the errors (resultPage).
-//   report/residual_plot.h   the residuals of a fit drawn for paper, with the
-//                            bars of the error rectangles (residualPlotOf,
-//                            drawResidualPlot).
+//   report/fit_plot.h        the points and the fits, and the reported fit's
+//                            normalised residuals, drawn as vector graphics
+//                            (fitDrawing, residualDrawing).
+//   report/plot_axes.h       round ticks and labels, the frame and the marks
+//                            those drawings are made of.
+//   report/class_pages.h     a class's summary: its table and its slopes
+//                            against the reference (classTable, classDrawing).
 #pragma once

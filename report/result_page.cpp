@@ -46,15 +46,8 @@ void paragraph(Page& page, const std::string& text, std::size_t indent = 0) {
   if (!line.empty()) page.push_back(std::string(indent, ' ') + line);
 }
 
-struct Units {
-  std::string yName, xName, m, n;
-};
-
-Units unitsOfTitles() {
-  const TitleParts y = titleParts(pc::cp437ToUtf8(dataSet.ordinateTitle));
-  const TitleParts x = titleParts(pc::cp437ToUtf8(dataSet.abscissaTitle));
-  return {y.name.empty() ? "Y" : y.name, x.name.empty() ? "X" : x.name,
-          quotientUnit(y.unit, x.unit), y.unit};
+LineUnits unitsOfTitles() {
+  return lineUnits(pc::cp437ToUtf8(dataSet.ordinateTitle), pc::cp437ToUtf8(dataSet.abscissaTitle));
 }
 
 std::string figureLine(const std::string& name, double value, std::optional<double> sigma,
@@ -132,7 +125,7 @@ std::string twoDecimals(double value) {
   return text;
 }
 
-void interval(Page& page, const ReportedFit& fit, const Units& units) {
+void interval(Page& page, const ReportedFit& fit, const LineUnits& units) {
   const std::optional<double> t = studentT95(fit.line.ndf);
   if (!t || !fit.mSigma || !fit.nSigma) {
     page.push_back("Sin grados de libertad (ndf = 0) no hay intervalo de confianza.");
@@ -181,7 +174,7 @@ void chiSquare(Page& page, const ReportedFit& fit) {
   }
 }
 
-void everyFit(Page& page, const FurtherFits& fits, const Units& units) {
+void everyFit(Page& page, const FurtherFits& fits, const LineUnits& units) {
   page.push_back("Todos los ajustes, redondeados igual:");
   const auto row = [&](const std::string& label, const LineFit& line, std::optional<double> mSigma,
                        std::optional<double> nSigma, bool withN) {
@@ -213,7 +206,7 @@ void everyFit(Page& page, const FurtherFits& fits, const Units& units) {
 
 std::string resultPage(const FurtherFits& fits) {
   Page page;
-  const Units units = unitsOfTitles();
+  const LineUnits units = unitsOfTitles();
   page.push_back("Resultado para el informe");
   page.push_back(pc::cp437ToUtf8(dataSet.graphTitle));
   page.push_back("");

@@ -19,6 +19,7 @@ struct CommandLine {
 int importCommand(const CommandLine& line);
 int exportCommand(const CommandLine& line);
 int fitCommand(const CommandLine& line);
+int classCommand(const CommandLine& line);
 int graphCommand(const CommandLine& line);
 int reportCommand(const CommandLine& line);
 int residualsCommand(const CommandLine& line);

@@ -98,11 +98,28 @@ constexpr const char* usageParts[] = {
        "      The graph screen for that file (PNG), or its screen print (PDF).\n"),
     N_("  report IN.dmn OUT.pdf [--footnote TEXT] [--force]\n"
        "      The printed report as the printer gives it, the graph's screen print,\n"
-       "      \"Ajustes complementarios\": what the errors mean, whether the\n"
-       "      program's figures hold, the further fits with each sigma said for what\n"
-       "      it is, the lines of greatest and least slope through the first and\n"
-       "      last error rectangles, rounded as lab reports round them; and a page\n"
-       "      with the plot of the residuals.\n"),
+       "      \"Resultado para el informe\": the fit to report by a stated rule\n"
+       "      (York's with errors of X and Y, the weighted one with errors of Y\n"
+       "      only, least squares without errors) and why, m and n rounded with\n"
+       "      the units of the titles (\"Presion (Pa)\" over \"Temperatura (K)\"\n"
+       "      gives Pa/K), their 95 per cent intervals by Student's t, what chi2/ndf\n"
+       "      and p say of the errors; \"Ajustes complementarios\": what the errors\n"
+       "      mean, whether the program's figures hold, the further fits with each\n"
+       "      sigma said for what it is, the lines of greatest and least slope;\n"
+       "      then, drawn as vector graphics, the points with their bars and the\n"
+       "      fits (the reported one with its 1-sigma band), and the reported\n"
+       "      fit's normalised residuals.\n"),
+    N_("  class FILE.dmn|FILE.csv... [--reference-m M] [--reference-n N]\n"
+       "                             [--pdf OUT.pdf] [--force]\n"
+       "      A class's files in one go: one CSV row a file on standard output,\n"
+       "        file,N,fit,m,m_sigma,n,n_sigma,chi2_ndf,p_value,z_m,z_n,flags\n"
+       "      with the fit the report names (york, weighted or ols) and its\n"
+       "      figures; z_m = (m - M)/m_sigma and z_n = (n - N)/n_sigma against the\n"
+       "      references given; flags, separated by \"; \": rounding (the\n"
+       "      program's own figures lose digits), N < 3, p < 0.01, |z| > 3, and\n"
+       "      outlier (a slope whose modified z-score by the class's median and\n"
+       "      MAD passes 3.5, with four files or more). --pdf writes a summary:\n"
+       "      the table and every file's m with its bar against the reference.\n"),
     N_("\n"
        "  Files are never replaced unless --force is given, and only a regular\n"
        "  file ever is (never a link, a device, a FIFO or a folder); each appears\n"
@@ -191,6 +208,7 @@ const CommandShape commandShapes[] = {
       "--y-offset"}},
     {"export", exportCommand, 2, 2, {"--decimal-comma", "--force"}, {}},
     {"fit", fitCommand, 1, SIZE_MAX, {"--stats", "--decimal-comma"}, {}},
+    {"class", classCommand, 1, SIZE_MAX, {"--force"}, {"--reference-m", "--reference-n", "--pdf"}},
     {"graph", graphCommand, 2, 2, {"--force"}, {"--ranges"}},
     {"report", reportCommand, 2, 2, {"--force"}, {"--footnote"}},
     {"residuals", residualsCommand, 1, SIZE_MAX, {}, {}},

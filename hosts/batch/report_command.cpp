@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "analysis/fit_status.h"
+#include "analysis/reported_fit.h"
 #include "fit/compute_fit.h"
 #include "hosts/batch/batch_files.h"
 #include "hosts/batch/commands.h"
@@ -22,8 +23,8 @@
 #include "platform/printer.h"
 #include "printing/print_layout.h"
 #include "printing/printed_report.h"
+#include "report/fit_plot.h"
 #include "report/further_fits_page.h"
-#include "report/residual_plot.h"
 #include "report/result_page.h"
 #include "table/data_set.h"
 
@@ -106,25 +107,25 @@ int reportCommand(const CommandLine& line) {
   std::vector<pc::DocumentPage> pages;
   std::string bytes;
   if (!reportBytes(footnote, bytes, why)) return refuse(in + ": " + why);
-  for (pc::PrintedPage& text : pc::layOutTextJob(bytes)) pages.push_back({false, text, {}});
+  for (pc::PrintedPage& text : pc::layOutTextJob(bytes)) pages.push_back(pc::textPage(text));
 
   drawPrintLayout();
-  pages.push_back({true, {}, {pc::paperPicture(pc::screenPixels())}});
+  pages.push_back(pc::picturePage({pc::paperPicture(pc::screenPixels())}));
   dataSet.printLayout = 0;
   pc::resetViewport();
 
   // The fit again, as Esc from the graph runs it: the same figures, and the
   // outcome that tells whether they hold.
   const FitFigures faithful = shownFigures(computeFit());
-  const std::vector<Measurement> points = dataSetMeasurements();
-  for (pc::PrintedPage& text : pc::layOutTextJob(resultPage(furtherFits(points))))
-    pages.push_back({false, text, {}});
+  const FurtherFits fits = furtherFits(dataSetMeasurements());
+  for (pc::PrintedPage& text : pc::layOutTextJob(resultPage(fits)))
+    pages.push_back(pc::textPage(text));
   for (pc::PrintedPage& text : pc::layOutTextJob(furtherFitsPage(faithful)))
-    pages.push_back({false, text, {}});
-
-  if (const std::optional<ResidualPlot> plot = residualPlotOf(furtherFits(points))) {
-    drawResidualPlot(points, *plot);
-    pages.push_back({true, {}, {pc::paperPicture(pc::screenPixels())}});
+    pages.push_back(pc::textPage(text));
+  if (const std::optional<ReportedFit> reported = reportedFit(fits)) {
+    pages.push_back(pc::drawingPage(fitDrawing(fits, *reported)));
+    if (pc::Drawing residuals = residualDrawing(fits, *reported); !residuals.empty())
+      pages.push_back(pc::drawingPage(std::move(residuals)));
   }
 
   std::string document;

@@ -76,12 +76,49 @@ void chooseFont(cairo_t* cr, double& advance, double& baselineDrop) {
   baselineDrop = top * size / 100.0;
 }
 
+void paintDrawing(cairo_t* cr, const Drawing& drawing) {
+  for (const DrawnMark& mark : drawing) {
+    cairo_set_source_rgb(cr, ((mark.rgb >> 16) & 0xFF) / 255.0, ((mark.rgb >> 8) & 0xFF) / 255.0,
+                         (mark.rgb & 0xFF) / 255.0);
+    if (mark.kind == DrawnMark::Kind::text) {
+      if (mark.text.empty()) continue;
+      cairo_set_font_size(cr, mark.size);
+      cairo_text_extents_t extents;
+      cairo_text_extents(cr, mark.text.c_str(), &extents);
+      cairo_save(cr);
+      cairo_translate(cr, mark.x, mark.y);
+      if (mark.upright) cairo_rotate(cr, -1.5707963267948966);
+      cairo_move_to(cr, -mark.align * extents.x_advance, 0);
+      cairo_show_text(cr, mark.text.c_str());
+      cairo_restore(cr);
+      continue;
+    }
+    if (mark.xy.size() < 4) continue;
+    cairo_new_path(cr);
+    cairo_move_to(cr, mark.xy[0], mark.xy[1]);
+    for (std::size_t i = 2; i + 1 < mark.xy.size(); i += 2)
+      cairo_line_to(cr, mark.xy[i], mark.xy[i + 1]);
+    if (mark.filled) {
+      cairo_close_path(cr);
+      cairo_fill(cr);
+      continue;
+    }
+    cairo_set_line_width(cr, mark.width);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_BUTT);
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_MITER);
+    if (mark.dash > 0) cairo_set_dash(cr, &mark.dash, 1, 0);
+    cairo_stroke(cr);
+    cairo_set_dash(cr, nullptr, 0, 0);
+  }
+}
+
 }  // namespace
 
 bool pagesPdf(const std::vector<DocumentPage>& pages, const std::string& title, std::string& pdf) {
   constexpr int width = 640, height = 350;
   pdf.clear();
-  const bool landscapeFirst = !pages.empty() && pages.front().isPicture;
+  const bool landscapeFirst =
+      !pages.empty() && (pages.front().isPicture || pages.front().isDrawing);
   cairo_surface_t* surface = cairo_pdf_surface_create_for_stream(
       appendTo, &pdf, landscapeFirst ? longSide : shortSide, landscapeFirst ? shortSide : longSide);
   describe(surface, title);
@@ -99,6 +136,20 @@ bool pagesPdf(const std::vector<DocumentPage>& pages, const std::string& title, 
   const double x0 = (longSide - w) / 2, y0 = (shortSide - h) / 2;
   bool ok = true;
   for (const DocumentPage& page : pages) {
+    if (page.isDrawing) {
+      if (!fontChosen) {
+        double advance;
+        chooseFont(cr, advance, baselineDrop);
+        left = (shortSide - advance * printerColumns) / 2;
+        fontChosen = true;
+      }
+      cairo_pdf_surface_set_size(surface, drawingWidth, drawingHeight);
+      cairo_save(cr);
+      paintDrawing(cr, page.drawing);
+      cairo_restore(cr);
+      cairo_show_page(cr);
+      continue;
+    }
     if (!page.isPicture) {
       if (!fontChosen) {
         double advance;
