@@ -19,21 +19,53 @@ std::string folderAbsolute;
 
 const char* entry(const std::string& folder) { return folder.empty() ? "." : folder.c_str(); }
 
-}  // namespace
-
-bool useFolder(const std::string& hostPath) {
+// `hostPath` opened as a folder, and its absolute path; -1 with errno set.
+int openFolder(const std::string& hostPath, std::string& absolute) {
   const int fd = ::open(hostPath.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd < 0) return false;
+  if (fd < 0) return -1;
   char resolved[PATH_MAX];
   if (!realpath(hostPath.c_str(), resolved)) {
     const int e = errno;
     ::close(fd);
     errno = e;
-    return false;
+    return -1;
   }
+  absolute = resolved;
+  return fd;
+}
+
+}  // namespace
+
+bool useFolder(const std::string& hostPath) {
+  std::string absolute;
+  const int fd = openFolder(hostPath, absolute);
+  if (fd < 0) return false;
   if (folderFd != AT_FDCWD) ::close(folderFd);
   folderFd = fd;
-  folderAbsolute = resolved;
+  folderAbsolute = absolute;
+  return true;
+}
+
+bool inFolder(const std::string& hostPath, const std::function<void()>& step) {
+  std::string absolute;
+  const int fd = openFolder(hostPath, absolute);
+  if (fd < 0) return false;
+  const int keptFd = folderFd;
+  const std::string keptAbsolute = folderAbsolute;
+  folderFd = fd;
+  folderAbsolute = absolute;
+  const auto giveBack = [&] {
+    if (folderFd != AT_FDCWD && folderFd != keptFd) ::close(folderFd);
+    folderFd = keptFd;
+    folderAbsolute = keptAbsolute;
+  };
+  try {
+    step();
+  } catch (...) {
+    giveBack();
+    throw;
+  }
+  giveBack();
   return true;
 }
 

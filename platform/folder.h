@@ -13,12 +13,21 @@
 #pragma once
 #include <sys/stat.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
 namespace pc {
 
 // A host names the folder with useFolder() (host.h).
+
+// Runs `step` with `hostPath` as the program's folder, then gives the folder
+// in force back, as it was (the same folder, held open all along, even if
+// its path changed meanwhile), also when `step` throws. For a host that keeps
+// files of its own elsewhere with the program's reader and writer (the
+// window's session, hosts/common/session_file.h). False, with errno set, when
+// `hostPath` cannot be opened as a folder; `step` is then not run.
+bool inFolder(const std::string& hostPath, const std::function<void()>& step);
 
 // A name in the folder as a path that a person or another program can use
 // ("/home/ana/practica/impresion-001.pdf").

@@ -156,6 +156,20 @@ bool useFolder(const std::string& hostPath) {
   return true;
 }
 
+bool inFolder(const std::string& hostPath, const std::function<void()>& step) {
+  // The folder is its path here: the one in force is given back by it.
+  const std::string kept = folderAbsolute;
+  if (!useFolder(hostPath)) return false;
+  try {
+    step();
+  } catch (...) {
+    folderAbsolute = kept;
+    throw;
+  }
+  folderAbsolute = kept;
+  return true;
+}
+
 std::string folderPath() {
   if (!folderAbsolute.empty()) return folderAbsolute;
   std::wstring cwd(32768, L'\0');

@@ -2,7 +2,8 @@
 // shape of the monitor it was made for, with sharp pixels; keys, text input,
 // the mouse and the clipboard reach the platform as a PC would deliver them.
 // Closing the window, or SIGTERM and SIGHUP, keep the points not yet saved in
-// a recovery file. Takes --help, --version or a data file to open
+// a recovery file; a crash or SIGKILL leaves them in a session file that the
+// next start recovers (session_file.h). Takes --help, --version or a data file to open
 // (opened_file.h).
 //
 // Host checklist (platform/host.h):
@@ -10,7 +11,8 @@
 //                  that of the data file it was given
 //   [x] hooks      inputWanted, pointerPlaced, noticeGiven
 //   [x] documents  the module ajuste-print.so, loaded by the first print job
-//   [x] run        runHostedProgram with OnStop::savePoints
+//   [x] run        runHostedProgram with OnStop::savePoints, within a
+//                  session (beginSession, keepSession in inputWanted, endSession)
 //   [x] keys, text SDL key and text events -> pressNamedKey / pressCharacter (events.cpp)
 //   [x] pointer    SDL motion -> movePointer; pointerPlaced warps the real one
 //   [x] paste      Ctrl+V, Shift+Insert, middle button -> typePaste; large X11
@@ -35,6 +37,7 @@
 #include "hosts/common/hosted_run.h"
 #include "hosts/common/line_cursor.h"
 #include "hosts/common/messages.h"
+#include "hosts/common/session_file.h"
 #include "hosts/window/events.h"
 #include "hosts/window/frame.h"
 #include "hosts/window/icon.h"
@@ -159,6 +162,7 @@ void fitFramedWindow() {
 
 void inputWanted(bool lineInput) {
   stopIfAsked();
+  keepSession();
   fitFramedWindow();
   printNotice();
   const bool got = takeEvents();
@@ -181,6 +185,7 @@ void inputWanted(bool lineInput) {
       if (notice >= 0) wait = std::min(wait, notice);
       waitEvents(wait);
       stopIfAsked();
+      keepSession();
     }
     // The key typed shows the cursor at once, where the edit puts it.
     cursorOn = true;
@@ -191,6 +196,7 @@ void inputWanted(bool lineInput) {
   if (!got) {
     waitEvents(windowHidden() ? hiddenWaitMs : frameMs);
     stopIfAsked();
+    keepSession();
     show();
   }
   expireNotice();
@@ -320,9 +326,11 @@ int main(int argc, char** argv) {
   hooks.pointerPlaced = pointerPlaced;
   hooks.noticeGiven = noticeGiven;
   pc::installHost(hooks);
+  beginSession();
 
   bool ended;
   const int status = runHostedProgram("ajuste", ended, OnStop::savePoints);
+  endSession(!ended);
   SDL_DestroyWindow(window);
   SDL_Quit();
   return status;
