@@ -12,5 +12,7 @@ inline constexpr const char* noLine = N_("the X values leave no line (all equal)
 inline constexpr const char* beyond = N_("the result is beyond the range of a double");
 inline constexpr const char* unsettled = N_("the fit with errors in X and Y does not settle");
 inline constexpr const char* everyXZero = N_("every X is 0");
+inline constexpr const char* bothErrorsZero = N_("a point with eX and eY both 0 gives no weight");
+inline constexpr const char* levelNoWeight = N_("an eY of 0 gives no weight where the slope is 0");
 
 }  // namespace fitReason

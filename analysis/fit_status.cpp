@@ -21,6 +21,12 @@ bool beyond(double faithful, double exact, double statedError, double scale) {
 
 bool faithfulLosesDigits(const OrdinaryFit& exact, const std::vector<Measurement>& points) {
   if (std::fabs(dataSet.r) > 1) return true;
+  // The screen shows r to seven digits: a difference beyond a unit of the
+  // sixth makes them wrong (1 − r of pressures in Pa 16 times too small).
+  if (exact.rSquared) {
+    const double r = std::copysign(std::sqrt(std::max(0.0, *exact.rSquared)), exact.line.m);
+    if (std::fabs(dataSet.r - r) > singleDigits) return true;
+  }
   double xLargest = 0;
   for (const Measurement& p : points) xLargest = std::max(xLargest, std::fabs(p.X));
   const double m = exact.line.m, n = exact.line.n;
@@ -47,8 +53,15 @@ FitFigures shownFigures(FitOutcome outcome) {
     const std::vector<Measurement> points = dataSetMeasurements();
     std::string why;
     figures.exact = ordinaryFit(points, why);
-    figures.losesDigits = figures.exact && (outcome == FitOutcome::NegativeUnderRoot ||
-                                            faithfulLosesDigits(*figures.exact, points));
+    // Every X the same, at whatever magnitude: the single sums left a line
+    // where there is none.
+    if (!figures.exact) {
+      figures.status = "no line (rounding)";
+      figures.losesDigits = true;
+      return figures;
+    }
+    figures.losesDigits =
+        outcome == FitOutcome::NegativeUnderRoot || faithfulLosesDigits(*figures.exact, points);
     if (figures.losesDigits && outcome == FitOutcome::Complete) figures.status = "rounding";
   }
   return figures;

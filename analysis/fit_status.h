@@ -15,24 +15,27 @@ struct FitFigures {
   // without the sign column; empty where the screen shows none (no line, no
   // sums beyond a single, no r where it says it cannot be computed).
   std::array<std::string, 5> results;
-  // "ok", "rounding", "no line", "no correlation", "r not computable
-  // (rounding)" or "beyond a single".
+  // "ok", "rounding", "no line", "no line (rounding)", "no correlation", "r
+  // not computable (rounding)" or "beyond a single".
   std::string status;
   // The ordinary least-squares fit of the same stored singles in double
-  // precision, where the program's fit went through (status "ok",
-  // "rounding" or "r not computable (rounding)").
+  // precision, where the program's fit went through and the double one
+  // finds a line (status "ok", "rounding" or "r not computable (rounding)").
   std::optional<OrdinaryFit> exact;
   // Whether the program's figures lose digits against `exact`: status
-  // "rounding", or rounding that left no r at all.
+  // "rounding", or rounding that left no r at all; and "no line (rounding)",
+  // where there is no `exact`.
   bool losesDigits = false;
 };
 
 // For the fit of the data set that ended with `outcome`. A complete fit whose
 // m or n lies further from the double-precision fit of the same points than
-// its stated error (and than the single's own last digits), or whose r is
-// beyond ±1, has the status "rounding": its sums, rounded to a single at
-// every addition, lost the digits that large X of small spread (years,
-// pressures in Pa) leave to the slope.
+// its stated error (and than the single's own last digits), or whose r
+// differs from the double r by more than 1E-6 or is beyond ±1, has the
+// status "rounding": its sums, rounded to a single at every addition, lost
+// the digits that large X of small spread (years, pressures in Pa) leave to
+// the slope. One whose X are all the same, where the single sums still gave
+// a line, is "no line (rounding)".
 FitFigures shownFigures(FitOutcome outcome);
 
 // True when the faithful m, n or r of the data set (as computeFit left them)

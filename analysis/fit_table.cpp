@@ -79,7 +79,7 @@ const std::vector<FitEntry>& fitTable() {
        lineReasons},
       {"w",
        N_("no weighted fit"),
-       N_("          weighted by 1/eY^2, sigma from the errors as given and scaled by\n"
+       N_("          weighted by 1/sY^2, sigma from the errors as given and scaled by\n"
           "          sqrt(chi2/ndf), cov(m,n) unscaled, rho(m,n)\n"),
        [](const FurtherFits& f) { return f.weighted.has_value(); },
        &FurtherFits::weightedWhy,
@@ -104,13 +104,13 @@ const std::vector<FitEntry>& fitTable() {
          [](const FurtherFits& f, const Measurement& p) -> std::optional<double> {
            const std::optional<double> r = residualAbout(weighted(f), p);
            if (!r) return std::nullopt;
-           return *r / p.eY;
+           return *r / sigmaY(p);
          }}},
        weightedReasons},
       {"york",
        N_("no fit with errors in X and Y"),
        N_("          the line with errors in X and Y (York's method, least chi2 with\n"
-          "          weights 1/(eY^2 + m^2 eX^2)), sigma unscaled and scaled,\n"
+          "          weights 1/(sY^2 + m^2 sX^2)), sigma unscaled and scaled,\n"
           "          cov(m,n) unscaled, rho(m,n)\n"),
        [](const FurtherFits& f) { return f.york.has_value(); },
        &FurtherFits::yorkWhy,
@@ -133,10 +133,10 @@ const std::vector<FitEntry>& fitTable() {
            const std::optional<double> r = residualAbout(york(f), p);
            if (!r) return std::nullopt;
            const double m = f.york->m;
-           return *r / std::sqrt(p.eY * p.eY + m * m * p.eX * p.eX);
+           return *r / std::hypot(sigmaY(p), m * sigmaX(p));
          }}},
-       {fitReason::fewPoints, fitReason::notFinite, fitReason::noWeight, fitReason::noLine,
-        fitReason::unsettled, fitReason::beyond}},
+       {fitReason::fewPoints, fitReason::notFinite, fitReason::bothErrorsZero,
+        fitReason::levelNoWeight, fitReason::noLine, fitReason::unsettled, fitReason::beyond}},
       {"origin",
        N_("no line through the origin"),
        N_("          the line Y = mX, sigma from the scatter, its residual standard\n"
@@ -157,7 +157,7 @@ const std::vector<FitEntry>& fitTable() {
        {fitReason::fewPoints, fitReason::notFinite, fitReason::everyXZero, fitReason::beyond}},
       {"w_origin",
        N_("no weighted line through the origin"),
-       N_("          the line Y = mX weighted by 1/eY^2\n"),
+       N_("          the line Y = mX weighted by 1/sY^2\n"),
        [](const FurtherFits& f) { return f.weightedOrigin.has_value(); },
        &FurtherFits::weightedOriginWhy,
        {{"w_origin_m", Unit::slope, LINE_FIGURE(weightedOrigin, m)},

@@ -43,7 +43,7 @@ bool canWeigh(const std::vector<Measurement>& points, std::size_t least, std::st
 
 std::vector<double> inverseSquares(const std::vector<Measurement>& points) {
   std::vector<double> weights;
-  for (const Measurement& p : points) weights.push_back(1 / (p.eY * p.eY));
+  for (const Measurement& p : points) weights.push_back(1 / (sigmaY(p) * sigmaY(p)));
   return weights;
 }
 
@@ -135,17 +135,40 @@ std::optional<LineFit> weightedFit(const std::vector<Measurement>& points, std::
 }
 
 std::optional<LineFit> yorkFit(const std::vector<Measurement>& points, std::string& why) {
-  std::optional<LineFit> start = weightedFit(points, why);
+  if (points.size() < 2) {
+    why = fewPoints;
+    return std::nullopt;
+  }
+  if (!finitePoints(points, why)) return std::nullopt;
+  bool everyEY = true;
+  for (const Measurement& p : points) {
+    if (p.eY == 0 && p.eX == 0) {
+      why = fitReason::bothErrorsZero;
+      return std::nullopt;
+    }
+    everyEY = everyEY && p.eY != 0;
+  }
+  // From the weighted line, or where an eY is 0 (its eX is not: the point
+  // weighs 1/(m²·σX²)) from the line of least squares.
+  std::optional<LineFit> start =
+      everyEY ? weightedFit(points, why)
+              : fitWithWeights(points, std::vector<double>(points.size(), 1), why);
   if (!start) return std::nullopt;
   // York's iteration (York, Evensen, Martínez, Delgado 2004, section 3, with
   // the correlations 0): from a slope b, each point weighs
-  // W = 1/(eY² + b²·eX²), and b is refitted from the weighted deviations
-  // U, V about the weighted means and β = W·(U·eY² + b·V·eX²), until it
+  // W = 1/(σY² + b²·σX²), and b is refitted from the weighted deviations
+  // U, V about the weighted means and β = W·(U·σY² + b·V·σX²), until it
   // settles. The settled b makes χ² least.
   const std::size_t N = points.size();
-  std::vector<double> W(N), beta(N);
+  std::vector<double> W(N), beta(N), sX(N), sY(N);  // sX, sY: σX², σY²
+  for (std::size_t i = 0; i < N; ++i) {
+    sX[i] = sigmaX(points[i]) * sigmaX(points[i]);
+    sY[i] = sigmaY(points[i]) * sigmaY(points[i]);
+  }
   double b = start->m, xMean = 0, yMean = 0, Wsum = 0;
-  const double slopeScale = start->mSigma + std::fabs(start->m);
+  double slopeScale =
+      std::fabs(start->m) + (everyEY ? start->mSigma : start->mSigmaScaled.value_or(0));
+  if (!(slopeScale > 0)) slopeScale = 1;
   constexpr int mostRefits = 1000;
   int refit = 0;
   double change = std::numeric_limits<double>::infinity();
@@ -158,7 +181,11 @@ std::optional<LineFit> yorkFit(const std::vector<Measurement>& points, std::stri
     double Sx = 0, Sy = 0;
     for (std::size_t i = 0; i < N; ++i) {
       const Measurement& p = points[i];
-      W[i] = 1 / (p.eY * p.eY + b * b * p.eX * p.eX);
+      W[i] = 1 / (sY[i] + b * b * sX[i]);
+      if (!std::isfinite(W[i])) {
+        why = fitReason::levelNoWeight;
+        return std::nullopt;
+      }
       Wsum += W[i];
       Sx += W[i] * p.X;
       Sy += W[i] * p.Y;
@@ -169,7 +196,7 @@ std::optional<LineFit> yorkFit(const std::vector<Measurement>& points, std::stri
     for (std::size_t i = 0; i < N; ++i) {
       const Measurement& p = points[i];
       const double U = p.X - xMean, V = p.Y - yMean;
-      beta[i] = W[i] * (U * p.eY * p.eY + b * V * p.eX * p.eX);
+      beta[i] = W[i] * (U * sY[i] + b * V * sX[i]);
       top += W[i] * beta[i] * V;
       bottom += W[i] * beta[i] * U;
     }
@@ -205,7 +232,7 @@ std::optional<LineFit> yorkFit(const std::vector<Measurement>& points, std::stri
   for (std::size_t i = 0; i < N; ++i) {
     const Measurement& p = points[i];
     const double residual = p.Y - b * p.X - line.n;
-    line.chi2 += residual * residual / (p.eY * p.eY + b * b * p.eX * p.eX);
+    line.chi2 += residual * residual / (sY[i] + b * b * sX[i]);
   }
   line.ndf = static_cast<int>(N) - 2;
   addScatterFigures(line, false);

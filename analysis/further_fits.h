@@ -5,9 +5,11 @@
 // and least slope through the error rectangles of the first and the last
 // point.
 //
-// The errors: each eX and eY is taken as the standard deviation σ of its
-// value by the weighted fits (weight 1/eY²), while the rectangles the graph
-// draws, and the lines through them, span X ± eX/2 and Y ± eY/2.
+// The errors: each eX and eY is the full width of its value's interval, as
+// the graph draws the rectangle X ± eX/2, Y ± eY/2 and the lines through the
+// rectangles take it. The weighted fits take half of it as the value's
+// standard deviation, σ = e/2 (weight 1/σY² = 4/eY²), in their σ, χ², p and
+// normalised residuals alike.
 #pragma once
 #include <optional>
 #include <string>
@@ -47,19 +49,22 @@ struct OrdinaryFit {
 // weight, a value that is not finite, or a result beyond a double.
 std::optional<OrdinaryFit> ordinaryFit(const std::vector<Measurement>& points, std::string& why);
 
-// Weights 1/eY².
+// σX and σY: measurement.h.
+
+// Weights 1/σY².
 std::optional<LineFit> weightedFit(const std::vector<Measurement>& points, std::string& why);
 
-// The line that makes χ² = Σ (Y − mX − n)² / (eY² + m²·eX²) least: the
+// The line that makes χ² = Σ (Y − mX − n)² / (σY² + m²·σX²) least: the
 // straight line with errors in X and Y (York et al. 2004, the errors of X and Y
 // uncorrelated), which an orthogonal distance regression gives too. Its σ come
-// from the errors as given; chi2 is that least χ², with ndf = N − 2. Every
-// point needs eY > 0 (eX may be 0: that point weighs as in the weighted fit).
-// Nothing also when the refits do not settle.
+// from the errors as given; chi2 is that least χ², with ndf = N − 2. A point
+// needs eY > 0 or eX > 0 (eX 0: it weighs as in the weighted fit; eY 0: by
+// 1/(m²·σX²), which a level line cannot give). Nothing also when the refits
+// do not settle.
 std::optional<LineFit> yorkFit(const std::vector<Measurement>& points, std::string& why);
 
 // Y = mX through the origin: unweighted (σ from the scatter: the scaled one),
-// or weighted by 1/eY². ndf = N − 1.
+// or weighted by 1/σY². ndf = N − 1.
 std::optional<LineFit> originFit(const std::vector<Measurement>& points, bool weighted,
                                  std::string& why);
 

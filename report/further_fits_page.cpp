@@ -20,6 +20,10 @@ namespace {
 // The reasons the fits give, in the page's Spanish.
 std::string spanishReason(const std::string& why) {
   if (why == "an eY of 0 gives no weight") return "algún error de Y es 0 y no da peso";
+  if (why == "a point with eX and eY both 0 gives no weight")
+    return "algún punto tiene eX y eY 0 y no da peso";
+  if (why == "an eY of 0 gives no weight where the slope is 0")
+    return "un error de Y 0 no da peso con pendiente 0";
   if (why == "fewer than two points") return "hay menos de dos puntos";
   if (why == "the X values leave no line (all equal)") return "todas las X son iguales";
   if (why == "every X is 0") return "todas las X son 0";
@@ -83,11 +87,13 @@ void chiSquare(Page& page, const LineFit& fit) {
   field(page, "Valor p, P(chi² >= observado):", pValueText(fit));
 }
 
-void errorConvention(Page& page) {
-  add(page, "Los errores: cada e (eX, eY) es la anchura total de su intervalo; el gráfico");
-  add(page, "dibuja el rectángulo X ± eX/2, Y ± eY/2 de cada punto, y las rectas de pendiente");
-  add(page, "máxima y mínima pasan por esos rectángulos. Los ajustes ponderados toman cada e");
-  add(page, "como la desviación típica σ de su valor (peso 1/e²); todo en doble precisión.");
+void errorConvention(Page& page, FittedValues values) {
+  add(page, "Cada e (eX, eY) es la anchura total de su intervalo: el gráfico dibuja X ± eX/2,");
+  add(page, "Y ± eY/2, y las rectas de pendiente máxima y mínima pasan por esos rectángulos.");
+  add(page, "Los ajustes ponderados toman σ = e/2 como desviación típica (peso 1/σ² = 4/e²);");
+  add(page, values == FittedValues::stored
+                ? "todo en doble precisión, de los valores guardados (7 cifras)."
+                : "todo en doble precisión, de los valores de la tabla con todas sus cifras.");
 }
 
 // A table without errors (a logger's, a spreadsheet's of two columns): only
@@ -105,6 +111,12 @@ void noErrors(Page& page, const std::vector<Measurement>& points) {
 // double precision beside them.
 void trust(Page& page, const FitFigures& faithful) {
   if (!faithful.losesDigits) return;
+  if (!faithful.exact) {
+    add(page, "Atención: todas las X son iguales y no hay recta; la que da el programa sale");
+    add(page, "del redondeo de sus sumas a precisión simple y sus cifras no significan nada.");
+    add(page);
+    return;
+  }
   const OrdinaryFit& exact = *faithful.exact;
   add(page, "Atención: las cifras del ajuste del programa pierden dígitos: redondea cada");
   add(page, "suma a precisión simple, y con X grandes de poca variación (años, presiones");
@@ -160,13 +172,13 @@ void errorWeightedFit(Page& page, const LineFit& fit, bool scaledAndCovariance) 
 }
 
 void weighted(Page& page, const FurtherFits& fits) {
-  add(page, "Mínimos cuadrados ponderados, pesos 1/eY²:");
+  add(page, "Mínimos cuadrados ponderados, pesos 1/σY², σY = eY/2:");
   if (!fits.weighted) return cannot(page, fits.weightedWhy);
   errorWeightedFit(page, *fits.weighted, true);
 }
 
 void york(Page& page, const FurtherFits& fits) {
-  add(page, "Recta con errores en X y en Y (York), mínimo de Σ (Y-mX-n)²/(eY²+m²·eX²):");
+  add(page, "Recta con errores en X y en Y (York), mínimo de Σ (Y-mX-n)²/(σY²+m²·σX²):");
   if (!fits.york) return cannot(page, fits.yorkWhy);
   errorWeightedFit(page, *fits.york, false);
 }
@@ -180,13 +192,13 @@ void origin(Page& page, const FurtherFits& fits) {
     cannot(page, fits.originWhy);
   }
   if (fits.weightedOrigin) {
-    figure(page, "Ponderada, pesos 1/eY²: pendiente (m):", fits.weightedOrigin->m);
+    figure(page, "Ponderada, pesos 1/σY²: pendiente (m):", fits.weightedOrigin->m);
     figure(page, "  σ(m), de los errores dados (sin escalar):", fits.weightedOrigin->mSigma);
     figure(page, "  σ(m), escalada por √(chi²/ndf):", fits.weightedOrigin->mSigmaScaled);
     field(page, "  chi², valor p:",
           sevenDigits(fits.weightedOrigin->chi2) + ", " + pValueText(*fits.weightedOrigin));
   } else {
-    add(page, "  Ponderada, pesos 1/eY²:");
+    add(page, "  Ponderada, pesos 1/σY²:");
     add(page, "    No se puede calcular: " + spanishReason(fits.weightedOriginWhy) + ".");
   }
 }
@@ -234,14 +246,14 @@ void slopeLines(Page& page, const std::vector<Measurement>& points) {
 
 }  // namespace
 
-std::string furtherFitsPage(const FitFigures& faithful) {
-  const std::vector<Measurement> points = dataSetMeasurements();
+std::string furtherFitsPage(const FitFigures& faithful, const std::vector<Measurement>& points,
+                            FittedValues values) {
   const FurtherFits fits = furtherFits(points);
   Page page;
   add(page, "Ajustes complementarios");
   add(page, pc::cp437ToUtf8(dataSet.graphTitle));
   add(page);
-  errorConvention(page);
+  errorConvention(page, values);
   add(page);
   noErrors(page, points);
   trust(page, faithful);

@@ -6,9 +6,19 @@
 // point's error rectangles, and the results rounded by the usual rule.
 #pragma once
 #include <string>
+#include <vector>
 
 #include "analysis/fit_status.h"
 
-// The page's lines for the points of the data set, whose program fit gave
-// `faithful`, as CP437 text with CR LF line ends, as it goes to the printer.
-std::string furtherFitsPage(const FitFigures& faithful);
+// What the further fits take: a data file's stored values (seven digits), or
+// a table's own values in double precision.
+enum class FittedValues {
+  stored,
+  table,
+};
+
+// The page's lines for `points` (the data set's, or its table's in double
+// precision, as `values` says), whose program fit gave `faithful`, as CP437
+// text with CR LF line ends, as it goes to the printer.
+std::string furtherFitsPage(const FitFigures& faithful, const std::vector<Measurement>& points,
+                            FittedValues values);

@@ -1,6 +1,7 @@
 // graph: the graph screen of a data file as a picture, without the screen.
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "hosts/batch/batch_files.h"
 #include "hosts/batch/commands.h"
@@ -20,7 +21,8 @@ int graphCommand(const CommandLine& line) {
     ranges = parseRanges(line.options.at("--ranges"), why);
     if (!ranges) return badUsage(why);
   }
-  if (!drawGraphOf(in, ranges, why)) return refuse(in + ": " + why);
+  std::vector<Measurement> points;
+  if (!drawGraphOf(in, ranges, points, why)) return refuse(in + ": " + why);
   bool made;
   if (pdf) {
     std::string document;

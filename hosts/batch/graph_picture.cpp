@@ -6,6 +6,7 @@
 
 #include "fit/compute_fit.h"
 #include "hosts/batch/batch_files.h"
+#include "hosts/batch/measured_points.h"
 #include "hosts/common/host_policy.h"
 #include "hosts/common/messages.h"
 #include "platform/display.h"
@@ -16,8 +17,9 @@
 #include "screens.h"
 #include "table/data_set.h"
 
-bool drawGraphOf(const std::string& in, const std::optional<AxisRanges>& ranges, std::string& why) {
-  if (!loadDataFile(in, why)) return false;
+bool drawGraphOf(const std::string& in, const std::optional<AxisRanges>& ranges,
+                 std::vector<Measurement>& points, std::string& why) {
+  if (!loadMeasuredPoints(in, points, why)) return false;
   // The road of a loaded file: the fit (which raises the tops of the ranges to
   // the largest X and Y), then the graph with the ranges as they stand, or as
   // the range entry would set them.

@@ -43,8 +43,9 @@ constexpr const char* usageParts[] = {
        "  import IN.csv OUT.dmn [--titles Y,X,G] [--sep ,|;|tab]\n"
        "                        [--decimal-comma|--decimal-point] [--header|--no-header]\n"
        "                        [--encoding E]\n"
-       "                        [--ex E] [--ey E] [--errors-are full-width|half-width|sigma]\n"
-       "                        [--x-offset V] [--y-offset V] [--round]\n"
+       "                        [--ex E] [--ey E] [--round] [--x-offset V]\n"
+       "                        [--y-offset V]\n"
+       "                        [--errors-are full-width|half-width|sigma]\n"
        "                        [--ranges YMIN,YMAX,XMIN,XMAX] [--force]\n"
        "      A table of 2 columns (X, Y) or 4 (X, eX, Y, eY) as a data file that the\n"
        "      program loads. The separator (comma, semicolon or tab), the decimal\n"
@@ -78,25 +79,33 @@ constexpr const char* usageParts[] = {
     N_("  fit FILE.dmn|FILE.csv... [--stats] [--decimal-comma]\n"
        "      One CSV row a file on standard output: file,N,m,n,m_error,n_error,r,status\n"
        "      as the results screen shows them (a CSV table read as import reads\n"
-       "      it, its values stored as singles). The status is ok, or rounding where\n"
-       "      m or n lies further from the same points fitted in double precision\n"
-       "      than its stated error, or r is beyond 1 (large X of small spread:\n"
-       "      years, pressures in Pa), N < 2, or what the screen says instead.\n"
+       "      it, its values stored as singles). The status says whether to trust\n"
+       "      them: ok, the figures hold; rounding, the program's single-precision\n"
+       "      sums lost digits (large X of small spread: years, pressures in Pa), so\n"
+       "      that m or n lies further from the same points fitted in double\n"
+       "      precision than its stated error, or r differs from the double r by more\n"
+       "      than 1E-6 or is beyond 1 (fit --stats gives the double figures); no\n"
+       "      line (rounding), every X is the same, yet the single sums gave a line;\n"
+       "      r not computable (rounding), the screen shows no r for rounding; and as\n"
+       "      the screen says: no line (every X the same), no correlation, beyond a\n"
+       "      single; N < 2, a file the program takes no fit of.\n"
        "      --decimal-comma writes semicolons and decimal commas.\n"
        "      --stats adds the further fits, in double precision (a CSV table's\n"
        "      values as the doubles nearest to their texts), with all digits:\n"),
     statsColumnsHere,
-    N_("      The weighted fits take each eX and eY as the standard deviation of its\n"
-       "      value; the graph draws X +- eX/2, Y +- eY/2.\n"),
+    N_("      Each eX and eY is the full width of its interval, as the graph draws\n"
+       "      X +- eX/2, Y +- eY/2: the weighted fits take half of it as the standard\n"
+       "      deviation, sX = eX/2 and sY = eY/2, in every sigma, chi2 and p-value.\n"),
     N_("  residuals FILE.dmn|FILE.csv...\n"
        "      One CSV row a point: file,i,X,eX,Y,eY and\n"),
     residualColumnsHere,
     N_("      the residual Y - (mX + n) about each fit, and that divided by the\n"
-       "      error the fit weighs the point by (eY; sqrt(eY^2 + m^2 eX^2) for\n"
-       "      York's fit).\n"),
-    N_("  graph IN.dmn OUT.png|OUT.pdf [--ranges YMIN,YMAX,XMIN,XMAX] [--force]\n"
+       "      sigma the fit weighs the point by (sY = eY/2; sqrt(sY^2 + m^2 sX^2)\n"
+       "      for York's fit).\n"),
+    N_("  graph IN.dmn|IN.csv OUT.png|OUT.pdf [--ranges YMIN,YMAX,XMIN,XMAX]\n"
+       "                        [--force]\n"
        "      The graph screen for that file (PNG), or its screen print (PDF).\n"),
-    N_("  report IN.dmn OUT.pdf [--footnote TEXT] [--force]\n"
+    N_("  report IN.dmn|IN.csv OUT.pdf [--footnote TEXT] [--force]\n"
        "      The printed report as the printer gives it, the graph's screen print,\n"
        "      \"Resultado para el informe\": the fit to report by a stated rule\n"
        "      (York's with errors of X and Y, the weighted one with errors of Y\n"
@@ -108,7 +117,8 @@ constexpr const char* usageParts[] = {
        "      sigma said for what it is, the lines of greatest and least slope;\n"
        "      then, drawn as vector graphics, the points with their bars and the\n"
        "      fits (the reported one with its 1-sigma band), and the reported\n"
-       "      fit's normalised residuals.\n"),
+       "      fit's normalised residuals. The further fits take a data file's\n"
+       "      stored values (7 digits), a CSV table's own (as fit --stats does).\n"),
     N_("  class FILE.dmn|FILE.csv... [--reference-m M] [--reference-n N]\n"
        "                             [--pdf OUT.pdf] [--force]\n"
        "      A class's files in one go: one CSV row a file on standard output,\n"

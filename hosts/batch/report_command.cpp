@@ -95,7 +95,11 @@ int reportCommand(const CommandLine& line) {
   if (!hasEnding(out, ".pdf")) return badUsage(_("report: OUT ends in .pdf"));
   // The report is reached from the graph: a file the program draws no graph
   // for has none.
-  if (!drawGraphOf(in, std::nullopt, why)) return refuse(in + ": " + why);
+  std::vector<Measurement> points;
+  if (!drawGraphOf(in, std::nullopt, points, why)) return refuse(in + ": " + why);
+  // A table's further fits take its own digits; a data file's, the seven it
+  // stores.
+  const FittedValues values = hasEnding(in, ".csv") ? FittedValues::table : FittedValues::stored;
 
   // The printer loads the module for the report's first bytes, and finds only
   // that it is not ready; the module is loaded first so as to say what ails it.
@@ -117,10 +121,10 @@ int reportCommand(const CommandLine& line) {
   // The fit again, as Esc from the graph runs it: the same figures, and the
   // outcome that tells whether they hold.
   const FitFigures faithful = shownFigures(computeFit());
-  const FurtherFits fits = furtherFits(dataSetMeasurements());
+  const FurtherFits fits = furtherFits(points);
   for (pc::PrintedPage& text : pc::layOutTextJob(resultPage(fits)))
     pages.push_back(pc::textPage(text));
-  for (pc::PrintedPage& text : pc::layOutTextJob(furtherFitsPage(faithful)))
+  for (pc::PrintedPage& text : pc::layOutTextJob(furtherFitsPage(faithful, points, values)))
     pages.push_back(pc::textPage(text));
   if (const std::optional<ReportedFit> reported = reportedFit(fits)) {
     pages.push_back(pc::drawingPage(fitDrawing(fits, *reported)));

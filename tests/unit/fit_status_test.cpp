@@ -42,6 +42,13 @@ TEST(FitStatus, RoundingWhereTheFaithfulFiguresLoseDigits) {
        {1.5f, 2.5f, 3.5f, 4.5f},
        0.1f,
        "r not computable (rounding)"},
+      // A gas law's pressures in Pa against T in K: m and n within their
+      // errors, but the screen's r .9998994 where the double r is .9998878.
+      {"r off in its shown digits",
+       {299, 307.7f, 316.3f, 324.9f, 333.6f, 342.2f, 350.9f, 359.5f, 368.1f},
+       {103313, 106329, 109222, 112188, 115130, 118505, 121283, 124441, 127183},
+       0,
+       "rounding"},
       {"small X", {1, 2, 3, 4}, {2.1f, 3.9f, 6.2f, 7.8f}, 0.1f, "ok"},
       // Errors of 0 state no room at all: the single's own last digit is not a
       // loss.
@@ -59,6 +66,24 @@ TEST(FitStatus, RoundingWhereTheFaithfulFiguresLoseDigits) {
     EXPECT_EQ(figures.status, c.status) << c.what << ": m " << dataSet.m << " r " << dataSet.r;
     ASSERT_TRUE(figures.exact) << c.what;
     EXPECT_EQ(figures.losesDigits, std::string(c.status) != "ok") << c.what;
+  }
+}
+
+// Every X the same, at any magnitude: where the single sums still leave a
+// line, the double fit finds none and says so.
+TEST(FitStatus, NoLineAtAnyMagnitude) {
+  for (const float X : {3.0f, 1e5f, 1e6f, 3e10f}) {
+    clearDataSet();
+    dataSet.N = 3;
+    for (int i = 1; i <= 3; ++i) {
+      dataSet.X[i] = X;
+      dataSet.Y[i] = static_cast<float>(i);
+    }
+    const FitOutcome outcome = computeFit();
+    const FitFigures figures = shownFigures(outcome);
+    EXPECT_EQ(figures.status, outcome == FitOutcome::NoLine ? "no line" : "no line (rounding)")
+        << X;
+    EXPECT_FALSE(figures.exact) << X;
   }
 }
 

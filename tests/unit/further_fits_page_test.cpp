@@ -60,14 +60,22 @@ void useCase(const PageCase& c) {
 TEST(FurtherFitsPage, EveryLineFitsThePaper) {
   for (const PageCase& c : cases) {
     useCase(c);
-    const std::string page = furtherFitsPage(shownFigures(computeFit()));
-    std::size_t from = 0;
-    for (std::size_t end; (end = page.find("\r\n", from)) != std::string::npos; from = end + 2) {
-      const std::string line = page.substr(from, end - from);  // CP437: a byte a column
-      EXPECT_LE(line.size(), static_cast<std::size_t>(pc::printerColumns))
-          << c.what << ": " << line;
+    const FitFigures faithful = shownFigures(computeFit());
+    for (const FittedValues values : {FittedValues::stored, FittedValues::table}) {
+      const std::string page = furtherFitsPage(faithful, dataSetMeasurements(), values);
+      std::size_t from = 0;
+      for (std::size_t end; (end = page.find("\r\n", from)) != std::string::npos; from = end + 2) {
+        const std::string line = page.substr(from, end - from);  // CP437: a byte a column
+        EXPECT_LE(line.size(), static_cast<std::size_t>(pc::printerColumns))
+            << c.what << ": " << line;
+      }
+      EXPECT_EQ(from, page.size()) << c.what << ": every line ends in CR LF";
+      // It says what it fits.
+      EXPECT_NE(page.find(values == FittedValues::stored ? "de los valores guardados (7 cifras)"
+                                                         : "de los valores de la tabla"),
+                std::string::npos)
+          << c.what;
     }
-    EXPECT_EQ(from, page.size()) << c.what << ": every line ends in CR LF";
   }
 }
 
@@ -76,7 +84,8 @@ TEST(FurtherFitsPage, EveryLineFitsThePaper) {
 // it shows here). Every data file of the tests, and the cases above.
 TEST(FurtherFitsPage, EveryFixtureFitsOnePage) {
   const auto fitsOnePage = [](const std::string& what) {
-    const std::string page = furtherFitsPage(shownFigures(computeFit()));
+    const std::string page =
+        furtherFitsPage(shownFigures(computeFit()), dataSetMeasurements(), FittedValues::stored);
     std::size_t lines = 0;
     for (std::size_t at = 0; (at = page.find("\r\n", at)) != std::string::npos; at += 2) ++lines;
     EXPECT_LE(lines, static_cast<std::size_t>(pc::printerLinesPerPage)) << what;

@@ -36,10 +36,10 @@ TEST(WeightedFit, UnscaledAndScaledSigma) {
   std::string why;
   const auto fit = weightedFit(threePoints, why);
   ASSERT_TRUE(fit) << why;
-  // Equal weights 1/0.04: the ordinary line; χ² = 0.375/0.04.
+  // Equal weights 1/σ² with σ = eY/2 = 0.1: the ordinary line; χ² = 0.375/0.01.
   EXPECT_DOUBLE_EQ(fit->m, 1.75);
-  EXPECT_DOUBLE_EQ(fit->chi2, 0.375 / 0.04);
-  EXPECT_DOUBLE_EQ(fit->mSigma, 0.2 / std::sqrt(2.0));
+  EXPECT_DOUBLE_EQ(fit->chi2, 0.375 / 0.01);
+  EXPECT_DOUBLE_EQ(fit->mSigma, 0.1 / std::sqrt(2.0));
   EXPECT_DOUBLE_EQ(*fit->mSigmaScaled, fit->mSigma * std::sqrt(fit->chi2 / 1));
   // Scaled σ does not depend on the size of the errors: it is the scatter's.
   EXPECT_NEAR(*fit->mSigmaScaled, *ordinaryFit(threePoints, why)->line.mSigmaScaled, 1e-15);
@@ -49,34 +49,37 @@ TEST(WeightedFit, UnscaledAndScaledSigma) {
 
 TEST(YorkFit, PearsonsDataWithYorksWeights) {
   // The test data of York's method: Pearson's points with the weights ωX and
-  // ωY York gave them, as errors 1/√ω. Published results (York et al. 2004,
-  // Am. J. Phys. 72, 367): slope −0.4805, intercept 5.4799.
+  // ωY York gave them, σ = 1/√ω, given as full widths e = 2σ. Results of York
+  // et al. 2004 (Am. J. Phys. 72, 367) to the digits the R package bfsl's
+  // tests hold them (tests/batch/references/README.md).
   const double X[] = {0, 0.9, 1.8, 2.6, 3.3, 4.4, 5.2, 6.1, 6.5, 7.4};
   const double Y[] = {5.9, 5.4, 4.4, 4.6, 3.5, 3.7, 2.8, 2.8, 2.4, 1.5};
   const double wX[] = {1000, 1000, 500, 800, 200, 80, 60, 20, 1.8, 1};
   const double wY[] = {1, 1.8, 4, 8, 20, 20, 70, 70, 100, 500};
   std::vector<Measurement> points;
   for (int i = 0; i < 10; ++i)
-    points.push_back({X[i], 1 / std::sqrt(wX[i]), Y[i], 1 / std::sqrt(wY[i])});
+    points.push_back({X[i], 2 / std::sqrt(wX[i]), Y[i], 2 / std::sqrt(wY[i])});
   std::string why;
   const auto fit = yorkFit(points, why);
   ASSERT_TRUE(fit) << why;
-  EXPECT_NEAR(fit->m, -0.4805, 5e-5);
-  EXPECT_NEAR(fit->n, 5.4799, 5e-5);
+  EXPECT_NEAR(fit->m, -0.480533407, 5e-10);
+  EXPECT_NEAR(fit->n, 5.479910224, 5e-9);
+  EXPECT_NEAR(fit->mSigma, 0.0579850090, 5e-11);
+  EXPECT_NEAR(fit->nSigma, 0.294970735, 5e-10);
   EXPECT_EQ(fit->ndf, 8);
   // It is the least χ²: a step of the slope either way, with the intercept
   // best for it, gives more.
   const auto chi2At = [&](double m) {
     double Sw = 0, Swr = 0;
     for (const Measurement& p : points) {
-      const double w = 1 / (p.eY * p.eY + m * m * p.eX * p.eX);
+      const double w = 4 / (p.eY * p.eY + m * m * p.eX * p.eX);
       Sw += w;
       Swr += w * (p.Y - m * p.X);
     }
     const double n = Swr / Sw;
     double chi2 = 0;
     for (const Measurement& p : points)
-      chi2 += std::pow(p.Y - m * p.X - n, 2) / (p.eY * p.eY + m * m * p.eX * p.eX);
+      chi2 += 4 * std::pow(p.Y - m * p.X - n, 2) / (p.eY * p.eY + m * m * p.eX * p.eX);
     return chi2;
   };
   EXPECT_NEAR(fit->chi2, chi2At(fit->m), 1e-9);
@@ -97,6 +100,24 @@ TEST(YorkFit, WithoutErrorsOfXItIsTheWeightedFit) {
   EXPECT_DOUBLE_EQ(york->mSigma, weighted->mSigma);
 }
 
+// A point measured without error in Y but with one in X weighs by its eX
+// alone: the line still passes near it, and moving its eX moves the line.
+TEST(YorkFit, AnEYOf0WhereEXIsNot) {
+  const std::vector<Measurement> points = {
+      {1, 0.2, 2.1, 0.2}, {2, 0.2, 3.9, 0}, {3, 0.2, 6.2, 0.2}, {4, 0.2, 7.9, 0.2}};
+  std::string why;
+  const auto fit = yorkFit(points, why);
+  ASSERT_TRUE(fit) << why;
+  EXPECT_NEAR(fit->m, 1.95, 0.1);
+  EXPECT_TRUE(std::isfinite(fit->mSigma) && fit->mSigma > 0);
+  std::vector<Measurement> tighter = points;
+  tighter[1].eX = 0.02;
+  const auto pulled = yorkFit(tighter, why);
+  ASSERT_TRUE(pulled) << why;
+  const auto distance = [](const LineFit& f) { return std::fabs(3.9 - f.m * 2 - f.n); };
+  EXPECT_LT(distance(*pulled), distance(*fit));
+}
+
 TEST(OriginFit, UnweightedAndWeighted) {
   // Y = 2X exactly but for the last point: m = ΣXY/ΣX² = 31/14.
   const std::vector<Measurement> points = {{1, 0, 2, 0.1}, {2, 0, 4, 0.1}, {3, 0, 7, 0.2}};
@@ -112,31 +133,44 @@ TEST(OriginFit, UnweightedAndWeighted) {
   EXPECT_DOUBLE_EQ(*plain->mSigmaScaled, std::sqrt(ssr / 2 / 14));
   const auto weighted = originFit(points, true, why);
   ASSERT_TRUE(weighted) << why;
-  // Weights 100, 100, 25: m = (200 + 800 + 525)/(100 + 400 + 225).
-  EXPECT_DOUBLE_EQ(weighted->m, 1525.0 / 725);
-  EXPECT_DOUBLE_EQ(weighted->mSigma, 1 / std::sqrt(725.0));
+  // Weights 1/σ² = 400, 400, 100: m = (800 + 3200 + 2100)/(400 + 1600 + 900).
+  EXPECT_DOUBLE_EQ(weighted->m, 6100.0 / 2900);
+  EXPECT_DOUBLE_EQ(weighted->mSigma, 1 / std::sqrt(2900.0));
   EXPECT_TRUE(weighted->pValue);
 }
 
 struct NoFitCase {
   const char* what;
   std::vector<Measurement> points;
-  const char* why;
+  const char *why, *yorkWhy;
 };
 
 TEST(FurtherFits, NothingWhereTheyCannotBeMade) {
   const NoFitCase cases[] = {
-      {"one point", {{1, 0.1, 2, 0.1}}, "fewer than two points"},
-      {"an eY of 0", {{1, 0, 2, 0.1}, {2, 0, 4, 0}}, "an eY of 0 gives no weight"},
-      {"all X equal", {{2, 0, 2, 0.1}, {2, 0, 4, 0.1}}, "the X values leave no line (all equal)"},
-      {"not finite", {{1, 0, NAN, 0.1}, {2, 0, 4, 0.1}}, "a value is not finite"},
+      {"one point", {{1, 0.1, 2, 0.1}}, "fewer than two points", "fewer than two points"},
+      {"an eY of 0, an eX of 0",
+       {{1, 0, 2, 0.1}, {2, 0, 4, 0}},
+       "an eY of 0 gives no weight",
+       "a point with eX and eY both 0 gives no weight"},
+      {"an eY of 0 on a level line",
+       {{1, 0.1, 2, 0.1}, {2, 0.1, 2, 0}, {3, 0.1, 2, 0.1}},
+       "an eY of 0 gives no weight",
+       "an eY of 0 gives no weight where the slope is 0"},
+      {"all X equal",
+       {{2, 0, 2, 0.1}, {2, 0, 4, 0.1}},
+       "the X values leave no line (all equal)",
+       "the X values leave no line (all equal)"},
+      {"not finite",
+       {{1, 0, NAN, 0.1}, {2, 0, 4, 0.1}},
+       "a value is not finite",
+       "a value is not finite"},
   };
   for (const NoFitCase& c : cases) {
     const FurtherFits fits = furtherFits(c.points);
     EXPECT_FALSE(fits.weighted) << c.what;
     EXPECT_EQ(fits.weightedWhy, c.why) << c.what;
     EXPECT_FALSE(fits.york) << c.what;
-    EXPECT_EQ(fits.yorkWhy, c.why) << c.what;
+    EXPECT_EQ(fits.yorkWhy, c.yorkWhy) << c.what;
   }
   std::string why;
   EXPECT_FALSE(originFit({{0, 0, 1, 0.1}, {0, 0, 2, 0.1}}, false, why));

@@ -118,7 +118,7 @@ const PageCase cases[] = {
      {0.5f, 0.5f, 0.5f, 0.5f},
      {101000, 104400, 107700, 111100},
      {300, 300, 300, 300},
-     {"Recta ajustada: Presion = m · Temperatura + n", "m = (336 ± 15) Pa/K n = (0 ± 5000) Pa"},
+     {"Recta ajustada: Presion = m · Temperatura + n", "m = (336 ± 8) Pa/K n = (0 ± 2000) Pa"},
      "Presion (Pa)",
      "Temperatura (K)"},
     // The pages of many figures: every fit, powers of ten.
