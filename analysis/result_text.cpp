@@ -25,8 +25,18 @@ std::string sevenDigits(double value) { return formatted("%.*g", 7, value); }
 std::string allDigits(std::optional<double> value) {
   if (!value) return "";
   char text[64];
+#ifdef __EMSCRIPTEN__
+  // Its libc++ writes no double with to_chars: the fewest digits that read
+  // back the same (the page's report shows no such column, the same digits).
+  for (int digits = 1; digits <= 17; ++digits) {
+    std::snprintf(text, sizeof text, "%.*g", digits, *value);
+    if (std::strtod(text, nullptr) == *value) break;
+  }
+  std::string s = text;
+#else
   const std::to_chars_result end = std::to_chars(text, text + sizeof text, *value);
   std::string s(text, end.ptr);
+#endif
   if (s == "-0") s = "0";
   return s;
 }

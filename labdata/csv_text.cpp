@@ -30,6 +30,9 @@ std::string numberField(float value, bool decimalComma) {
   return text;
 }
 
+// The page's report, the one user of this file in the page, writes no table;
+// emscripten's libc++ has no to_chars of a float.
+#ifndef __EMSCRIPTEN__
 std::string exactField(float value, bool decimalComma) {
   char buffer[64];
   const float magnitude = std::fabs(value);
@@ -44,3 +47,4 @@ std::string exactField(float value, bool decimalComma) {
   }
   return text;
 }
+#endif

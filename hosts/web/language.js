@@ -69,6 +69,10 @@ var ajusteLanguage = (function() {
     'No subir': 'Do not upload',
     // The folder's list and the page's messages
     'Descargar': 'Download',
+    'Informe': 'Report',
+    'El resultado para el informe, para imprimir': 'The result for the lab report, to print',
+    'Preparando el informe…': 'Preparing the report…',
+    'No se puede preparar el informe de {0}.': 'The report of {0} cannot be prepared.',
     '¿Borrar {0}?': 'Delete {0}?',
     '¿Sustituir {0}?': 'Replace {0}?',
     '{0}: no cabe en el almacenamiento del navegador.': '{0}: the browser\'s storage is full.',

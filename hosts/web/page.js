@@ -95,6 +95,14 @@ var ajustePage = (function() {
       del.textContent = ajusteLanguage.text('Borrar');
       del.onclick = function() { remove(name); this.blur(); };
       item.append(label, down, del);
+      // A data file's report (informe.js).
+      if (/\.dmn$/i.test(name) && page.informe) {
+        var report = document.createElement('button');
+        report.textContent = ajusteLanguage.text('Informe');
+        report.title = ajusteLanguage.text('El resultado para el informe, para imprimir');
+        report.onclick = function() { page.informe(name); this.blur(); };
+        item.insertBefore(report, del);
+      }
       list.append(item);
     });
   }

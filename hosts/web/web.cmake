@@ -16,6 +16,8 @@ file(GLOB WEB_HOST_SOURCES CONFIGURE_DEPENDS hosts/web/*.cpp hosts/common/*.cpp)
 for_this_system(WEB_HOST_SOURCES)
 # The CSV upload is a module of its own, fetched when a table is uploaded.
 list(FILTER WEB_HOST_SOURCES EXCLUDE REGEX "/hosts/web/csv_[a-z_]*\\.cpp$")
+# So is the report (Informe), fetched when a report is asked for.
+list(FILTER WEB_HOST_SOURCES EXCLUDE REGEX "/hosts/web/informe_[a-z_]*\\.cpp$")
 
 include_directories(${CMAKE_SOURCE_DIR})
 set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
@@ -33,7 +35,8 @@ set(web_dir ${CMAKE_SOURCE_DIR}/hosts/web)
 # starts its program's download first (early.js) and keeps the site offline
 # (offline.js); the page that runs from a folder can do neither.
 set(web_page_scripts ${web_dir}/language.js ${web_dir}/folder.js ${web_dir}/page.js
-  ${web_dir}/frames.js ${web_dir}/scaling.js ${web_dir}/messages.js ${web_dir}/input.js ${web_dir}/upload.js)
+  ${web_dir}/frames.js ${web_dir}/scaling.js ${web_dir}/messages.js ${web_dir}/input.js ${web_dir}/upload.js
+  ${web_dir}/informe.js)
 # The catalogues of po/ as scripts: the C++ messages the page shows, in the
 # browser's language. The page carries only its own program's messages, the
 # CSV importer's module those of the importer (most of the catalogue is the
@@ -152,3 +155,25 @@ target_link_options(ajuste-web-csv PRIVATE -fexceptions -Oz -flto -mbulk-memory 
   -sENVIRONMENT=web "SHELL:--js-library ${web_dir}/translation.js" ${web_csv_pre_js})
 set_property(TARGET ajuste-web-csv APPEND PROPERTY LINK_DEPENDS ${web_dir}/translation.js ${web_csv_catalogues})
 add_dependencies(ajuste-web-csv ajuste-web-catalogues)
+
+# The report (page.js's Informe): the analysis and the report's pages over the
+# program's reader and fit from the page's objects, a module fetched only when
+# a report is asked for, its code inside the script as the importer's is.
+# Boost.Math's headers (Student's t, χ²) come from the system, by a folder
+# that holds only them.
+file(MAKE_DIRECTORY ${CMAKE_BINARY_DIR}/boost-headers)
+file(CREATE_LINK /usr/include/boost ${CMAKE_BINARY_DIR}/boost-headers/boost SYMBOLIC)
+file(GLOB WEB_INFORME_SOURCES CONFIGURE_DEPENDS analysis/*.cpp report/*.cpp)
+add_executable(ajuste-web-informe hosts/web/informe_module.cpp hosts/web/informe_page.cpp
+  ${WEB_INFORME_SOURCES} labdata/data_file_check.cpp labdata/csv_text.cpp labdata/text_encoding.cpp)
+target_include_directories(ajuste-web-informe SYSTEM PRIVATE ${CMAKE_BINARY_DIR}/boost-headers)
+target_compile_options(ajuste-web-informe PRIVATE -fexceptions -flto -mbulk-memory)
+shows_version(ajuste-web-informe)
+target_link_libraries(ajuste-web-informe PRIVATE ajuste-web-parts)
+set_target_properties(ajuste-web-informe PROPERTIES OUTPUT_NAME ajuste-informe SUFFIX ".js")
+target_link_options(ajuste-web-informe PRIVATE -fexceptions -Oz -flto -mbulk-memory -sMALLOC=emmalloc
+  -sMODULARIZE=1 -sEXPORT_NAME=ajusteInformeModule -sALLOW_MEMORY_GROWTH -sSINGLE_FILE=1
+  -sEXPORTED_FUNCTIONS=['_web_informe','_web_informeVersion','_malloc','_free']
+  -sEXPORTED_RUNTIME_METHODS=['UTF8ToString','stringToUTF8','lengthBytesUTF8']
+  -sENVIRONMENT=web "SHELL:--js-library ${web_dir}/translation.js")
+set_property(TARGET ajuste-web-informe APPEND PROPERTY LINK_DEPENDS ${web_dir}/translation.js)

@@ -236,7 +236,8 @@ async function screenShape(browser, url) {
     });
     // The site's own files and nothing else, from nowhere else: the page, the
     // program, its manifest and icon, its service worker.
-    const site = ['', 'ajuste.js', 'ajuste.wasm', 'ajuste-csv.js', 'manifest.webmanifest', 'iconos/ajuste-192.png', 'sw.js']
+    const site = ['', 'ajuste.js', 'ajuste.wasm', 'ajuste-csv.js', 'ajuste-informe.js', 'manifest.webmanifest',
+                  'iconos/ajuste-192.png', 'sw.js']
                      .map(f => url + f);
     for (const request of page.requests)
       if (!site.includes(request) && !request.startsWith('data:')) problems.push(`the page fetched ${request}`);
@@ -343,6 +344,21 @@ async function folderPanel(browser, url) {
     if (!fs.existsSync(file)) problems.push('copia.dmn was not downloaded');
     else if (!fs.readFileSync(file).equals(want)) problems.push('the downloaded copia.dmn differs from the headless one');
     await waitForScreen(page, '[S]alir');
+  });
+
+  await check('Informe: the report of a data file, in a window of its own, fetched only then', async problems => {
+    if (page.requests.some(r => r.endsWith('ajuste-informe.js'))) problems.push('the report was fetched before it was asked for');
+    const opened = new Promise(resolve => browser.once('targetcreated', target => resolve(target.page())));
+    await clickFileButton(page, 'copia.dmn', 'Informe');
+    const report = await opened;
+    await report.waitForFunction(() => document.body && document.body.innerText.includes('Resultado para el informe'),
+                                 {timeout: 20000, polling: 100});
+    const plots = await report.$$eval('svg', svgs => svgs.length);
+    if (plots !== 2) problems.push(`the report has ${plots} plots, not the fit's and the residuals'`);
+    const text = await report.$eval('body', b => b.innerText);
+    for (const want of ['Resultados del programa', 'Se informa la recta', '(Regla: York', 'Imprimir'])
+      if (!text.includes(want)) problems.push(`the report lacks "${want}"`);
+    await report.close();
   });
 
   await check('the folder is kept across a reload, and a file deleted stays deleted', async problems => {

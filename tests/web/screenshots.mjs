@@ -1,7 +1,7 @@
 // The page's pictures for the README and the students' guide: the graph's
-// read-out with a saved data file in the panel, on a computer's screen
-// (1366 x 768) and on a phone (412 x 915, touch), as Debian's chromium
-// shows them.
+// read-out with a saved data file in the panel, and that file's report (its
+// Informe), on a computer's screen (1366 x 768) and on a phone (412 x 915,
+// touch), as Debian's chromium shows them.
 //   node tests/web/screenshots.mjs SITE_DIR OUT_DIR
 import fs from 'node:fs';
 import os from 'node:os';
@@ -55,6 +55,18 @@ for (const [name, viewport] of [['pagina-1366x768', {width: 1366, height: 768}],
   await new Promise(r => setTimeout(r, 500));
   await page.screenshot({path: path.join(outDir, `${name}.png`), fullPage: false});
   console.log(path.join(outDir, `${name}.png`));
+  // A student's data file's report, as its window shows it.
+  const student = path.join(scratch, 'presion.dmn');
+  fs.writeFileSync(student, fs.readFileSync(new URL('../batch/students/nuria_presion.dmn', import.meta.url)));
+  await (await page.$('#upload')).uploadFile(student);
+  await page.waitForFunction(() => document.querySelector('#files').textContent.includes('presion.dmn'), {polling: 100});
+  const html = await page.evaluate(() => { ajustePage.openDialogs = false; return ajustePage.informe('presion.dmn'); });
+  const report = await browser.newPage();
+  await report.setViewport(viewport);
+  await report.setContent(html, {waitUntil: 'load'});
+  const shot = path.join(outDir, name.replace('pagina', 'informe') + '.png');
+  await report.screenshot({path: shot, fullPage: false});
+  console.log(shot);
   await browser.close();
 }
 server.close();
