@@ -218,7 +218,7 @@ std::string resultPage(const FurtherFits& fits) {
     paragraph(page, figureLine("m", fit->line.m, fit->mSigma, units.m), 4);
     paragraph(page, figureLine("n", fit->line.n, fit->nSigma, units.n), 4);
     page.push_back(fit->kind == FitKind::ordinary ? "  (± un σ, de la dispersión de los puntos)"
-                                                  : "  (± un σ, de los errores dados)");
+                                                  : "  (± un σ, de los errores dados: σ = e/2)");
     page.push_back("");
     interval(page, *fit, units);
     page.push_back("");

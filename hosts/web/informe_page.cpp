@@ -53,7 +53,7 @@ constexpr const char* style =
     "color:#111;background:#fff}"
     "h1{font-size:1.4rem;margin:.4rem 0}h2{font-size:1.1rem;margin:1.4rem 0 .4rem}"
     "pre{font:13px/1.35 'DejaVu Sans Mono',monospace;white-space:pre-wrap;overflow-wrap:anywhere}"
-    "@media (max-width:40rem){pre{font-size:11px}}"
+    "@media screen and (max-width:48rem){pre{font-size:11px;white-space:pre;overflow-x:auto}}"
     "table{border-collapse:collapse}td,th{padding:.15rem .8rem .15rem 0;text-align:left}"
     "svg{width:100%;height:auto;border:1px solid #ccc;margin:.4rem 0}"
     ".actions{display:flex;gap:.6rem;margin:.6rem 0}"
