@@ -43,6 +43,7 @@ std::string flagsText(const ClassFlags& flags) {
   };
   add(flags.rounding, "rounding");
   add(flags.fewPoints, "N < 3");
+  add(flags.noFit, "no fit");
   add(flags.lowP, "p < 0.01");
   add(flags.farFromReference, "|z| > 3");
   add(flags.outlier, "outlier");

@@ -22,12 +22,13 @@ std::vector<bool> robustOutliers(const std::vector<double>& values);
 struct ClassFlags {
   bool rounding = false;          // the program's own figures lose digits
   bool fewPoints = false;         // N < 3: no degrees of freedom to judge by
+  bool noFit = false;             // no line can be fitted (every X the same, say)
   bool lowP = false;              // p < 0.01: the points do not follow the errors
   bool farFromReference = false;  // |z| > 3 against the reference
   bool outlier = false;           // robustOutliers against the class
 };
 
-// "rounding; N < 3; p < 0.01; |z| > 3; outlier", those that hold.
+// "rounding; N < 3; no fit; p < 0.01; |z| > 3; outlier", those that hold.
 std::string flagsText(const ClassFlags& flags);
 
 // A data file of a class, as the class command found it.

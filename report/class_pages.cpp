@@ -66,7 +66,8 @@ std::string classTable(const std::vector<ClassEntry>& entries, std::optional<dou
     }
     row += cut(std::to_string(e.N), 3) + " ";
     if (!e.fit) {
-      lines.push_back(row + cut("-", 6) + " " + cut("", 20) + " " + cut("", 7) + " N < 3");
+      lines.push_back(row + cut("-", 6) + " " + cut("", 20) + " " + cut("", 7) + " " +
+                      (e.N < 3 ? "N < 3, " : "") + "sin recta");
       continue;
     }
     const std::string m = e.fit->mSigma && *e.fit->mSigma > 0

@@ -116,6 +116,7 @@ int classCommand(const CommandLine& line) {
       entry.flags.rounding = shownFigures(computeFit()).losesDigits;
       entry.fit = reportedFit(furtherFits(points));
     }
+    entry.flags.noFit = !entry.fit;
     if (entry.fit) {
       const LineFit& fit = entry.fit->line;
       if (entry.fit->kind != FitKind::ordinary && fit.ndf > 0)

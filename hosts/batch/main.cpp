@@ -126,10 +126,11 @@ constexpr const char* usageParts[] = {
        "      with the fit the report names (york, weighted or ols) and its\n"
        "      figures; z_m = (m - M)/m_sigma and z_n = (n - N)/n_sigma against the\n"
        "      references given; flags, separated by \"; \": rounding (the\n"
-       "      program's own figures lose digits), N < 3, p < 0.01, |z| > 3, and\n"
-       "      outlier (a slope whose modified z-score by the class's median and\n"
-       "      MAD passes 3.5, with four files or more). --pdf writes a summary:\n"
-       "      the table and every file's m with its bar against the reference.\n"),
+       "      program's own figures lose digits), N < 3, no fit, p < 0.01,\n"
+       "      |z| > 3, and outlier (a slope whose modified z-score by the class's\n"
+       "      median and MAD passes 3.5, with four files or more). --pdf writes a\n"
+       "      summary: the table and every file's m with its bar against the\n"
+       "      reference.\n"),
     N_("\n"
        "  Files are never replaced unless --force is given, and only a regular\n"
        "  file ever is (never a link, a device, a FIFO or a folder); each appears\n"
