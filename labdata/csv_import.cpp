@@ -219,8 +219,11 @@ bool chooseTitles(const std::string& option, const CsvTable& table, const CsvImp
     if (offset && offset->given) {
       const bool blank = title.find_first_not_of(' ') == std::string::npos;
       const std::string& text = offset->text;
-      title = (blank ? std::string(i == 0 ? "Y" : "X") : title) +
-              (text[0] == '-' ? " + " + text.substr(1) : " - " + text);
+      const std::string named = text[0] == '-' ? " + " + text.substr(1) : " - " + text;
+      // A title given already naming it (the page's fields show it so) keeps
+      // it once.
+      if (blank) title = i == 0 ? "Y" : "X";
+      if (!title.ends_with(named)) title += named;
     }
     std::string problem;
     if (!dataFileTitle(title, *titles[i], problem)) {

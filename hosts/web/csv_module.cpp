@@ -22,7 +22,8 @@ extern "C" {
 // reading as JSON; the data file it makes stays for web_csvDataFile().
 EMSCRIPTEN_KEEPALIVE const char* web_csvRead(const char* bytes, int length, int separator,
                                              int decimal, int firstRow, const char* utf8Titles,
-                                             const char* eX, const char* eY) {
+                                             const char* eX, const char* eY, int errorsAre,
+                                             const char* xOffset, const char* yOffset, int round) {
   static std::string reading;
   CsvUploadOptions options;
   options.separator = static_cast<char>(separator);
@@ -31,6 +32,10 @@ EMSCRIPTEN_KEEPALIVE const char* web_csvRead(const char* bytes, int length, int 
   options.titles = utf8Titles;
   options.eX = eX;
   options.eY = eY;
+  options.errorsAre = errorsAre;
+  options.xOffset = xOffset;
+  options.yOffset = yOffset;
+  options.round = round != 0;
   reading = readCsvUpload(std::string_view(bytes, static_cast<std::size_t>(length)), options,
                           csvDataFile);
   return reading.c_str();

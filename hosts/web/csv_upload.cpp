@@ -69,7 +69,15 @@ std::string readCsvUpload(std::string_view bytes, const CsvUploadOptions& option
                          : options.firstRow == 2 ? FirstRow::values
                                                  : FirstRow::detect;
   how.titles = options.titles;
+  how.errorsAre = options.errorsAre == 1   ? ErrorsAre::halfWidth
+                  : options.errorsAre == 2 ? ErrorsAre::sigma
+                                           : ErrorsAre::fullWidth;
+  how.round = options.round;
   std::string why;
+  for (const auto& [text, offset, what] : {std::tuple{&options.xOffset, &how.xOffset, "--x-offset"},
+                                           {&options.yOffset, &how.yOffset, "--y-offset"}})
+    if (!text->empty() && !parseOffset(*text, *offset, why))
+      return refused(std::string(what) + ": " + why);
   for (const auto& [text, error, what] :
        {std::tuple{&options.eX, &how.reading.eX, "eX"}, {&options.eY, &how.reading.eY, "eY"}})
     if (!text->empty() && !parseGivenError(*text, *error, why))

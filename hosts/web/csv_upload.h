@@ -13,6 +13,12 @@ struct CsvUploadOptions {
   // The error of every X and every Y of a table of two columns, as import's
   // --ex and --ey take it ("0.05", "2%"); empty: none.
   std::string eX, eY;
+  // What the errors are (0 full widths, 1 half widths, 2 σ), the values
+  // subtracted from every X and Y (import's --x-offset, --y-offset; empty:
+  // none) and whether the data file's 7 digits are taken (--round).
+  int errorsAre = 0;
+  std::string xOffset, yOffset;
+  bool round = false;
 };
 
 // Reads `bytes` and describes the reading for the dialog as a JSON object:

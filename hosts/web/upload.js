@@ -62,13 +62,16 @@
 
   // The importer's reading of `bytes` with the options (csv_upload.h), and
   // the data file it made.
-  function readTable(csv, bytes, separator, decimal, firstRow, titles, eX, eY) {
+  function readTable(csv, bytes, separator, decimal, firstRow, titles, eX, eY, errorsAre,
+                     xOffset, yOffset, round) {
     var at = csv._malloc(Math.max(bytes.length, 1));
     csv.HEAPU8.set(bytes, at);
-    var texts = [titles, eX, eY].map(function(text) { return page.newString(text, csv); });
+    var texts = [titles, eX, eY, xOffset, yOffset].map(function(text) {
+      return page.newString(text, csv);
+    });
     var reading = JSON.parse(csv.UTF8ToString(
         csv._web_csvRead(at, bytes.length, separator, decimal, firstRow, texts[0], texts[1],
-                         texts[2])));
+                         texts[2], errorsAre, texts[3], texts[4], round ? 1 : 0)));
     texts.forEach(function(text) { csv._free(text); });
     csv._free(at);
     if (reading.ok) {
@@ -101,6 +104,11 @@
     titleFields.forEach(function(field) { field.value = ''; });
     $('csv-ex').value = $('csv-ey').value = '';
     $('csv-ex').oninput = $('csv-ey').oninput = read;
+    $('csv-errors-are').value = '0';
+    $('csv-x-offset').value = $('csv-y-offset').value = '';
+    $('csv-round').checked = false;
+    $('csv-x-offset').oninput = $('csv-y-offset').oninput = read;
+    $('csv-errors-are').onchange = $('csv-round').onchange = read;
     function read() {
       var titles = titleFields.map(function(field) { return field.value; });
       if (titlesTyped && titles.some(function(t) { return t.indexOf(',') >= 0; })) {
@@ -109,7 +117,9 @@
         reading = readTable(csv, bytes, Number($('csv-separator').value),
                             Number($('csv-decimal').value), Number($('csv-first').value),
                             titlesTyped ? titles.join(',') : '', $('csv-ex').value.trim(),
-                            $('csv-ey').value.trim());
+                            $('csv-ey').value.trim(), Number($('csv-errors-are').value),
+                            $('csv-x-offset').value.trim(), $('csv-y-offset').value.trim(),
+                            $('csv-round').checked);
       }
       // Errors for every point, where the table has no columns of its own.
       $('csv-errors').hidden = reading.ok && reading.columns === 4;

@@ -857,6 +857,16 @@ async function csvUpload(browser, url) {
       {file: 'registro.tsv', text: '1\t0.1\t2.1\t0.2\n3\t0.1\t6.5\t0.3\n', found: 'separador tabulador', header: 'sin cabecera'},
       {file: 'medidas.txt', text: 'I;V\n1,5;2,25\n2,5;3,75\n', found: 'separador punto y coma, decimales con coma'},
       {file: 'mala.csv', text: 'X,Y\n1,2\n3,abc\n', refused: /^mala\.csv: .*línea 3/},
+      // Three decimals no value tells from thousands: refused, as by import.
+      {file: 'milimetros.csv', text: 'X;Y\n1.250;2.375\n3.500;4.125\n', refused: /^milimetros\.csv: línea 2: "1\.250"/,
+       says: /^línea 2: "1\.250" es 1\.25 con --decimal-point o 1250 con --decimal-comma/},
+      // Digits a data file would lose: refused, then kept by the offset the
+      // refusal names, as import --x-offset keeps them.
+      {file: 'pasos.csv', text: 'X;Y\n1000000.5;1\n1000001.5;2\n', refusedUntil: /--x-offset 1000000/,
+       xOffset: '1000000', given: ['--x-offset', '1000000']},
+      // Errors given as σ, doubled into the full widths as --errors-are sigma does.
+      {file: 'sigmas.csv', text: 'X;eX;Y;eY\n1;0,1;2;0,25\n3;0,1;4;0,25\n', errorsAre: '2',
+       given: ['--errors-are', 'sigma']},
     ];
     for (const c of cases) fs.writeFileSync(path.join(dir, c.file), c.text);
     const page = await openPage(browser, url);
@@ -880,6 +890,13 @@ async function csvUpload(browser, url) {
       if (c.found && !shown.found.includes(c.found)) problems.push(`${c.file}: the dialog says "${shown.found}"`);
       if (c.header && !shown.found.includes(c.header)) problems.push(`${c.file}: the dialog says "${shown.found}"`);
       if (c.refused && !shown.refusal) problems.push(`${c.file}: the dialog shows no refusal`);
+      const says = c.says || c.refusedUntil;
+      if (says && !says.test(shown.refusal))
+        problems.push(`${c.file}: the dialog says "${shown.refusal}"`);
+      if (c.xOffset) await page.type('#csv-x-offset', c.xOffset);
+      if (c.errorsAre) await page.select('#csv-errors-are', c.errorsAre);
+      if (c.refusedUntil && await page.$eval('#csv-refusal', r => r.textContent))
+        problems.push(`${c.file}: still refused with --x-offset ${c.xOffset}`);
       // Two columns: the errors of every point, as import's --ex and --ey.
       if (c.errors) {
         await page.type('#csv-ex', c.errors[0]);
@@ -899,7 +916,7 @@ async function csvUpload(browser, url) {
       }
       if (told[i] !== `${c.file} subido como ${dmn}.`) problems.push(`the panel says "${told[i]}" of ${c.file}`);
       const out = path.join(dir, dmn);
-      const given = c.errors ? ['--ex', c.errors[0], '--ey', c.errors[1]] : [];
+      const given = c.errors ? ['--ex', c.errors[0], '--ey', c.errors[1]] : c.given || [];
       const run = spawnSync(batch, ['import', path.join(dir, c.file), out, ...given]);
       if (run.status !== 0) {
         problems.push(`ajuste-batch import ${c.file}: ${run.stderr}`);
