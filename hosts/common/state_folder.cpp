@@ -7,15 +7,11 @@
 #include <cerrno>
 #include <cstdlib>
 
-namespace {
-
-// Makes `path` and the folders above it, only the owner may enter the new
-// ones (what is kept there is the user's own data).
-bool makeFolders(const std::string& path) {
+bool makeFolders(const std::string& path, unsigned mode) {
   for (std::size_t at = 1; at <= path.size(); ++at) {
     if (at != path.size() && path[at] != '/') continue;
     const std::string part = path.substr(0, at);
-    if (mkdir(part.c_str(), 0700) != 0 && errno != EEXIST) return false;
+    if (mkdir(part.c_str(), static_cast<mode_t>(mode)) != 0 && errno != EEXIST) return false;
   }
   struct stat st;
   if (stat(path.c_str(), &st) != 0) return false;
@@ -26,14 +22,12 @@ bool makeFolders(const std::string& path) {
   return true;
 }
 
-std::string homeFolder() {
+std::string userHomeFolder() {
   const char* home = std::getenv("HOME");
   if (home && home[0] == '/') return home;
   const passwd* user = getpwuid(getuid());
   return user && user->pw_dir && user->pw_dir[0] == '/' ? user->pw_dir : "";
 }
-
-}  // namespace
 
 bool userStateFolder(std::string& folder) {
   folder.clear();
@@ -41,7 +35,7 @@ bool userStateFolder(std::string& folder) {
   const char* state = std::getenv("XDG_STATE_HOME");
   std::string base = state && state[0] == '/' ? state : "";
   if (base.empty()) {
-    const std::string home = homeFolder();
+    const std::string home = userHomeFolder();
     if (home.empty()) {
       errno = ENOENT;
       return false;
@@ -49,5 +43,6 @@ bool userStateFolder(std::string& folder) {
     base = home + "/.local/state";
   }
   folder = base + "/ajuste";
-  return makeFolders(folder);
+  // Only the owner may enter new ones: what is kept there is the user's own.
+  return makeFolders(folder, 0700);
 }

@@ -7,8 +7,9 @@
 // (opened_file.h).
 //
 // Host checklist (platform/host.h):
-//   [x] folder     useFolder("."): the folder the window was started in, or
-//                  that of the data file it was given
+//   [x] folder     useFolder("."): the folder the window was started in
+//                  (or the user's documents folder where that takes no file,
+//                  working_folder.h), or that of the data file it was given
 //   [x] hooks      inputWanted, pointerPlaced, noticeGiven
 //   [x] documents  the module ajuste-print.so, loaded by the first print job
 //   [x] run        runHostedProgram with OnStop::savePoints, within a
@@ -45,6 +46,7 @@
 #include "hosts/window/opened_file.h"
 #include "hosts/window/stop_signals.h"
 #include "hosts/window/window_size.h"
+#include "hosts/window/working_folder.h"
 #include "platform/errors.h"
 #include "platform/host.h"
 #include "version.h"
@@ -312,20 +314,24 @@ int main(int argc, char** argv) {
   catchStopSignals(onStopSignal);
   SDL_StartTextInput();
 
-  // The program's folder is the one the window was started in, or the data
-  // file's, which the program then loads through its own load dialogue.
-  pc::useFolder(".");
-  if (dataFile) {
-    const OpenedFile file = openedFile(dataFile);
-    const bool inItsFolder = pc::useFolder(file.folder);
-    for (const char key : openingKeys(inItsFolder ? file : OpenedFile{".", typedName(dataFile)}))
-      pc::pressKey({&key, 1});
-  }
   pc::HostHooks hooks;
   hooks.inputWanted = inputWanted;
   hooks.pointerPlaced = pointerPlaced;
   hooks.noticeGiven = noticeGiven;
   pc::installHost(hooks);
+
+  // The program's folder is the one the window was started in (or the
+  // documents folder, told in the title), or the data file's, which the
+  // program then loads through its own load dialogue.
+  if (dataFile) {
+    pc::useFolder(".");
+    const OpenedFile file = openedFile(dataFile);
+    const bool inItsFolder = pc::useFolder(file.folder);
+    for (const char key : openingKeys(inItsFolder ? file : OpenedFile{".", typedName(dataFile)}))
+      pc::pressKey({&key, 1});
+  } else {
+    useWorkingFolder();
+  }
   beginSession();
 
   bool ended;
