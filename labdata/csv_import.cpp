@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <tuple>
 
 #include "hosts/common/messages.h"
 #include "labdata/data_file_titles.h"
@@ -225,6 +226,8 @@ bool chooseTitles(const std::string& option, const CsvTable& table, const CsvImp
       if (blank) title = i == 0 ? "Y" : "X";
       if (!title.ends_with(named)) title += named;
     }
+    const Transform* transform = i == 0 ? &how.transformY : i == 1 ? &how.transformX : nullptr;
+    if (!fromOption && transform) title = transformedTitle(*transform, title);
     std::string problem;
     if (!dataFileTitle(title, *titles[i], problem)) {
       why = (fromOption
@@ -237,14 +240,52 @@ bool chooseTitles(const std::string& option, const CsvTable& table, const CsvImp
   return true;
 }
 
+// Puts X and Y with their errors through their transforms.
+bool transformTable(CsvTable& table, const CsvImport& how, std::string& why) {
+  for (const auto& [transform, value, what] :
+       {std::tuple{&how.transformX, 0, "X"}, {&how.transformY, 2, "Y"}}) {
+    if (transform->kind == TransformKind::none) continue;
+    for (std::size_t i = 0; i < table.points.size(); ++i) {
+      auto& exact = table.exact[i];
+      auto& point = table.points[i];
+      const int line = table.lines[i];
+      double fv = 0, fe = 0;
+      std::string domain;
+      char shown[40];
+      std::snprintf(shown, sizeof shown, "%.15g", exact[value]);
+      if (!transformValue(*transform, exact[value], exact[value + 1], fv, fe, domain)) {
+        why = fillIn(_("line {0}: {1} is {2}; {3}"), {std::to_string(line), what, shown, domain});
+        return false;
+      }
+      const float v = static_cast<float>(fv), e = static_cast<float>(fe);
+      if (!std::isfinite(v) || !std::isfinite(e)) {
+        why = fillIn(_("line {0}: {1} is {2}, which the function takes beyond the range of a "
+                       "single"),
+                     {std::to_string(line), what, shown});
+        return false;
+      }
+      exact[value] = fv, exact[value + 1] = fe;
+      point[value] = v, point[value + 1] = e;
+    }
+  }
+  return true;
+}
+
 }  // namespace
 
 bool importCsv(std::string_view bytes, const CsvImport& how, DataSet& into, std::string& refusal) {
   into = DataSet{};
   CsvTable table;
   if (!readCsvTable(bytes, how.reading, table, refusal)) return false;
+  return importTable(table, how, into, refusal);
+}
+
+bool importTable(const CsvTable& read, const CsvImport& how, DataSet& into, std::string& refusal) {
+  into = DataSet{};
+  CsvTable table = read;
   convertTable(table, how);
   if ((how.forDataFile && !digitsKept(table, how, refusal)) ||
+      !transformTable(table, how, refusal) ||
       !chooseTitles(how.titles, table, how, into, refusal)) {
     into = DataSet{};
     return false;

@@ -12,6 +12,7 @@
 
 #include "labdata/axis_ranges.h"
 #include "labdata/csv_table.h"
+#include "labdata/transform.h"
 #include "table/data_set.h"
 
 // What the errors of a table stand for. A data file's e is the full width of
@@ -36,6 +37,9 @@ struct CsvImport {
   // `forDataFile` false reads the table for a fit of its own digits.
   bool round = false;
   bool forDataFile = true;
+  // The functions X and Y go through (labdata/transform.h), their errors
+  // and their titles from the header with them; none: as read.
+  Transform transformX, transformY;
 };
 
 // Fills `into` (emptied first, as a new DataSet) from the table in `bytes`:
@@ -57,8 +61,18 @@ struct CsvImport {
 // not three, or a value whose data file form differs from its text by more
 // than half a unit of the text's last digit (showing both, and the offset
 // that would keep it, or --round), or, with `round`, two values of a column
-// that the data file would make one. `into` is then emptied.
+// that the data file would make one, or a value outside its transform's
+// domain, or one that the transform takes beyond the range of a single (by
+// its line). `into` is then emptied.
+//
+// With a transform, each value v and error e of that column become the
+// singles nearest to f(v) and |f'(v)|·e, worked out in double precision from
+// the doubles nearest their texts (a given error's too, the offset
+// subtracted first); a title from the header says the function ("T²",
+// "ln(I/mA)"), one from `how.titles` stays as given.
 bool importCsv(std::string_view bytes, const CsvImport& how, DataSet& into, std::string& refusal);
+// The same for a table already read (a spreadsheet's, spreadsheet_table.h).
+bool importTable(const CsvTable& table, const CsvImport& how, DataSet& into, std::string& refusal);
 
 // The option texts as a user gives them; false with `why` for one that is
 // not: a separator ",", ";" or "tab"; an encoding by name (text_encoding.h);

@@ -10,15 +10,8 @@
 
 namespace {
 
-struct Field {
-  std::string text;  // without its quotes, outer blanks dropped when unquoted
-  bool quoted = false;
-};
-
-struct Row {
-  int line;  // where the row begins
-  std::vector<Field> fields;
-};
+using Field = TableField;
+using Row = TableRow;
 
 bool isBlank(char c) { return c == ' ' || c == '\t'; }
 
@@ -221,6 +214,14 @@ bool readValue(const Field& field, bool decimalComma, int line, float& value, do
     problem = where + _("an empty value");
     return false;
   }
+  if (field.cell == Field::Cell::text) {
+    problem = where + fillIn(_("{0} is a text cell, not a number"), {quotedForMessage(s)});
+    return false;
+  }
+  if (field.cell == Field::Cell::other) {
+    problem = where + fillIn(_("a cell holds {0}, not a number"), {s});
+    return false;
+  }
   if (isNonFiniteName(s)) {
     problem = where + fillIn(_("{0} is not a finite number"), {quotedForMessage(s)});
     return false;
@@ -318,7 +319,7 @@ bool findDecimalSign(const std::vector<Row>& rows, std::size_t first, char separ
 void pairFields(Row& row) {
   std::vector<Field> paired;
   for (std::size_t i = 0; i + 1 < row.fields.size(); i += 2)
-    paired.push_back({row.fields[i].text + "," + row.fields[i + 1].text, false});
+    paired.push_back({row.fields[i].text + "," + row.fields[i + 1].text, false, Field::Cell::csv});
   row.fields = std::move(paired);
 }
 
@@ -333,6 +334,52 @@ float givenError(const GivenError& error, double value) {
 
 double givenExactError(const GivenError& error, double value) {
   return error.percent ? std::fabs(value) * error.amount / 100 : error.amount;
+}
+
+constexpr const char* columnsHint = N_("; --columns X,EX,Y,EY chooses the columns to read");
+
+// Keeps of every row (the header's too) the chosen columns, as X, eX, Y, eY
+// (X, Y when neither error column is chosen); a column chosen as none gets
+// the value 0.
+bool chooseColumns(std::vector<Row>& rows, std::size_t first, const ColumnChoice& choice,
+                   CsvTable& table, std::string& problem) {
+  const std::size_t count = rows[first].fields.size();
+  for (std::size_t r = first; r < rows.size(); ++r)
+    if (rows[r].fields.size() != count) {
+      problem = lineText(rows[r].line) + ": " +
+                fillIn(_("{0} where the first row has {1}"),
+                       {valuesText(rows[r].fields.size()), std::to_string(count)});
+      return false;
+    }
+  if (first == 1 && table.names.size() != count) {
+    problem = lineText(rows[0].line) + ": " +
+              fillIn(_("the header has {0} names, the rows {1}"),
+                     {std::to_string(table.names.size()), valuesText(count)});
+    return false;
+  }
+  std::array<int, 4> index{};
+  if (!resolveColumnChoice(choice, table.names, count, index, problem)) return false;
+  table.eXColumn = index[1] >= 0;
+  table.eYColumn = index[3] >= 0;
+  const bool errors = table.eXColumn || table.eYColumn;
+  auto chosen = [&](const std::vector<Field>& fields) {
+    std::vector<Field> kept;
+    for (std::size_t i = 0; i < 4; ++i) {
+      if (!errors && (i == 1 || i == 3)) continue;
+      kept.push_back(index[i] >= 0 ? fields[static_cast<std::size_t>(index[i])]
+                                   : Field{"0", false, Field::Cell::csv});
+    }
+    return kept;
+  };
+  for (std::size_t r = first; r < rows.size(); ++r) rows[r].fields = chosen(rows[r].fields);
+  if (first == 1) {
+    const std::vector<std::string> names = table.names;
+    table.names.clear();
+    for (std::size_t i = 0; i < 4; ++i)
+      if (errors || i == 0 || i == 2)
+        table.names.push_back(index[i] >= 0 ? names[static_cast<std::size_t>(index[i])] : "");
+  }
+  return true;
 }
 
 constexpr const char* commaHint =
@@ -393,12 +440,21 @@ bool readCsvTable(std::string_view bytes, const CsvReading& how, CsvTable& table
                      {std::to_string(csvByteLimit >> 20)});
     return false;
   }
+  if (bytes.starts_with("PK\x03\x04")) {
+    problem = _("a zip archive, not a text table: a spreadsheet (.ods, .xlsx) is read by import");
+    return false;
+  }
   std::string text;
   if (!decodeText(bytes, how.encoding, text, table.encoding, problem)) return false;
   table.separator = how.separator ? how.separator : findSeparator(text);
-  const bool commaFile = table.separator == ',';
   std::vector<Row> rows;
   if (!splitRows(text, table.separator, rows, problem)) return false;
+  return readTableRows(std::move(rows), false, how, table, problem);
+}
+
+bool readTableRows(std::vector<TableRow> rows, bool sheet, const CsvReading& how, CsvTable& table,
+                   std::string& problem) {
+  const bool commaFile = table.separator == ',';
   // A row of blanks is a blank line, and so is one of separators only (a
   // spreadsheet's empty row); a pair of quotes is an empty value.
   std::erase_if(rows, [](const Row& row) {
@@ -411,10 +467,14 @@ bool readCsvTable(std::string_view bytes, const CsvReading& how, CsvTable& table
   }
 
   std::size_t first = 0;
-  const bool header = how.firstRow == FirstRow::detect
-                          ? std::none_of(rows[0].fields.begin(), rows[0].fields.end(),
-                                         [](const Field& f) { return looksNumeric(f.text); })
-                          : how.firstRow == FirstRow::header;
+  const bool header =
+      how.firstRow == FirstRow::detect
+          ? std::none_of(rows[0].fields.begin(), rows[0].fields.end(),
+                         [](const Field& f) {
+                           return f.cell == Field::Cell::number ||
+                                  (f.cell == Field::Cell::csv && looksNumeric(f.text));
+                         })
+          : how.firstRow == FirstRow::header;
   if (header) {
     for (const Field& f : rows[0].fields) table.names.push_back(f.text);
     table.headerLine = rows[0].line;
@@ -444,9 +504,13 @@ bool readCsvTable(std::string_view bytes, const CsvReading& how, CsvTable& table
       for (std::size_t r = first; r < rows.size(); ++r) pairFields(rows[r]);
   }
 
+  table.fileColumns = static_cast<int>(rows[first].fields.size());
+  table.fileNames = table.names;
+  if (how.columns.given && !chooseColumns(rows, first, how.columns, table, problem)) return false;
+
   const std::size_t columns = rows[first].fields.size();
   if (first == 1 && commaFile && columns == 2 * table.names.size() &&
-      how.decimal != DecimalSign::comma) {
+      how.decimal != DecimalSign::comma && !how.columns.given) {
     problem = lineText(rows[first].line) + ": " +
               fillIn(_("{0} under a header of {1} names: with commas between values, decimal "
                        "commas split each value in two (1,5 reads as 1 and 5); --decimal-comma "
@@ -457,10 +521,11 @@ bool readCsvTable(std::string_view bytes, const CsvReading& how, CsvTable& table
   if (columns != 2 && columns != 4) {
     problem = lineText(rows[first].line) + ": " +
               fillIn(_("{0}; a row holds 2 (X, Y) or 4 (X, eX, Y, eY)"), {valuesText(columns)}) +
-              (commaFile ? _(commaHint) : "");
+              (commaFile ? _(commaHint) : "") + (columns > 4 ? _(columnsHint) : "");
     return false;
   }
   table.columns = static_cast<int>(columns);
+  if (!how.columns.given) table.eXColumn = table.eYColumn = columns == 4;
   if (first == 1 && table.names.size() != columns) {
     problem = lineText(rows[0].line) + ": " +
               fillIn(_("the header has {0} names, the rows {1}"),
@@ -475,14 +540,18 @@ bool readCsvTable(std::string_view bytes, const CsvReading& how, CsvTable& table
                 (commaFile ? _(commaHint) : "");
       return false;
     }
-  if ((how.eX.given || how.eY.given) && columns == 4) {
-    problem =
-        _("the table has its own error columns (X, eX, Y, eY); given errors are for a table "
-          "of X and Y only");
+  if ((how.eX.given && table.eXColumn) || (how.eY.given && table.eYColumn)) {
+    problem = table.eXColumn && table.eYColumn
+                  ? _("the table has its own error columns (X, eX, Y, eY); given errors are for "
+                      "a table of X and Y only")
+              : table.eXColumn ? _("the table has its own eX column; --ex is for one without")
+                               : _("the table has its own eY column; --ey is for one without");
     return false;
   }
 
-  if (how.decimal == DecimalSign::detect) {
+  if (sheet) {
+    table.decimalComma = false;  // a cell's number is written "C" style
+  } else if (how.decimal == DecimalSign::detect) {
     if (!findDecimalSign(rows, first, table.separator, table.decimalComma, problem)) return false;
   } else {
     table.decimalComma = how.decimal == DecimalSign::comma;
@@ -518,7 +587,7 @@ bool readCsvTable(std::string_view bytes, const CsvReading& how, CsvTable& table
     }
     table.lines.push_back(row.line);
   }
-  if (columns == 2)
+  if (how.eX.given || how.eY.given)
     for (std::size_t i = 0; i < table.points.size(); ++i) {
       auto& p = table.points[i];
       auto& e = table.exact[i];

@@ -14,6 +14,7 @@
 #include <string_view>
 #include <vector>
 
+#include "labdata/column_choice.h"
 #include "labdata/text_encoding.h"
 
 enum class DecimalSign {
@@ -61,7 +62,13 @@ struct CsvReading {
   DecimalSign decimal = DecimalSign::detect;
   FirstRow firstRow = FirstRow::detect;
   TextEncoding encoding = TextEncoding::detect;
-  GivenError eX, eY;  // only for a table of two columns
+  GivenError eX, eY;  // only for a table without that error column
+  // The columns to read, in a table of any number of them; not given: the
+  // table's 2 (X, Y) or 4 (X, eX, Y, eY).
+  ColumnChoice columns;
+  // A workbook's sheet by its name (labdata/spreadsheet_table.h); empty: the
+  // first.
+  std::string sheet;
 };
 
 struct CsvTable {
@@ -69,7 +76,12 @@ struct CsvTable {
   // begins with a row of values.
   std::vector<std::string> names;
   int headerLine = 0;  // the line of the header, 0 without one
-  int columns = 0;     // 2 (X, Y) or 4 (X, eX, Y, eY), as the file has them
+  int columns = 0;     // 2 (X, Y) or 4 (X, eX, Y, eY), as the file or the choice has them
+  bool eXColumn = false, eYColumn = false;  // whether eX, eY come from a column
+  // The file's own columns before any choice: their count and the header's
+  // names (kept on a refusal too, so that a dialog can offer a choice).
+  int fileColumns = 0;
+  std::vector<std::string> fileNames;
   // X, eX, Y, eY of each row, as singles: each the single nearest to its text
   // (a given error: the single nearest to its exact value). Errors neither
   // the file nor the reading gives are 0.
@@ -83,7 +95,7 @@ struct CsvTable {
   // 100 for "4.1E3"); 0 for an error the file does not give.
   std::vector<std::array<double, 4>> units;
   std::vector<int> lines;  // the line each row begins on
-  char separator = 0;      // the one used
+  char separator = 0;      // the one used (0 for a spreadsheet)
   bool decimalComma = false;
   TextEncoding encoding = TextEncoding::detect;  // the one read
 };
@@ -129,6 +141,35 @@ constexpr std::size_t csvByteLimit = 16 << 20;
 // single, a negative error in an error column, values with decimal points
 // and with decimal commas in one file, values either sign could read, an
 // unclosed quote, text after a closing quote, a given error for a table that
-// has error columns, and a file without rows of values.
+// has that error column, and a file without rows of values.
+//
+// With `how.columns` given, rows may hold any number of values: the chosen
+// columns are read (labdata/column_choice.h), the others left as they are; a
+// column chosen as none ("-") gives errors of 0, or the given error.
 bool readCsvTable(std::string_view bytes, const CsvReading& how, CsvTable& table,
                   std::string& problem);
+
+// One field of a table's row: a CSV file's text, or a spreadsheet's cell.
+struct TableField {
+  enum class Cell {
+    csv,     // read by its text, as the file writes it (a sheet's empty cell too)
+    number,  // a sheet's number cell, its text in "C" style
+    text,    // a sheet's text cell, never a value
+    other,   // a sheet's date, time or truth value: `text` says which
+  };
+  std::string text;  // without its quotes, outer blanks dropped when unquoted
+  bool quoted = false;
+  Cell cell = Cell::csv;
+};
+
+struct TableRow {
+  int line;  // where the row begins: the file's line, the sheet's row
+  std::vector<TableField> fields;
+};
+
+// What readCsvTable does once the text is split into rows, for the rows of a
+// CSV file's text or of a spreadsheet's sheet (`sheet`: no separator nor
+// decimal sign to find, numbers are the cells'); `table.encoding` and
+// `table.separator` are left to the caller.
+bool readTableRows(std::vector<TableRow> rows, bool sheet, const CsvReading& how, CsvTable& table,
+                   std::string& problem);

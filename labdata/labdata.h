@@ -17,8 +17,18 @@
 //   labdata/csv_table.h      the table itself: separators, decimal commas,
 //                            grouping, the header row and its columns, errors
 //                            given as a value or a percentage (readCsvTable).
+//   labdata/column_choice.h  which columns are X, eX, Y, eY in a table of more
+//                            (parseColumnChoice, resolveColumnChoice).
+//   labdata/workbook.h       a spreadsheet (.ods, .xlsx) unzipped by minizip
+//                            and parsed by expat into one sheet's cells
+//                            (readWorkbookSheet, workbookKind).
+//   labdata/spreadsheet_table.h  that sheet read as a CSV table is
+//                            (readSpreadsheetTable, importSpreadsheet).
+//   labdata/transform.h      a column through ln, log10, 1/v, v², √v or v^K,
+//                            its errors and title with it (transformValue).
 //   labdata/csv_import.h     a table as the program's data set: its points,
-//                            titles and axis ranges (importCsv).
+//                            titles and axis ranges, transformed if asked
+//                            (importCsv, importTable).
 //   labdata/data_file_titles.h  titles from outside (UTF-8) as a data file
 //                            carries them (dataFileTitle).
 //   labdata/axis_ranges.h    the four ends of the axes as a user writes them

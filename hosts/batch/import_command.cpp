@@ -1,4 +1,4 @@
-// import: a logger's or spreadsheet's CSV table as a data file.
+// import: a logger's or spreadsheet's table (CSV, .ods, .xlsx) as a data file.
 #include <iostream>
 #include <string>
 
@@ -7,6 +7,8 @@
 #include "hosts/common/messages.h"
 #include "labdata/csv_import.h"
 #include "labdata/data_file_out.h"
+#include "labdata/spreadsheet_table.h"
+#include "labdata/workbook.h"
 #include "table/data_set.h"
 
 namespace {
@@ -47,6 +49,16 @@ bool readingOptions(const CommandLine& line, CsvImport& how, std::string& why) {
       !errorsAreByName(line.options.at("--errors-are"), how.errorsAre, why))
     return false;
   how.round = line.has("--round");
+  if (line.has("--columns") &&
+      !parseColumnChoice(line.options.at("--columns"), how.reading.columns, why))
+    return false;
+  for (const auto& [option, transform] :
+       {std::pair{"--transform-x", &how.transformX}, {"--transform-y", &how.transformY}})
+    if (line.has(option) && !parseTransform(line.options.at(option), *transform, why)) {
+      why = std::string(option) + ": " + why;
+      return false;
+    }
+  if (line.has("--sheet")) how.reading.sheet = line.options.at("--sheet");
   if (line.has("--titles")) how.titles = line.options.at("--titles");
   if (line.has("--ranges")) {
     how.ranges = parseRanges(line.options.at("--ranges"), why);
@@ -70,8 +82,23 @@ int importCommand(const CommandLine& line) {
 
   std::string bytes;
   if (!readInput(in, csvByteLimit, bytes, why)) return refuse(why);
+  // What the file is, from its bytes: a workbook saved under another name is
+  // read as one, and standard input has no name.
+  const bool workbook = workbookKind(bytes) != WorkbookKind::none;
+  if (workbook) {
+    for (const char* option : {"--sep", "--decimal-comma", "--decimal-point", "--encoding"})
+      if (line.has(option))
+        return badUsage(fillIn(_("{0} is for CSV tables; {1} is a spreadsheet, whose cells "
+                                 "hold numbers"),
+                               {option, inputName(in)}));
+  } else if (line.has("--sheet")) {
+    return badUsage(
+        fillIn(_("--sheet is for spreadsheets (.ods, .xlsx); {0} is none"), {inputName(in)}));
+  }
   clearDataSet();
-  if (!importCsv(bytes, how, dataSet, why)) return refuse(inputName(in) + ": " + why);
+  if (!(workbook ? importSpreadsheet(bytes, how, dataSet, why)
+                 : importCsv(bytes, how, dataSet, why)))
+    return refuse(inputName(in) + ": " + why);
 
   const bool made = makeNewFile(
       out, line.has("--force"),

@@ -216,7 +216,7 @@ const CommandShape commandShapes[] = {
      2,
      {"--decimal-comma", "--decimal-point", "--header", "--no-header", "--round", "--force"},
      {"--titles", "--sep", "--ranges", "--encoding", "--ex", "--ey", "--errors-are", "--x-offset",
-      "--y-offset"}},
+      "--y-offset", "--sheet", "--columns", "--transform-x", "--transform-y"}},
     {"export", exportCommand, 2, 2, {"--decimal-comma", "--force"}, {}},
     {"fit", fitCommand, 1, SIZE_MAX, {"--stats", "--decimal-comma"}, {}},
     {"class", classCommand, 1, SIZE_MAX, {"--force"}, {"--reference-m", "--reference-n", "--pdf"}},
