@@ -687,6 +687,10 @@ bool readWorkbookSheet(std::string_view bytes, const std::string& sheetName, std
                        Sheet& sheet, std::string& problem) {
   sheet = Sheet{};
   const WorkbookKind kind = workbookKind(bytes);
+  if (kind == WorkbookKind::none && looksLikeZip(bytes) && !Archive(bytes).zip) {
+    problem = _("the zip archive is damaged or cut short");
+    return false;
+  }
   if (kind == WorkbookKind::none) {
     problem = _("a zip archive that is no spreadsheet (.ods or .xlsx)");
     return false;

@@ -71,6 +71,18 @@ constexpr const char* usageParts[] = {
        "      times a power of ten; values far from 0 on one side (years, pressures\n"
        "      in Pa) get ends close round them instead. IN is a file or - (standard\n"
        "      input), of at most 16 MiB.\n"),
+    N_("  import IN.ods|IN.xlsx OUT.dmn [--sheet NAME] [the options above but\n"
+       "                        --sep, --decimal-*, --encoding]\n"
+       "  import IN OUT.dmn [--columns X,EX,Y,EY] [--transform-x F] [--transform-y F]\n"
+       "      A spreadsheet (.ods or .xlsx, told by its content) is read as its CSV\n"
+       "      export is: its first sheet, or the one --sheet names, each number cell\n"
+       "      by its value. --columns chooses the columns of a table of any number of\n"
+       "      them: each a number from 1 or a header's name, - for no error column\n"
+       "      (--ex or --ey may give it): --columns \"Time (s),-,Acceleration x\n"
+       "      (m/s^2),-\". --transform-x and --transform-y put X or Y through F: ln,\n"
+       "      log10, inv (1/v), sq, sqrt or pow:K (v to the power K); each error e\n"
+       "      becomes |f'(v)|·e and a title from the header says F (T (s) becomes\n"
+       "      T² (s²)); a value outside F's domain is refused by its line.\n"),
     N_("  export IN.dmn OUT.csv|- [--decimal-comma] [--force]\n"
        "      The table as CSV under a header of the X title, eX, the Y title and eY,\n"
        "      each value in plain decimal with the digits that read back the same\n"
