@@ -7,8 +7,9 @@
 #include "labdata/workbook.h"
 
 bool readSpreadsheetTable(std::string_view bytes, const CsvReading& how, CsvTable& table,
-                          std::string& problem) {
+                          std::string& problem, std::vector<std::string>* sheets) {
   table = CsvTable{};
+  if (sheets) sheets->clear();
   if (bytes.size() > csvByteLimit) {
     problem = fillIn(_("more than {0} MiB, far beyond a table of 100 points"),
                      {std::to_string(csvByteLimit >> 20)});
@@ -16,7 +17,9 @@ bool readSpreadsheetTable(std::string_view bytes, const CsvReading& how, CsvTabl
   }
   Sheet sheet;
   // A header, the points, and one more to say there are too many.
-  if (!readWorkbookSheet(bytes, how.sheet, csvRowLimit + 2, sheet, problem)) return false;
+  const bool read = readWorkbookSheet(bytes, how.sheet, csvRowLimit + 2, sheet, problem);
+  if (sheets) *sheets = sheet.names;
+  if (!read) return false;
   std::size_t width = 0;
   for (const SheetRow& row : sheet.rows) width = std::max(width, row.cells.size());
   std::vector<TableRow> rows;

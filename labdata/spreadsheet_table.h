@@ -5,6 +5,7 @@
 #pragma once
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "labdata/csv_import.h"
 #include "labdata/csv_table.h"
@@ -15,8 +16,10 @@
 // errors; its separator, decimal sign and encoding are the workbook's own.
 // A text cell where a value is wanted is refused, as is a date, a time or a
 // truth value. False with `problem`: the workbook's or readCsvTable's.
+// `sheets`, when given, gets the workbook's sheets in its order (on a
+// refusal too, when the workbook could be read).
 bool readSpreadsheetTable(std::string_view bytes, const CsvReading& how, CsvTable& table,
-                          std::string& problem);
+                          std::string& problem, std::vector<std::string>* sheets = nullptr);
 
 // importCsv for a workbook.
 bool importSpreadsheet(std::string_view bytes, const CsvImport& how, DataSet& into,

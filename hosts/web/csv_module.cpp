@@ -1,6 +1,8 @@
-// The page's CSV importer as a module of its own (ajuste-csv.js), fetched
-// only when a table is uploaded: the batch tool's importer and the program's
-// data file writer, with the calls the upload dialog makes (upload.js).
+// The page's table importer as a module of its own, fetched only when a table
+// is uploaded: the lab data's importer and the program's data file writer,
+// with the calls the upload dialog makes (upload.js). Linked twice: with the
+// CSV reading (ajuste-csv.js) and with the spreadsheet reading
+// (ajuste-sheet.js, with minizip and expat).
 #include <emscripten.h>
 
 #include <string>
@@ -23,7 +25,9 @@ extern "C" {
 EMSCRIPTEN_KEEPALIVE const char* web_csvRead(const char* bytes, int length, int separator,
                                              int decimal, int firstRow, const char* utf8Titles,
                                              const char* eX, const char* eY, int errorsAre,
-                                             const char* xOffset, const char* yOffset, int round) {
+                                             const char* xOffset, const char* yOffset, int round,
+                                             const char* columns, const char* transformX,
+                                             const char* transformY, const char* sheet) {
   static std::string reading;
   CsvUploadOptions options;
   options.separator = static_cast<char>(separator);
@@ -36,6 +40,10 @@ EMSCRIPTEN_KEEPALIVE const char* web_csvRead(const char* bytes, int length, int 
   options.xOffset = xOffset;
   options.yOffset = yOffset;
   options.round = round != 0;
+  options.columns = columns;
+  options.transformX = transformX;
+  options.transformY = transformY;
+  options.sheet = sheet;
   reading = readCsvUpload(std::string_view(bytes, static_cast<std::size_t>(length)), options,
                           csvDataFile);
   return reading.c_str();

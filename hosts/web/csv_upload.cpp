@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <tuple>
+#include <utility>
 
 #include "hosts/common/messages.h"
 #include "labdata/csv_import.h"
@@ -37,8 +38,20 @@ std::string jsonText(std::string_view utf8) {
   return out + "\"";
 }
 
-std::string refused(const std::string& why) {
-  return "{\"ok\":false,\"refusal\":" + jsonText(why) + "}";
+std::string jsonList(const std::vector<std::string>& texts) {
+  std::string list;
+  for (const std::string& text : texts) list += (list.empty() ? "" : ",") + jsonText(text);
+  return "[" + list + "]";
+}
+
+// What the table's own columns and the workbook's sheets are, for a choice.
+std::string choices(const CsvTable& table, const std::vector<std::string>& sheets) {
+  return ",\"fileColumns\":" + std::to_string(table.fileColumns) +
+         ",\"fileNames\":" + jsonList(table.fileNames) + ",\"sheets\":" + jsonList(sheets);
+}
+
+std::string refused(const std::string& why, const std::string& choice = "") {
+  return "{\"ok\":false,\"refusal\":" + jsonText(why) + choice + "}";
 }
 
 bool writeData(const DataSet& data, std::string& bytes, std::string& why) {
@@ -82,17 +95,29 @@ std::string readCsvUpload(std::string_view bytes, const CsvUploadOptions& option
        {std::tuple{&options.eX, &how.reading.eX, "eX"}, {&options.eY, &how.reading.eY, "eY"}})
     if (!text->empty() && !parseGivenError(*text, *error, why))
       return refused(std::string(what) + ": " + why);
+  if (!options.columns.empty() && !parseColumnChoice(options.columns, how.reading.columns, why))
+    return refused(why);
+  for (const auto& [text, transform] :
+       {std::pair{&options.transformX, &how.transformX}, {&options.transformY, &how.transformY}})
+    if (!text->empty() && !parseTransform(*text, *transform, why)) return refused(why);
+  how.reading.sheet = options.sheet;
   if (bytes.size() > csvByteLimit) return refused(_("too large for a table of 100 points"));
   CsvTable table;
-  if (!readCsvTable(bytes, how.reading, table, why)) return refused(why);
+  std::vector<std::string> sheets;
+  if (!readUploadedTable(bytes, how.reading, table, sheets, why))
+    return refused(why, choices(table, sheets));
   DataSet data;
   // The program has a file open (it never has while it waits for input).
   if (pc::fileIsOpen()) return refused(pc::errorText(pc::err::fileAlreadyOpen));
-  if (!importCsv(bytes, how, data, why) || !writeData(data, dataFile, why)) return refused(why);
+  if (!importTable(table, how, data, why) || !writeData(data, dataFile, why))
+    return refused(why, choices(table, sheets));
 
   std::string names;
   for (const std::string& name : table.names) names += (names.empty() ? "" : ",") + jsonText(name);
-  const std::string separator = table.separator == '\t' ? "\\t" : std::string(1, table.separator);
+  // A spreadsheet has none.
+  const std::string separator = table.separator == '\t' ? "\\t"
+                                : table.separator       ? std::string(1, table.separator)
+                                                        : "";
   std::string titles;
   for (const std::string* title : {&data.ordinateTitle, &data.abscissaTitle, &data.graphTitle})
     titles += (titles.empty() ? "" : ",") + jsonText(pc::cp437ToUtf8(*title));
@@ -100,5 +125,6 @@ std::string readCsvUpload(std::string_view bytes, const CsvUploadOptions& option
          (table.decimalComma ? "comma" : "point") +
          "\",\"header\":" + std::to_string(table.headerLine) + ",\"names\":[" + names +
          "],\"columns\":" + std::to_string(table.columns) +
-         ",\"rows\":" + std::to_string(table.points.size()) + ",\"titles\":[" + titles + "]}";
+         ",\"rows\":" + std::to_string(table.points.size()) + ",\"titles\":[" + titles + "]" +
+         choices(table, sheets) + "}";
 }

@@ -76,6 +76,27 @@ var ajusteLanguage = (function() {
     'Título del eje X': 'Title of the X axis',
     'Título de la gráfica': 'Title of the graph',
     'No subir': 'Do not upload',
+    'Hoja': 'Sheet',
+    'Columna X': 'X column',
+    'Columna del error de X': 'Column of the error of X',
+    'Columna Y': 'Y column',
+    'Columna del error de Y': 'Column of the error of Y',
+    'Transformar X': 'Transform X',
+    'Transformar Y': 'Transform Y',
+    'no': 'no',
+    'ln x': 'ln x',
+    'log x': 'log x',
+    '1/x': '1/x',
+    'x²': 'x²',
+    '√x': '√x',
+    'x elevado a K': 'x to the power K',
+    'ln y': 'ln y',
+    'log y': 'log y',
+    '1/y': '1/y',
+    'y²': 'y²',
+    '√y': '√y',
+    'y elevado a K': 'y to the power K',
+    'K': 'K',
     // The folder's list and the page's messages
     'Descargar': 'Download',
     'Informe': 'Report',
@@ -98,8 +119,9 @@ var ajusteLanguage = (function() {
     '{0} subido como {1}.': '{0} uploaded as {1}.',
     '{0} subido como {1} (el programa no abre ese nombre).':
         '{0} uploaded as {1} (the program does not open that name).',
-    '{0}: solo se suben ficheros .dmn, .csv, .tsv o .txt.':
-        '{0}: only .dmn, .csv, .tsv or .txt files are uploaded.',
+    '{0}: solo se suben ficheros .dmn, .csv, .tsv, .txt, .ods o .xlsx.':
+        '{0}: only .dmn, .csv, .tsv, .txt, .ods or .xlsx files are uploaded.',
+    '{0}: no se pudo cargar el lector de hojas de cálculo.': '{0}: the spreadsheet reader could not be loaded.',
     '{0}: el programa no puede abrir ese nombre.': '{0}: the program cannot open that name.',
     '{0}: más de {1} MiB, mucho más que una tabla de 100 puntos.':
         '{0}: more than {1} MiB, far beyond a table of 100 points.',
@@ -112,6 +134,9 @@ var ajusteLanguage = (function() {
     '{0} puntos en {1} columnas; separador {2}, decimales con {3}, {4}.':
         '{0} points in {1} columns; separator {2}, decimals with {3}, {4}.',
     'un título no puede llevar comas': 'a title cannot hold commas',
+    '{0} puntos en {1} columnas de la hoja «{2}»; {3}.': '{0} points in {1} columns of the sheet “{2}”; {3}.',
+    '(ninguna)': '(none)',
+    'columna {0}': 'column {0}',
   };
 
   // The first of the browser's languages that the page speaks.

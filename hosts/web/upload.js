@@ -1,13 +1,18 @@
 // Files from the computer into the folder ("Subir"): data files as they are,
-// CSV tables as the data files the batch tool's importer makes of them (with
-// the options of a dialog), each under a name the program can open, each one
-// told in the panel.
+// CSV tables and spreadsheets (.ods, .xlsx) as the data files the batch
+// tool's importer makes of them (with the options of a dialog: separator,
+// columns, transforms, titles...), each under a name the program can open,
+// each one told in the panel.
 'use strict';
 
 (function(page) {
   function $(id) { return document.getElementById(id); }
 
-  var DATA = /\.dmn$/i, TABLE = /\.(csv|tsv|txt)$/i;
+  var DATA = /\.dmn$/i, TABLE = /\.(csv|tsv|txt|ods|xlsx)$/i;
+  // A zip archive's first bytes: a spreadsheet, whatever its name says.
+  function isWorkbook(bytes) {
+    return bytes.length >= 4 && bytes[0] === 0x50 && bytes[1] === 0x4B && bytes[2] === 3 && bytes[3] === 4;
+  }
 
   // The folder's name for a file's stem (upload_name.h); '' when none.
   function dataFileNameFor(stem) {
@@ -36,42 +41,45 @@
 
   // --- a CSV table ---
 
-  // The importer, a module of its own (ajuste-csv.js, csv_module.cpp) that is
-  // fetched the first time a table is uploaded; resolves to it.
-  var importer = null;
-  function loadImporter() {
-    if (!importer) {
-      importer = new Promise(function(resolve, reject) {
+  // The importers, modules of their own (csv_module.cpp) fetched the first
+  // time a table of their kind is uploaded: ajuste-csv.js for CSV text,
+  // ajuste-sheet.js for spreadsheets; resolves to the one for `workbook`.
+  var importers = {};
+  function loadImporter(workbook) {
+    var file = workbook ? 'ajuste-sheet.js' : 'ajuste-csv.js';
+    if (!importers[file]) {
+      importers[file] = new Promise(function(resolve, reject) {
         var script = document.createElement('script');
-        script.src = 'ajuste-csv.js';
+        script.src = file;
         script.onload = function() {
-          ajusteCsvModule().then(function(csv) {
+          (workbook ? ajusteSheetModule : ajusteCsvModule)().then(function(csv) {
             // A tab still running the build before the one now kept gets the
             // new build's module: not used, since the two may not agree.
             if (csv.UTF8ToString(csv._web_csvVersion()) === UTF8ToString(Module._web_version())) resolve(csv);
             else reject(new Error('another build'));
           }, reject);
         };
-        script.onerror = function() { reject(new Error('ajuste-csv.js')); };
+        script.onerror = function() { reject(new Error(file)); };
         document.head.appendChild(script);
       });
-      importer.catch(function() { importer = null; });  // tried again at the next upload
+      importers[file].catch(function() { importers[file] = null; });  // tried again at the next upload
     }
-    return importer;
+    return importers[file];
   }
 
   // The importer's reading of `bytes` with the options (csv_upload.h), and
   // the data file it made.
-  function readTable(csv, bytes, separator, decimal, firstRow, titles, eX, eY, errorsAre,
-                     xOffset, yOffset, round) {
+  function readTable(csv, bytes, o) {
     var at = csv._malloc(Math.max(bytes.length, 1));
     csv.HEAPU8.set(bytes, at);
-    var texts = [titles, eX, eY, xOffset, yOffset].map(function(text) {
+    var texts = [o.titles, o.eX, o.eY, o.xOffset, o.yOffset, o.columns, o.transformX, o.transformY,
+                 o.sheet].map(function(text) {
       return page.newString(text, csv);
     });
     var reading = JSON.parse(csv.UTF8ToString(
-        csv._web_csvRead(at, bytes.length, separator, decimal, firstRow, texts[0], texts[1],
-                         texts[2], errorsAre, texts[3], texts[4], round ? 1 : 0)));
+        csv._web_csvRead(at, bytes.length, o.separator, o.decimal, o.firstRow, texts[0], texts[1],
+                         texts[2], o.errorsAre, texts[3], texts[4], o.round ? 1 : 0, texts[5],
+                         texts[6], texts[7], texts[8])));
     texts.forEach(function(text) { csv._free(text); });
     csv._free(at);
     if (reading.ok) {
@@ -81,12 +89,15 @@
     return reading;
   }
 
-  function describe(reading) {
-    var separator = {',': ajusteLanguage.text('coma'), ';': ajusteLanguage.text('punto y coma'),
-                     '\t': ajusteLanguage.text('tabulador')}[reading.separator];
+  function describe(reading, sheet) {
     var header = reading.header
         ? ajusteLanguage.text('cabecera en la línea {0} ({1})', reading.header, reading.names.join(', '))
         : ajusteLanguage.text('sin cabecera');
+    if (sheet !== null)
+      return ajusteLanguage.text('{0} puntos en {1} columnas de la hoja «{2}»; {3}.', reading.rows,
+                                 reading.columns, sheet, header);
+    var separator = {',': ajusteLanguage.text('coma'), ';': ajusteLanguage.text('punto y coma'),
+                     '\t': ajusteLanguage.text('tabulador')}[reading.separator];
     return ajusteLanguage.text('{0} puntos en {1} columnas; separador {2}, decimales con {3}, {4}.',
         reading.rows, reading.columns, separator,
         ajusteLanguage.text(reading.decimal === 'comma' ? 'coma' : 'punto'), header);
@@ -97,6 +108,40 @@
   function tableDialog(csv, original, name, bytes) {
     var dialog = $('csv'), titleFields = [$('csv-y'), $('csv-x'), $('csv-g')];
     var titlesTyped = false, reading = null;
+    var workbook = isWorkbook(bytes);
+    var columnFields = [$('csv-col-x'), $('csv-col-ex'), $('csv-col-y'), $('csv-col-ey')];
+    // The columns are chosen once the table shows more than four of them
+    // (a sensor app's export): X the first, Y the second, no errors.
+    var choosing = false, choiceOf = '';
+    $('csv-sheet-choice').hidden = true;
+    $('csv-sheet').innerHTML = '';
+    $('csv-separator-choice').hidden = $('csv-decimal-choice').hidden = workbook;
+    $('csv-columns').hidden = true;
+    $('csv-tx').value = $('csv-ty').value = '';
+    $('csv-tx-k').value = $('csv-ty-k').value = '';
+    $('csv-tx-k').hidden = $('csv-ty-k').hidden = true;
+    function option(value, text) {
+      var o = document.createElement('option');
+      o.value = value;
+      o.textContent = text;
+      return o;
+    }
+    function offerColumns(names, count) {
+      columnFields.forEach(function(field, i) {
+        field.innerHTML = '';
+        if (i % 2) field.appendChild(option('-', ajusteLanguage.text('(ninguna)')));
+        for (var c = 1; c <= count; ++c)
+          field.appendChild(option(String(c), names[c - 1] || ajusteLanguage.text('columna {0}', c)));
+        field.value = i === 0 ? '1' : i === 2 ? '2' : '-';
+      });
+      $('csv-columns').hidden = false;
+      choosing = true;
+    }
+    function transformOf(select, power) {
+      power.hidden = select.value !== 'pow';
+      if (select.value !== 'pow') return select.value;
+      return 'pow:' + power.value.trim().replace(',', '.');
+    }
     $('csv-file').textContent = original + ' \u2192 ' + name;
     $('csv-separator').value = '0';
     $('csv-decimal').value = '0';
@@ -114,16 +159,42 @@
       if (titlesTyped && titles.some(function(t) { return t.indexOf(',') >= 0; })) {
         reading = {ok: false, refusal: ajusteLanguage.text('un título no puede llevar comas')};
       } else {
-        reading = readTable(csv, bytes, Number($('csv-separator').value),
-                            Number($('csv-decimal').value), Number($('csv-first').value),
-                            titlesTyped ? titles.join(',') : '', $('csv-ex').value.trim(),
-                            $('csv-ey').value.trim(), Number($('csv-errors-are').value),
-                            $('csv-x-offset').value.trim(), $('csv-y-offset').value.trim(),
-                            $('csv-round').checked);
+        var options = {
+          separator: workbook ? 0 : Number($('csv-separator').value),
+          decimal: workbook ? 0 : Number($('csv-decimal').value),
+          firstRow: Number($('csv-first').value),
+          titles: titlesTyped ? titles.join(',') : '', eX: $('csv-ex').value.trim(),
+          eY: $('csv-ey').value.trim(), errorsAre: Number($('csv-errors-are').value),
+          xOffset: $('csv-x-offset').value.trim(), yOffset: $('csv-y-offset').value.trim(),
+          round: $('csv-round').checked,
+          columns: choosing ? columnFields.map(function(field) { return field.value; }).join(',') : '',
+          transformX: transformOf($('csv-tx'), $('csv-tx-k')),
+          transformY: transformOf($('csv-ty'), $('csv-ty-k')),
+          sheet: $('csv-sheet').value || ''};
+        reading = readTable(csv, bytes, options);
+        if (reading.sheets && reading.sheets.length > 1 && !$('csv-sheet').options.length) {
+          reading.sheets.forEach(function(sheet) { $('csv-sheet').appendChild(option(sheet, sheet)); });
+          $('csv-sheet-choice').hidden = false;
+        }
+        // A table of more columns than four, or another sheet's: offered the
+        // choice anew, and read with it.
+        var shape = options.sheet + '\n' + reading.fileColumns + '\n' + (reading.fileNames || []).join('\n');
+        if (reading.fileColumns > 4 && shape !== choiceOf) {
+          choiceOf = shape;
+          offerColumns(reading.fileNames || [], reading.fileColumns);
+          return read();
+        }
+        if (reading.fileColumns <= 4 && choosing && shape !== choiceOf) {
+          $('csv-columns').hidden = true;
+          choosing = false;
+          choiceOf = '';
+          return read();
+        }
       }
       // Errors for every point, where the table has no columns of its own.
-      $('csv-errors').hidden = reading.ok && reading.columns === 4;
-      $('csv-found').textContent = reading.ok ? describe(reading) : '';
+      $('csv-errors').hidden = reading.ok && reading.columns === 4 && !choosing;
+      $('csv-found').textContent = reading.ok
+          ? describe(reading, workbook ? ($('csv-sheet').value || reading.sheets[0]) : null) : '';
       $('csv-refusal').textContent = reading.ok ? '' : reading.refusal;
       $('csv-keep').disabled = !reading.ok;
       if (reading.ok && !titlesTyped) {
@@ -131,6 +202,9 @@
       }
     }
     $('csv-separator').onchange = $('csv-decimal').onchange = $('csv-first').onchange = read;
+    $('csv-sheet').onchange = $('csv-tx').onchange = $('csv-ty').onchange = read;
+    $('csv-tx-k').oninput = $('csv-ty-k').oninput = read;
+    columnFields.forEach(function(field) { field.onchange = read; });
     titleFields.forEach(function(field) {
       field.oninput = function() {
         titlesTyped = true;
@@ -167,7 +241,7 @@
     var original = file.name;
     var table = TABLE.test(original);
     if (!table && !DATA.test(original))
-      return Promise.resolve(ajusteLanguage.text('{0}: solo se suben ficheros .dmn, .csv, .tsv o .txt.', original));
+      return Promise.resolve(ajusteLanguage.text('{0}: solo se suben ficheros .dmn, .csv, .tsv, .txt, .ods o .xlsx.', original));
     var name = dataFileNameFor(stemOf(original));
     if (!name) return Promise.resolve(ajusteLanguage.text('{0}: el programa no puede abrir ese nombre.', original));
     var refused = sizeRefusal(file, table);
@@ -175,12 +249,15 @@
     return file.arrayBuffer().then(function(buffer) {
       var bytes = new Uint8Array(buffer);
       if (!table) return keep(original, name, bytes);
-      return loadImporter().then(function(csv) { return tableDialog(csv, original, name, bytes); },
-                                 function(e) {
-                                   return e && e.message === 'another build'
-                                       ? ajusteLanguage.text('{0}: hay una versión nueva de AJUSTE; vuelva a cargar la página para subir tablas.', original)
-                                       : ajusteLanguage.text('{0}: no se pudo cargar el lector de tablas.', original);
-                                 });
+      var workbook = isWorkbook(bytes);
+      return loadImporter(workbook).then(function(csv) { return tableDialog(csv, original, name, bytes); },
+                                         function(e) {
+                                           return e && e.message === 'another build'
+                                               ? ajusteLanguage.text('{0}: hay una versión nueva de AJUSTE; vuelva a cargar la página para subir tablas.', original)
+                                               : workbook
+                                               ? ajusteLanguage.text('{0}: no se pudo cargar el lector de hojas de cálculo.', original)
+                                               : ajusteLanguage.text('{0}: no se pudo cargar el lector de tablas.', original);
+                                         });
     }, function(e) {
       // Moved, deleted or locked since it was chosen.
       console.error(original + ': ' + e);

@@ -14,8 +14,8 @@ list(FILTER WEB_PLATFORM_SOURCES EXCLUDE REGEX "/platform/(loaded_module|print_q
 file(GLOB WEB_PROGRAM_SOURCES CONFIGURE_DEPENDS flow/*.cpp table/*.cpp fit/*.cpp graph/*.cpp files/*.cpp printing/*.cpp)
 file(GLOB WEB_HOST_SOURCES CONFIGURE_DEPENDS hosts/web/*.cpp hosts/common/*.cpp)
 for_this_system(WEB_HOST_SOURCES)
-# The CSV upload is a module of its own, fetched when a table is uploaded.
-list(FILTER WEB_HOST_SOURCES EXCLUDE REGEX "/hosts/web/csv_[a-z_]*\\.cpp$")
+# The table uploads are modules of their own, fetched when a table is uploaded.
+list(FILTER WEB_HOST_SOURCES EXCLUDE REGEX "/hosts/web/(csv|sheet)_[a-z_]*\\.cpp$")
 # So is the report (Informe), fetched when a report is asked for.
 list(FILTER WEB_HOST_SOURCES EXCLUDE REGEX "/hosts/web/informe_[a-z_]*\\.cpp$")
 
@@ -44,16 +44,20 @@ set(web_page_scripts ${web_dir}/language.js ${web_dir}/folder.js ${web_dir}/page
 find_program(WEB_PYTHON python3 REQUIRED)
 file(GLOB web_catalogues CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/po/*.po)
 set(web_page_message_sources hosts/common/ hosts/web/ platform/ flow/ table/ fit/ graph/ files/ printing/)
-set(web_csv_message_sources hosts/common/ hosts/web/ labdata/csv_import.cpp labdata/csv_table.cpp
-  labdata/data_file_titles.cpp labdata/text_encoding.cpp)
+set(web_csv_labdata labdata/csv_import.cpp labdata/csv_table.cpp labdata/column_choice.cpp
+  labdata/transform.cpp labdata/data_file_titles.cpp labdata/text_encoding.cpp)
+set(web_sheet_labdata ${web_csv_labdata} labdata/workbook.cpp labdata/spreadsheet_table.cpp)
+set(web_csv_message_sources hosts/common/ hosts/web/ ${web_csv_labdata})
+set(web_sheet_message_sources hosts/common/ hosts/web/ ${web_sheet_labdata})
 set(web_csv_catalogues)
+set(web_sheet_catalogues)
 foreach(po ${web_catalogues})
   get_filename_component(language ${po} NAME_WE)
-  foreach(part page csv)
+  foreach(part page csv sheet)
     if(part STREQUAL page)
       set(script ${CMAKE_BINARY_DIR}/messages-${language}.js)
     else()
-      set(script ${CMAKE_BINARY_DIR}/messages-csv-${language}.js)
+      set(script ${CMAKE_BINARY_DIR}/messages-${part}-${language}.js)
     endif()
     add_custom_command(OUTPUT ${script}
                        COMMAND ${WEB_PYTHON} ${CMAKE_SOURCE_DIR}/tools/po-to-js ${po} ${script}
@@ -63,8 +67,10 @@ foreach(po ${web_catalogues})
   endforeach()
   list(INSERT web_page_scripts 1 ${CMAKE_BINARY_DIR}/messages-${language}.js)
   list(APPEND web_csv_catalogues ${CMAKE_BINARY_DIR}/messages-csv-${language}.js)
+  list(APPEND web_sheet_catalogues ${CMAKE_BINARY_DIR}/messages-sheet-${language}.js)
 endforeach()
-add_custom_target(ajuste-web-catalogues DEPENDS ${web_page_scripts} ${web_csv_catalogues})
+add_custom_target(ajuste-web-catalogues DEPENDS ${web_page_scripts} ${web_csv_catalogues}
+                  ${web_sheet_catalogues})
 set(web_served_scripts ${web_dir}/early.js ${web_page_scripts} ${web_dir}/offline.js)
 function(pre_js variable)
   set(options)
@@ -76,6 +82,7 @@ endfunction()
 pre_js(web_served_pre_js ${web_served_scripts})
 pre_js(web_file_pre_js ${web_page_scripts})
 pre_js(web_csv_pre_js ${web_csv_catalogues})
+pre_js(web_sheet_pre_js ${web_sheet_catalogues})
 # Functions that never wait for input nor for the folder's sync, yet that
 # Asyncify would make resumable because they call through pointers or may
 # throw: the C and C++ libraries' text, stream and string code, and the
@@ -141,20 +148,39 @@ add_dependencies(ajuste-web-file ajuste-web-catalogues)
 # file serves the page that runs from a folder.
 add_library(ajuste-web-parts STATIC
   $<FILTER:$<TARGET_OBJECTS:ajuste-web-objects>,EXCLUDE,/main\\.cpp\\.o$>)
-add_executable(ajuste-web-csv hosts/web/csv_module.cpp hosts/web/csv_upload.cpp
-  labdata/csv_import.cpp labdata/csv_table.cpp labdata/data_file_out.cpp
-  labdata/data_file_titles.cpp labdata/text_encoding.cpp)
-target_compile_options(ajuste-web-csv PRIVATE -fexceptions -flto -mbulk-memory)
-shows_version(ajuste-web-csv)
-target_link_libraries(ajuste-web-csv PRIVATE ajuste-web-parts)
-set_target_properties(ajuste-web-csv PROPERTIES OUTPUT_NAME ajuste-csv SUFFIX ".js")
-target_link_options(ajuste-web-csv PRIVATE -fexceptions -Oz -flto -mbulk-memory -sMALLOC=emmalloc
-  -sMODULARIZE=1 -sEXPORT_NAME=ajusteCsvModule -sALLOW_MEMORY_GROWTH -sSINGLE_FILE=1
-  -sEXPORTED_FUNCTIONS=['_web_csvRead','_web_csvVersion','_web_csvDataFile','_web_csvDataFileSize','_malloc','_free']
-  -sEXPORTED_RUNTIME_METHODS=['UTF8ToString','stringToUTF8','lengthBytesUTF8']
-  -sENVIRONMENT=web "SHELL:--js-library ${web_dir}/translation.js" ${web_csv_pre_js})
-set_property(TARGET ajuste-web-csv APPEND PROPERTY LINK_DEPENDS ${web_dir}/translation.js ${web_csv_catalogues})
-add_dependencies(ajuste-web-csv ajuste-web-catalogues)
+# A spreadsheet (.ods, .xlsx) is read by a module of its own, ajuste-sheet.js:
+# the same importer and calls with the sheet's reading, minizip, zlib's inflate
+# and expat (tools/web-deps builds them from Debian's sources:
+# AJUSTE_WEB_DEPS), fetched only when a spreadsheet is uploaded.
+set(AJUSTE_WEB_DEPS "" CACHE PATH "The spreadsheet module's libraries (tools/web-deps)")
+foreach(part csv sheet)
+  set(target ajuste-web-${part})
+  set(module_name ajusteCsvModule)
+  if(part STREQUAL sheet)
+    set(module_name ajusteSheetModule)
+  endif()
+  add_executable(${target} hosts/web/csv_module.cpp hosts/web/csv_upload.cpp
+    hosts/web/${part}_reading.cpp ${web_${part}_labdata} labdata/data_file_out.cpp)
+  target_compile_options(${target} PRIVATE -fexceptions -flto -mbulk-memory)
+  shows_version(${target})
+  target_link_libraries(${target} PRIVATE ajuste-web-parts)
+  set_target_properties(${target} PROPERTIES OUTPUT_NAME ajuste-${part} SUFFIX ".js")
+  target_link_options(${target} PRIVATE -fexceptions -Oz -flto -mbulk-memory -sMALLOC=emmalloc
+    -sMODULARIZE=1 -sEXPORT_NAME=${module_name} -sALLOW_MEMORY_GROWTH -sSINGLE_FILE=1
+    -sEXPORTED_FUNCTIONS=['_web_csvRead','_web_csvVersion','_web_csvDataFile','_web_csvDataFileSize','_malloc','_free']
+    -sEXPORTED_RUNTIME_METHODS=['UTF8ToString','stringToUTF8','lengthBytesUTF8']
+    -sENVIRONMENT=web "SHELL:--js-library ${web_dir}/translation.js" ${web_${part}_pre_js})
+  set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${web_dir}/translation.js
+               ${web_${part}_catalogues})
+  add_dependencies(${target} ajuste-web-catalogues)
+endforeach()
+if(NOT AJUSTE_WEB_DEPS)
+  message(FATAL_ERROR "AJUSTE_WEB_DEPS: the folder tools/web-deps prints (tools/build-web sets it)")
+endif()
+target_include_directories(ajuste-web-sheet PRIVATE ${AJUSTE_WEB_DEPS}/include)
+target_compile_definitions(ajuste-web-sheet PRIVATE XML_STATIC)
+target_link_libraries(ajuste-web-sheet PRIVATE ${AJUSTE_WEB_DEPS}/lib/libminizip.a
+                      ${AJUSTE_WEB_DEPS}/lib/libexpat.a)
 
 # The report (page.js's Informe): the analysis and the report's pages over the
 # program's reader and fit from the page's objects, a module fetched only when

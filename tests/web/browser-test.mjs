@@ -236,8 +236,8 @@ async function screenShape(browser, url) {
     });
     // The site's own files and nothing else, from nowhere else: the page, the
     // program, its manifest and icon, its service worker.
-    const site = ['', 'ajuste.js', 'ajuste.wasm', 'ajuste-csv.js', 'ajuste-informe.js', 'manifest.webmanifest',
-                  'iconos/ajuste-192.png', 'sw.js']
+    const site = ['', 'ajuste.js', 'ajuste.wasm', 'ajuste-csv.js', 'ajuste-sheet.js', 'ajuste-informe.js',
+                  'manifest.webmanifest', 'iconos/ajuste-192.png', 'sw.js']
                      .map(f => url + f);
     for (const request of page.requests)
       if (!site.includes(request) && !request.startsWith('data:')) problems.push(`the page fetched ${request}`);
@@ -969,6 +969,101 @@ async function csvUpload(browser, url) {
 
 // The panel speaks the browser's language (Spanish, or English for any other
 // the page does not have); the program's screens stay Spanish.
+// Spreadsheets as Calc saves them (tests/batch/csv/calc): each the data file
+// ajuste-batch's import makes of it with the same choices, made in the
+// dialog: the sheet, the columns of a table of five, a transform.
+async function sheetUpload(browser, url) {
+  await check('spreadsheet uploads: .ods and .xlsx, sheets, columns and transforms as import makes them', async problems => {
+    const batch = path.join(path.dirname(headless), 'ajuste-batch');
+    const calc = path.join(repo, 'tests', 'batch', 'csv', 'calc');
+    const dir = fs.mkdtempSync(path.join(scratch, 'sheets-'));
+    const page = await openPage(browser, url);
+    await page.evaluate(() => { ajustePage.messageShownMs = 120000; });
+    const shown = () => page.evaluate(() => {
+      const visible = id => !document.getElementById(id).closest('[hidden]');
+      const texts = id => Array.from(document.getElementById(id).options).map(o => o.textContent);
+      const chosen = id => { const s = document.getElementById(id); return s.options[s.selectedIndex] ? s.options[s.selectedIndex].textContent : ''; };
+      return {found: document.getElementById('csv-found').textContent,
+              refusal: document.getElementById('csv-refusal').textContent,
+              separator: visible('csv-separator'), sheet: visible('csv-sheet'), sheets: texts('csv-sheet'),
+              columns: visible('csv-col-x'), x: chosen('csv-col-x'), y: chosen('csv-col-y'), ys: texts('csv-col-y')};
+    });
+    const dialogFor = file => page.waitForFunction(f => document.getElementById('csv').open &&
+                                                   document.getElementById('csv-file').textContent.startsWith(f),
+                                                   {timeout: 15000, polling: 50}, file);
+    const sameAsBatch = async (source, dmn, options) => {
+      await waitListed(page, dmn);
+      const out = path.join(dir, dmn);
+      const run = spawnSync(batch, ['import', path.join(dir, source), out, ...options]);
+      if (run.status !== 0) return problems.push(`ajuste-batch import ${source} ${options}: ${run.stderr}`);
+      const got = Buffer.from(await page.evaluate(n => Array.from(FS.readFile(ajusteFolder.path + '/' + n)), dmn));
+      if (!got.equals(fs.readFileSync(out))) problems.push(`${dmn} differs from ajuste-batch import ${options.join(' ')}'s`);
+    };
+    // A workbook of one sheet: no separator nor sheet to choose.
+    fs.copyFileSync(path.join(calc, 'calc_es.ods'), path.join(dir, 'calc_es.ods'));
+    await (await page.$('#upload')).uploadFile(path.join(dir, 'calc_es.ods'));
+    await dialogFor('calc_es.ods');
+    let seen = await shown();
+    if (seen.separator || seen.sheet || seen.columns) problems.push(`calc_es.ods offers ${JSON.stringify(seen)}`);
+    if (!seen.found.startsWith('5 puntos en 4 columnas de la hoja «Hoja1»'))
+      problems.push(`calc_es.ods: the dialog says "${seen.found}" ${seen.refusal}`);
+    await page.click('#csv-keep');
+    await sameAsBatch('calc_es.ods', 'calc_es.dmn', []);
+
+    // A sensor app's five columns: X the time, Y chosen from the list.
+    fs.copyFileSync(path.join(calc, 'workbook.xlsx'), path.join(dir, 'aceleracion.xlsx'));
+    await (await page.$('#upload')).uploadFile(path.join(dir, 'aceleracion.xlsx'));
+    await dialogFor('aceleracion.xlsx');
+    seen = await shown();
+    if (!seen.sheet || seen.sheets.join('|') !== 'Aceleración|Péndulo') problems.push(`the sheets offered: ${seen.sheets}`);
+    if (!seen.columns || seen.x !== 'Time (s)' || seen.ys.length !== 5 || !seen.ys.includes('Acceleration z (m/s^2)'))
+      problems.push(`the columns offered: X ${seen.x}, Y among ${seen.ys}`);
+    await page.select('#csv-col-y', '4');
+    seen = await shown();
+    if (seen.y !== 'Acceleration z (m/s^2)' || !seen.found.startsWith('8 puntos en 2 columnas'))
+      problems.push(`Y chosen: ${seen.y}, "${seen.found}" ${seen.refusal}`);
+    await page.screenshot({path: path.join(scratch, 'subir-hoja-columnas.png')});
+    await page.click('#csv-keep');
+    await sameAsBatch('aceleracion.xlsx', 'aceleracion.dmn', ['--columns', '1,-,4,-']);
+
+    // The other sheet, of four columns, T squared: no columns to choose, a
+    // value outside a function's domain refused by its line.
+    fs.copyFileSync(path.join(calc, 'workbook.ods'), path.join(dir, 'pendulo.ods'));
+    await (await page.$('#upload')).uploadFile(path.join(dir, 'pendulo.ods'));
+    await dialogFor('pendulo.ods');
+    await page.select('#csv-sheet', 'Péndulo');
+    await page.select('#csv-ty', 'pow');
+    await page.type('#csv-ty-k', '-1');
+    await page.select('#csv-tx', 'log10');
+    seen = await shown();
+    if (seen.columns || !seen.found.startsWith('6 puntos en 4 columnas de la hoja «Péndulo»'))
+      problems.push(`the pendulum: columns ${seen.columns}, "${seen.found}" ${seen.refusal}`);
+    await page.select('#csv-ty', 'sq');
+    const titles = await page.evaluate(() => [document.getElementById('csv-y').value, document.getElementById('csv-x').value]);
+    if (titles.join('|') !== 'T² (s²)|log(L/m)') problems.push(`the titles of T² and log L: ${titles}`);
+    await page.click('#csv-keep');
+    await sameAsBatch('pendulo.ods', 'pendulo.dmn', ['--sheet', 'Péndulo', '--transform-y', 'sq', '--transform-x', 'log10']);
+    const told = (await status(page)).split('\n');
+    for (const [i, file] of ['calc_es.ods', 'aceleracion.xlsx', 'pendulo.ods'].entries())
+      if (told[i] !== `${file} subido como ${file.replace(/\.[a-z]+$/, '.dmn')}.`) problems.push(`the panel says "${told[i]}"`);
+    if (!(await page.evaluate(() => Array.from(document.scripts).some(s => s.src.endsWith('ajuste-sheet.js')))))
+      problems.push('no spreadsheet module was loaded');
+    await page.close();
+  });
+  // Opening the page and a CSV upload fetch no spreadsheet reader.
+  await check('the spreadsheet reader is fetched only for a spreadsheet', async problems => {
+    const page = await openPage(browser, url);
+    const dir = fs.mkdtempSync(path.join(scratch, 'no-sheet-'));
+    fs.writeFileSync(path.join(dir, 't.csv'), 'X,Y\n1,2\n3,4\n');
+    await (await page.$('#upload')).uploadFile(path.join(dir, 't.csv'));
+    await page.waitForSelector('#csv[open]', {timeout: 10000});
+    await page.click('#csv-keep');
+    await waitListed(page, 't.dmn');
+    if (page.requests.some(r => r.endsWith('ajuste-sheet.js'))) problems.push('ajuste-sheet.js was fetched');
+    await page.close();
+  });
+}
+
 async function pageLanguage(browser, url) {
   await check("the page's own words in the browser's language", async problems => {
     for (const [languages, lang, upload] of [[['en-US', 'en'], 'en', 'Upload'],
@@ -988,7 +1083,7 @@ async function pageLanguage(browser, url) {
       fs.writeFileSync(path.join(dir, 'mala.csv'), 'X,Y\n1,2\n3,abc\n');
       await (await page.$('#upload')).uploadFile(path.join(dir, 'notas.doc'));
       try {
-        await waitStatus(page, lang === 'en' ? 'only .dmn, .csv, .tsv or .txt files' : 'solo se suben');
+        await waitStatus(page, lang === 'en' ? 'only .dmn, .csv, .tsv, .txt, .ods or .xlsx files' : 'solo se suben');
       } catch (e) {
         problems.push(`${languages}: ${e.message}`);
       }
@@ -1012,7 +1107,7 @@ try {
   // Names on the command line pick sessions and page checks.
   const pageChecks = {screen: screenShape, keys: keysAndPaste, mouse, folder: folderPanel, printing,
                       copies: copiesApart, tabs: twoTabs, recovery, quota: fullStorage, names: uploadNames, uploads: uploadFailures,
-                      phone, taps: phoneTyping, csv: csvUpload, language: pageLanguage};
+                      phone, taps: phoneTyping, csv: csvUpload, sheets: sheetUpload, language: pageLanguage};
   const sessions = fs.readdirSync(sessionsDir).filter(n => fs.existsSync(path.join(sessionsDir, n, 'script'))).sort();
   for (const name of sessions) if (!only.length || only.includes(name)) await replaySession(browser, url, name);
   for (const [name, run] of Object.entries(pageChecks)) if (!only.length || only.includes(name)) await run(browser, url);

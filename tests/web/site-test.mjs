@@ -220,7 +220,7 @@ async function fromFolder(browser) {
     const zip = spawnSync('unzip', ['-q', path.join(site, 'ajuste-sin-servidor.zip'), '-d', scratch]);
     if (zip.status !== 0) throw new Error(`unzip: ${zip.stderr}`);
     const folder = path.join(scratch, 'ajuste-sin-servidor');
-    for (const name of fs.readdirSync(folder)) if (!['index.html', 'ajuste.js', 'ajuste-csv.js', 'ajuste-informe.js', 'iconos', 'ayuda'].includes(name))
+    for (const name of fs.readdirSync(folder)) if (!['index.html', 'ajuste.js', 'ajuste-csv.js', 'ajuste-sheet.js', 'ajuste-informe.js', 'iconos', 'ayuda'].includes(name))
       problems.push(`the folder holds ${name}`);
     const page = await openPage(browser, pathToFileURL(path.join(folder, 'index.html')).href);
     const fetched = [];
