@@ -2,12 +2,33 @@
 # GNU gettext with the catalogues of po/, one LANGUAGE.po each, compiled into
 # locale/LANGUAGE/LC_MESSAGES/ajuste.mo beside the executables and installed
 # in the data folder's locale/. Where gettext or msgfmt is missing (a cross
-# build) the messages stay English.
+# build for another system than Windows) the messages stay English. Windows
+# has no gettext: its programs carry the catalogues compiled in
+# (tools/po-to-cpp), and take the language from the same variables or else
+# from Windows's own setting (hosts/common/system_language_windows.cpp).
 option(AJUSTE_NLS "Translate the hosts' messages with GNU gettext" ON)
+set(message_sources hosts/common/messages.cpp hosts/common/system_language.cpp
+    hosts/common/system_language_windows.cpp)
+for_this_system(message_sources)
+add_library(ajustemessages STATIC ${message_sources})
+if(WIN32)
+  find_program(CATALOGUE_PYTHON python3 HINTS /usr/bin)
+endif()
+if(AJUSTE_NLS AND WIN32 AND CATALOGUE_PYTHON)
+  file(GLOB catalogues CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/po/*.po)
+  set(builtin ${AJUSTE_GENERATED_DIR}/builtin_catalogues.inc)
+  add_custom_command(OUTPUT ${builtin}
+                     COMMAND ${CATALOGUE_PYTHON} ${CMAKE_SOURCE_DIR}/tools/po-to-cpp ${builtin} ${catalogues}
+                     DEPENDS ${catalogues} ${CMAKE_SOURCE_DIR}/tools/po-to-cpp
+                             ${CMAKE_SOURCE_DIR}/tools/po_catalogue.py VERBATIM)
+  target_sources(ajustemessages PRIVATE ${builtin})
+  target_compile_definitions(ajustemessages PRIVATE AJUSTE_BUILTIN_CATALOGUES)
+  set(AJUSTE_TRANSLATES ON)
+  return()
+endif()
 find_package(Intl QUIET)
 find_package(Gettext QUIET)
-add_library(ajustemessages STATIC hosts/common/messages.cpp)
-if(AJUSTE_NLS AND Intl_FOUND AND GETTEXT_MSGFMT_EXECUTABLE)
+if(AJUSTE_NLS AND NOT WIN32 AND Intl_FOUND AND GETTEXT_MSGFMT_EXECUTABLE)
   file(RELATIVE_PATH locale_from_bin ${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}
        ${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_LOCALEDIR})
   target_compile_definitions(ajustemessages PRIVATE AJUSTE_NLS

@@ -8,6 +8,13 @@
 #include <unordered_map>
 #endif
 
+#ifdef AJUSTE_BUILTIN_CATALOGUES
+#include <cstdlib>
+#include <cstring>
+
+#include "hosts/common/system_language.h"
+#endif
+
 #ifdef AJUSTE_NLS
 #include <libintl.h>
 #include <sys/stat.h>
@@ -72,6 +79,85 @@ const char* translated(const char* english) {
 const char* translatedCount(const char* one, const char* many, unsigned long count) {
   useUserLanguage();
   return dngettext(domain, one, many, count);
+}
+#elif defined(AJUSTE_BUILTIN_CATALOGUES)
+// A system without gettext (Windows) has the catalogues compiled in
+// (tools/po-to-cpp), and the language is chosen as gettext chooses it, from
+// LANGUAGE, LC_ALL, LC_MESSAGES or LANG, and where none is set from the
+// system's own (systemLanguage).
+namespace {
+
+struct BuiltinMessage {
+  const char* english;
+  const char* one;   // the translation; of a count's message, its singular
+  const char* many;  // a count's plural, else nullptr
+};
+struct BuiltinCatalogue {
+  const char* language;
+  const BuiltinMessage* messages;
+  std::size_t count;
+};
+#include "builtin_catalogues.inc"
+
+// The catalogue of the first language of a list ("es_ES.UTF-8", "es:en",
+// "C") that has one; nullptr for English, "C" or "POSIX".
+const BuiltinCatalogue* catalogueFor(std::string_view wanted) {
+  while (!wanted.empty()) {
+    const std::size_t colon = wanted.find(':');
+    std::string_view name = wanted.substr(0, colon);
+    wanted = colon == std::string_view::npos ? std::string_view() : wanted.substr(colon + 1);
+    if (name == "C" || name.rfind("C.", 0) == 0 || name == "POSIX") return nullptr;
+    for (const BuiltinCatalogue& catalogue : builtinCatalogues) {
+      const std::string_view language = catalogue.language;
+      if (name.rfind(language, 0) == 0 &&
+          (name.size() == language.size() || std::strchr("_.@", name[language.size()])))
+        return &catalogue;
+    }
+  }
+  return nullptr;
+}
+
+const BuiltinCatalogue* chosenCatalogue() {
+  for (const char* variable : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"}) {
+    const char* value = std::getenv(variable);
+    // LANGUAGE is a list of preferences; the others name the locale, which
+    // decides even where it has no catalogue.
+    if (value && *value) {
+      const BuiltinCatalogue* found = catalogueFor(value);
+      if (found || std::strcmp(variable, "LANGUAGE") != 0) return found;
+    }
+  }
+  return catalogueFor(systemLanguage());
+}
+
+const BuiltinMessage* lookedUp(const char* english) {
+  static const BuiltinCatalogue* catalogue = chosenCatalogue();
+  if (!catalogue) return nullptr;
+  const BuiltinMessage* first = catalogue->messages;
+  const BuiltinMessage* last = first + catalogue->count;
+  while (first < last) {
+    const BuiltinMessage* middle = first + (last - first) / 2;
+    const int order = std::strcmp(middle->english, english);
+    if (order == 0) return middle;
+    if (order < 0)
+      first = middle + 1;
+    else
+      last = middle;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+void useUserLanguage() {}
+const char* translated(const char* english) {
+  const BuiltinMessage* found = lookedUp(english);
+  return found ? found->one : english;
+}
+const char* translatedCount(const char* one, const char* many, unsigned long count) {
+  const BuiltinMessage* found = lookedUp(one);
+  if (!found || !found->many) return count == 1 ? one : many;
+  return count == 1 ? found->one : found->many;
 }
 #elif defined(__EMSCRIPTEN__)
 // The page has no gettext: it looks the message up in the catalogue of the
