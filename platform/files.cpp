@@ -176,9 +176,14 @@ bool putInPlace(const std::string& from, const std::string& to, bool replace) {
 
 std::string hostFileName(std::string_view cp437Name) {
   std::string name;
-  for (char c : cp437Name) {
+  // An absolute Windows path's drive (C:\datos\caida.dmn) is the one ':' a
+  // name may hold.
+  const std::size_t drive = beginsWithDrive(cp437Name) ? 1 : std::string_view::npos;
+  for (std::size_t i = 0; i < cp437Name.size(); ++i) {
+    const char c = cp437Name[i];
     unsigned char u = static_cast<unsigned char>(c);
-    if (u < 32 || u == 127 || std::string_view("\"*:<>?|").find(c) != std::string_view::npos)
+    if (u < 32 || u == 127 ||
+        (i != drive && std::string_view("\"*:<>?|").find(c) != std::string_view::npos))
       raiseError(err::badFileName);
     name += c == '\\' ? '/' : c;  // the PC's folder separator
   }

@@ -75,6 +75,8 @@ std::string folderPath() {
   return getcwd(cwd, sizeof cwd) ? std::string(cwd) : std::string(".");
 }
 
+bool beginsWithDrive(std::string_view) { return false; }
+
 std::string pathInFolder(const std::string& name) {
   if (!name.empty() && name[0] == '/') return name;
   const std::string folder = folderPath();

@@ -15,6 +15,7 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace pc {
@@ -32,6 +33,11 @@ bool inFolder(const std::string& hostPath, const std::function<void()>& step);
 // A name in the folder as a path that a person or another program can use
 // ("/home/ana/practica/impresion-001.pdf").
 std::string pathInFolder(const std::string& name);
+
+// Whether NAME begins with a drive as an absolute Windows path does
+// ("Z:\datos\caida.dmn", "C:/datos"): its ':' is the drive's, not a
+// character of a name. Never on a system without drives.
+bool beginsWithDrive(std::string_view name);
 
 // For the platform: the operations on names in the folder.
 int openInFolder(const std::string& name, int flags, mode_t mode = 0);

@@ -182,6 +182,12 @@ std::string folderPath() {
   return path;
 }
 
+bool beginsWithDrive(std::string_view name) {
+  return name.size() >= 3 &&
+         ((name[0] >= 'A' && name[0] <= 'Z') || (name[0] >= 'a' && name[0] <= 'z')) &&
+         name[1] == ':' && (name[2] == '\\' || name[2] == '/');
+}
+
 std::string pathInFolder(const std::string& name) {
   if (absolute(name)) return name;
   std::string path = folderPath() + "\\" + name;

@@ -12,6 +12,7 @@
 #include <fstream>
 
 #include "files/data_file.h"
+#include "hosts/common/host_paths.h"
 #include "hosts/common/messages.h"
 #include "labdata/data_file_check.h"
 #include "platform/cp437.h"
@@ -24,13 +25,10 @@
 
 namespace {
 
-std::string folderOf(const std::string& path) {
-  const std::size_t slash = path.rfind('/');
-  return slash == std::string::npos ? std::string(".") : path.substr(0, slash == 0 ? 1 : slash);
-}
+std::string folderOf(const std::string& path) { return folderOfPath(path); }
 
 std::string baseNameWithoutExtension(const std::string& path) {
-  std::string name = path.substr(path.rfind('/') == std::string::npos ? 0 : path.rfind('/') + 1);
+  std::string name = fileNameOfPath(path);
   if (name.size() > 4 && hasEnding(name, ".dmn")) name.erase(name.size() - 4);
   return name;
 }

@@ -28,6 +28,7 @@
 #include <set>
 #include <string>
 
+#include "hosts/common/host_paths.h"
 #include "hosts/common/host_policy.h"
 #include "hosts/common/hosted_run.h"
 #include "hosts/common/messages.h"
@@ -161,13 +162,6 @@ bool readScript(const std::string& path, std::string& text, std::string& error) 
   return ok;
 }
 
-std::string absolute(const std::string& dir) {
-  if (!dir.empty() && dir[0] == '/') return dir;
-  char cwd[4096];
-  if (!getcwd(cwd, sizeof cwd)) return dir;
-  return std::string(cwd) + "/" + dir;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -207,7 +201,7 @@ int main(int argc, char** argv) {
     std::cerr << "ajuste-headless: " << error << "\n";
     return badUseStatus;
   }
-  outDir = absolute(out.empty() ? dir : out);
+  outDir = absolutePath(out.empty() ? dir : out);
   if (!pc::useFolder(dir)) {
     std::cerr << "ajuste-headless: "
               << fillIn(_("cannot use the folder {0}: {1}"), {dir, std::strerror(errno)}) << "\n";

@@ -14,6 +14,7 @@
 #include <string>
 
 #include "platform/errors.h"
+#include "platform/folder.h"
 #include "tests/unit/posix_only.h"
 #include "tests/unit/temp_folder.h"
 #include "tests/unit/test_files.h"
@@ -55,6 +56,32 @@ TEST_F(FilesTest, NamesThePcRefuses) {
     EXPECT_EQ(failureNumber([&] { pc::openForReading(name); }), pc::err::badFileName);
   }
   EXPECT_EQ(others(), "");
+}
+
+// A drive's ':' is a name's on Windows only, and only at the start of an
+// absolute path: a file named by one is the file there.
+TEST_F(FilesTest, AnAbsoluteWindowsPathNamesItsFile) {
+  const std::string here = pc::pathInFolder("");
+  std::string drivePath = here + "unidad.dmn";
+  for (char& c : drivePath)
+    if (c == '/') c = '\\';
+#ifdef _WIN32
+  ASSERT_TRUE(pc::beginsWithDrive(drivePath)) << drivePath;
+  pc::openForWriting(drivePath);
+  pc::fileWrite("1\r\n");
+  pc::closeFile();
+  pc::openForReading("unidad.dmn");
+  pc::closeFile();
+  EXPECT_EQ(pc::hostFileName("C:/datos/caida.dmn"), "C:/datos/caida.dmn");
+#else
+  EXPECT_FALSE(pc::beginsWithDrive("C:\\datos\\caida.dmn"));
+  EXPECT_EQ(failureNumber([&] { pc::hostFileName("C:\\datos\\caida.dmn"); }), pc::err::badFileName);
+#endif
+  // Drive-relative and a ':' past the drive stay refused everywhere.
+  for (const char* name : {"C:caida.dmn", "C:\\da:tos.dmn"}) {
+    SCOPED_TRACE(name);
+    EXPECT_EQ(failureNumber([&] { pc::hostFileName(name); }), pc::err::badFileName);
+  }
 }
 
 // Windows keeps CON, NUL, COM1 ... for its devices in every folder and with
