@@ -35,9 +35,46 @@ add_custom_command(OUTPUT ${doc_out}/copyright ${doc_out}/changelog.gz
                    DEPENDS cmake/package-docs.cmake packaging/debian/copyright.in LICENSE
                            platform/FONT-LICENSE CHANGELOG.md ${AJUSTE_GENERATED_DIR}/version.h
                    VERBATIM)
-add_custom_target(ajuste-docs ALL DEPENDS ${man_pages} ${doc_out}/copyright ${doc_out}/changelog.gz)
+# The students' guide as a web page with its pictures (tools/make-guide,
+# which needs cmark).
+find_program(CMARK_PROGRAM cmark)
+set(guide "")
+if(CMARK_PROGRAM)
+  set(guide ${doc_out}/guia/index.html)
+  file(GLOB guide_pictures CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/docs/images/*.png)
+  add_custom_command(OUTPUT ${guide}
+                     COMMAND ${CMAKE_SOURCE_DIR}/tools/make-guide ${doc_out}/guia
+                     DEPENDS tools/make-guide docs/guia.md ${guide_pictures} VERBATIM)
+  install(DIRECTORY ${doc_out}/guia DESTINATION ${CMAKE_INSTALL_DOCDIR})
+  # Registered with doc-base, so that documentation browsers list it.
+  install(FILES packaging/debian/doc-base DESTINATION share/doc-base RENAME ajuste-guia)
+else()
+  message(STATUS "No cmark: the guide is not installed as a web page")
+endif()
+add_custom_target(ajuste-docs ALL DEPENDS ${man_pages} ${doc_out}/copyright ${doc_out}/changelog.gz ${guide})
 add_dependencies(ajuste-docs ajuste-version)
 install(FILES ${doc_out}/copyright ${doc_out}/changelog.gz DESTINATION ${CMAKE_INSTALL_DOCDIR})
+# The program's texts are Spanish, which lintian's English spelling check
+# takes for misspellings (the file says which, and why).
+install(FILES packaging/debian/lintian-overrides DESTINATION share/lintian/overrides RENAME ajuste)
+
+# The compiler's name and version (.comment) and .note are of no use in the
+# installed programs, as Debian's dh_strip has it; the print module has
+# neither already (CMakeLists.txt). Run after the programs' own install and
+# strip, whatever strips them.
+if(CMAKE_OBJCOPY)
+  install(CODE "
+    foreach(program ajuste ajuste-headless ajuste-batch)
+      set(file \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/\${program}\")
+      if(EXISTS \"\${file}\")
+        execute_process(COMMAND \"${CMAKE_OBJCOPY}\" --remove-section=.comment --remove-section=.note
+                                \"\${file}\" RESULT_VARIABLE failed)
+        if(failed)
+          message(FATAL_ERROR \"objcopy failed on \${file}\")
+        endif()
+      endif()
+    endforeach()")
+endif()
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME ajuste)
