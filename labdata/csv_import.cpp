@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <tuple>
 
 #include "hosts/common/messages.h"
@@ -78,17 +79,15 @@ void chooseEnds(const CsvTable& table, int value, int error, float& low, float& 
   }
 }
 
-// What a data file gives back of a single: its seven-digit text read again.
-float keptByFile(float value) {
-  float back = 0;
-  return pc::parseNumberItem(pc::numberString(value), back) ? back : value;
-}
+// The value a data file writes of a single: its seven-digit text, as a
+// decimal (".1" is 0.1, whatever single it reads back as).
+double keptByFile(float value) { return std::strtod(pc::numberString(value).c_str(), nullptr); }
 
 // Whether the data file keeps the table's value `exact`, written to a unit
-// of `unit`, when it stores the single `stored`: within half a unit.
+// of `unit`, when it stores the single `stored`: within half a unit (so
+// "0.1000000000" is kept as ".1", "0.1234567890" is not).
 bool keeps(double exact, double unit, float stored) {
-  return std::fabs(static_cast<double>(keptByFile(stored)) - exact) <=
-         unit / 2 + std::fabs(exact) * 1e-15;
+  return std::fabs(keptByFile(stored) - exact) <= unit / 2 + std::fabs(exact) * 1e-15;
 }
 
 const char* const columnLetters[4] = {"X", "eX", "Y", "eY"};

@@ -167,6 +167,13 @@ TEST(CsvImport, KeepsEveryDigitOrRefuses) {
        "digits; --round takes the 7 digits"},
       {"digits the single keeps", "0.1;1e-7\n2.5E3;-3.25\n", "", "", false, "", 2500, 1e-7f, ".",
        "."},
+      // Zeros a spreadsheet's format adds are digits the data file's text
+      // keeps: ".1" is 0.1000000000.
+      {"trailing zeros", "0.1000000000;2.50000000\n0.3;4\n", "", "", false, "", 0.3f, 2.5f, ".",
+       "."},
+      {"ten decimals", "0.1234567890;1\n0.3;4\n", "", "", false,
+       "line 1: X = 0.1234567890 would be .1234568 in the data file, which keeps 7 significant "
+       "digits; --round takes the 7 digits"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
