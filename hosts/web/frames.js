@@ -21,6 +21,7 @@
     if (document.hidden) unshown.picture = image;
     else draw('picture', image, 0, 0);
     if (page.times.firstPicture === undefined) page.times.firstPicture = performance.now();
+    if (page.screenChanged) page.screenChanged();
   };
 
   // The part of the overlay (RGBA, 640 x 350) at (x, y), `width` by `height`
@@ -39,7 +40,10 @@
     draw('overlay', new ImageData(part, width, height), x, y);
   };
 
-  page.showPointerDrawn = function(shown) { $('screen').classList.toggle('pointer-drawn', shown); };
+  page.showPointerDrawn = function(shown) {
+    $('screen').classList.toggle('pointer-drawn', shown);
+    if (page.pointerShownChanged) page.pointerShownChanged(shown);
+  };
 
   // The first moment a key reaches the program: it waits for input, and the
   // page gives it input (its folder is this tab's).

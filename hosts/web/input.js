@@ -32,8 +32,45 @@
              (/^(INPUT|SELECT|TEXTAREA)$/.test(target.tagName) || target.isContentEditable));
   }
 
+  // The page's own controls (its buttons, its links) keep their keys: Tab
+  // moves on, Enter and Space press them. With the focus on the picture, or
+  // on nothing, the keys are the program's; Tab only on the picture.
+  function keyForProgram(e) {
+    if (!forProgram(e)) return false;
+    var target = e.target;
+    if (target === $('typing')) return true;
+    if (target && target !== document && target !== document.body && target !== document.documentElement &&
+        !(target.closest && target.closest('dialog:not([open])')))
+      return false;
+    return e.key !== 'Tab';
+  }
+
+  // Once a dialog of the page is closed, the keys go back to the program:
+  // the focus leaves the dialog's button for nothing (the picture's field
+  // would open a touch screen's keyboard, and its caret would blink unseen).
+  function keysToProgram() {
+    var focused = document.activeElement;
+    if (focused && focused.closest && focused.closest('dialog')) focused.blur();
+  }
+
+  // F6 goes from the picture to the panel's first control, and back: the
+  // program takes Tab, and has no use for F6.
+  function toOtherSide(e) {
+    if (e.key !== 'F6' || e.altKey || e.ctrlKey || e.metaKey || document.querySelector('dialog[open]'))
+      return false;
+    e.preventDefault();
+    var field = $('typing');
+    if (document.activeElement === field) {
+      var first = document.querySelector('#panel button, #panel a');
+      if (first) first.focus();
+    } else {
+      field.focus({preventScroll: true});
+    }
+    return true;
+  }
+
   function onKeyDown(e) {
-    if (!forProgram(e) || e.isComposing) return;
+    if (toOtherSide(e) || !keyForProgram(e) || e.isComposing) return;
     var flags = (e.shiftKey ? 1 : 0) | (e.ctrlKey ? 2 : 0) | (e.altKey ? 4 : 0) |
         (e.getModifierState && e.getModifierState('AltGraph') ? 8 : 0) | (e.metaKey ? 16 : 0);
     if (pressKey(e.key, e.code, flags)) e.preventDefault();
@@ -229,13 +266,16 @@
 
   function setUp() {
     document.addEventListener('keydown', onKeyDown);
+    document.addEventListener('close', function(e) {
+      if (e.target.tagName === 'DIALOG') keysToProgram();
+    }, true);
     // The pointer over the picture's side of the page: using the panel leaves
     // it where it was.
     var stage = $('stage');
     stage.addEventListener('pointermove', onPointer);
     stage.addEventListener('pointerdown', onPointer);
     document.addEventListener('paste', onPaste);
-    $('paste').onclick = function() { pasteButton(); this.blur(); };
+    $('paste').onclick = page.afterClick(pasteButton);
     setUpField();
     setUpKeyRow();
   }

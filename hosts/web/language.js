@@ -46,6 +46,14 @@ var ajusteLanguage = (function() {
     'Subir': 'Upload',
     'Pegar': 'Paste',
     'Pantalla completa': 'Full screen',
+    'Leer la pantalla': 'Read the screen',
+    'Alt+L': 'Alt+L',
+    'Pantalla del programa': 'The program\'s screen',
+    'Texto de la pantalla': 'The screen\'s text',
+    'Las teclas van al programa, el tabulador también. F6 lleva al panel y vuelve; Alt+L lee la pantalla.':
+        'The keys go to the program, Tab too. F6 goes to the panel and back; Alt+L reads the screen.',
+    'Gráfica {0}: la recta Y = m X + n con m = {1} y n = {2}, el puntero en X = {3}, Y = {4}.':
+        'Graph {0}: the line Y = m X + n with m = {1} and n = {2}, the pointer at X = {3}, Y = {4}.',
     'Impresión': 'Print',
     'Error de cada X': 'Error of every X',
     'Error de cada Y': 'Error of every Y',
@@ -99,7 +107,10 @@ var ajusteLanguage = (function() {
     'K': 'K',
     // The folder's list and the page's messages
     'Descargar': 'Download',
+    'Descargar {0}': 'Download {0}',
+    'Borrar {0}': 'Delete {0}',
     'Informe': 'Report',
+    'Informe de {0}': 'Report of {0}',
     'El resultado para el informe, para imprimir': 'The result for the lab report, to print',
     'Preparando el informe…': 'Preparing the report…',
     'No se puede preparar el informe de {0}.': 'The report of {0} cannot be prepared.',

@@ -54,6 +54,7 @@
 #include "platform/host.h"
 #include "platform/keys.h"
 #include "platform/line_input.h"
+#include "platform/number_text.h"
 #include "platform/print_backend.h"
 #include "platform/printer.h"
 #include "platform/snapshot.h"
@@ -376,6 +377,15 @@ EMSCRIPTEN_KEEPALIVE const char* web_dataFileNameFor(const char* utf8Stem) {
 // more than the largest data file holds.
 EMSCRIPTEN_KEEPALIVE unsigned web_uploadLimit(int table) {
   return static_cast<unsigned>(table ? csvByteLimit : dataFileCheckBytes);
+}
+
+// The fitted line for the graph's text alternative: m, n and the graph's
+// title, one a line (UTF-8), as the program writes numbers.
+EMSCRIPTEN_KEEPALIVE const char* web_graphLine() {
+  static std::string text;
+  text = pc::numberString(dataSet.m) + '\n' + pc::numberString(dataSet.n) + '\n' +
+         pc::cp437ToUtf8(dataSet.graphTitle);
+  return text.c_str();
 }
 
 // The program's version, as its other hosts tell it.

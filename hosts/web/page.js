@@ -79,6 +79,16 @@ var ajustePage = (function() {
     return names.sort();
   }
 
+  // A button's action: pressed with the mouse or a finger, the keys go back
+  // to the program; pressed with a key, the focus stays for the next one.
+  function afterClick(action) {
+    return function(e) {
+      action.call(this, e);
+      if (e.detail) this.blur();
+    };
+  }
+  page.afterClick = afterClick;
+
   function refreshFiles() {
     var list = $('files');
     if (!list || !folderReady) return;
@@ -90,17 +100,20 @@ var ajustePage = (function() {
       label.title = name + ': ' + FS.stat(folder() + '/' + name).size + ' bytes';
       var down = document.createElement('button');
       down.textContent = ajusteLanguage.text('Descargar');
-      down.onclick = function() { download(name); this.blur(); };
+      down.setAttribute('aria-label', ajusteLanguage.text('Descargar {0}', name));
+      down.onclick = afterClick(function() { download(name); });
       var del = document.createElement('button');
       del.textContent = ajusteLanguage.text('Borrar');
-      del.onclick = function() { remove(name); this.blur(); };
+      del.setAttribute('aria-label', ajusteLanguage.text('Borrar {0}', name));
+      del.onclick = afterClick(function() { remove(name); });
       item.append(label, down, del);
       // A data file's report (informe.js).
       if (/\.dmn$/i.test(name) && page.informe) {
         var report = document.createElement('button');
         report.textContent = ajusteLanguage.text('Informe');
         report.title = ajusteLanguage.text('El resultado para el informe, para imprimir');
-        report.onclick = function() { page.informe(name); this.blur(); };
+        report.setAttribute('aria-label', ajusteLanguage.text('Informe de {0}', name));
+        report.onclick = afterClick(function() { page.informe(name); });
         item.insertBefore(report, del);
       }
       list.append(item);
@@ -256,7 +269,7 @@ var ajustePage = (function() {
   }
 
   function setUpPage() {
-    $('fullscreen').onclick = function() { fullScreen(); this.blur(); };
+    $('fullscreen').onclick = afterClick(fullScreen);
     $('restart').onclick = function() { location.reload(); };
     $('take').onclick = takeFolder;
     window.addEventListener('beforeunload', function(e) {

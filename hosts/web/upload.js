@@ -283,6 +283,7 @@
   }
 
   function setUp() {
+    $('upload-button').onclick = page.afterClick(function() { $('upload').click(); });
     $('upload').onchange = function() {
       var files = Array.prototype.slice.call(this.files);
       this.value = '';

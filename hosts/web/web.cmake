@@ -30,12 +30,12 @@ shows_version(ajuste-web-objects)
 set(web_dir ${CMAKE_SOURCE_DIR}/hosts/web)
 # The page's scripts, in front of the program's: its words in the browser's
 # language, the folder, the page itself, the picture and the program's waits,
-# the panel's messages, then what the page takes from the person (keys,
-# touch, paste, uploads). The served page
+# the panel's messages, the screen's text for screen readers, then what the
+# page takes from the person (keys, touch, paste, uploads). The served page
 # starts its program's download first (early.js) and keeps the site offline
 # (offline.js); the page that runs from a folder can do neither.
 set(web_page_scripts ${web_dir}/language.js ${web_dir}/folder.js ${web_dir}/page.js
-  ${web_dir}/frames.js ${web_dir}/scaling.js ${web_dir}/messages.js ${web_dir}/input.js ${web_dir}/upload.js
+  ${web_dir}/frames.js ${web_dir}/scaling.js ${web_dir}/messages.js ${web_dir}/reader.js ${web_dir}/input.js ${web_dir}/upload.js
   ${web_dir}/informe.js)
 # The catalogues of po/ as scripts: the C++ messages the page shows, in the
 # browser's language. The page carries only its own program's messages, the
@@ -104,7 +104,7 @@ set(web_never_waiting
   pc::hiddenName* pc::hostFileName* pc::nameAsStored* pc::pathInFolder* pc::layOutTextJob*
   pc::*::tempPrefix* pc::*::oneItem* pc::*::rightAligned* pc::namesInFolder*
   pc::*::highestDocumentNumber* pc::*::documentName*
-  parseScript* ScriptEvent::* web_paste web_screenText pastedKeys* fillIn* translated*
+  parseScript* ScriptEvent::* web_paste web_screenText web_graphLine pastedKeys* fillIn* translated*
   *::textDocument* *::htmlDocument* *::pictureDocument* *throw_length_error*
   pasteCutNotice*)
 list(JOIN web_never_waiting "','" web_never_waiting)

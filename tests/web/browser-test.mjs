@@ -147,11 +147,12 @@ async function replaySession(browser, url, name) {
 
 // Fires KeyboardEvents as a browser with a Spanish layout sends them, and
 // tells for each whether the page kept the browser from acting on it.
+// Each goes to the element of its `to` (a selector), else to the document.
 function pressKeys(page, events) {
   return page.evaluate(list => list.map(e => {
     const event = new KeyboardEvent('keydown', Object.assign({bubbles: true, cancelable: true}, e));
     if (e.altGraph) Object.defineProperty(event, 'getModifierState', {value: k => k === 'AltGraph'});
-    return !document.dispatchEvent(event);
+    return !(e.to ? document.querySelector(e.to) : document).dispatchEvent(event);
   }), events);
 }
 
@@ -183,7 +184,12 @@ async function keysAndPaste(browser, url) {
       {event: {key: 'F12', code: 'F12'}, taken: false},
       {event: {key: 'r', code: 'KeyR', metaKey: true}, taken: false},
       {event: {key: 'F5', code: 'F5'}, taken: true},
-      {event: {key: 'Tab', code: 'Tab'}, taken: true},
+      // Tab is the program's only while its picture has the focus; the
+      // page's controls keep their keys.
+      {event: {key: 'Tab', code: 'Tab', to: '#typing'}, taken: true},
+      {event: {key: 'Tab', code: 'Tab'}, taken: false},
+      {event: {key: 'Tab', code: 'Tab', to: '#paste'}, taken: false},
+      {event: {key: ' ', code: 'Space', to: '#paste'}, taken: false},
       {event: {key: 'Shift', code: 'ShiftLeft', shiftKey: true}, taken: false},
     ];
     const taken = await pressKeys(page, cases.map(c => c.event));
@@ -636,7 +642,7 @@ async function fullStorage(browser, url) {
       await waitForScreen(page, 'Puntos de corte');
       await waitStatus(page, 'no cabe en el almacenamiento del navegador');
       const big = path.join(scratch, 'grande.dmn');
-      fs.writeFileSync(big, Buffer.alloc(1 << 20, 'x'));
+      fs.writeFileSync(big, Buffer.alloc(200 << 10, 'x'));
       await (await page.$('#upload')).uploadFile(big);
       await waitStatus(page, 'grande.dmn: no cabe en el almacenamiento del navegador');
       if ((await listed(page)).includes('grande.dmn')) problems.push('the upload that did not fit is listed');
@@ -837,6 +843,140 @@ async function phoneTyping(browser, url) {
       const row = (await screenText(page)).split('\n').find(l => l.includes(prompt)) || '';
       problems.push(`typed "${want}", the program holds "${row.slice(row.indexOf(prompt) + prompt.length).trimEnd()}"`);
     }
+    await page.close();
+  });
+}
+
+// --- a screen reader ---
+
+// The page's accessibility tree as a reader gets it: `text(node)` is what it
+// reads of a node, `find(test)` the nodes that pass.
+async function accessibilityTree(page) {
+  const cdp = await page.createCDPSession();
+  const {nodes} = await cdp.send('Accessibility.getFullAXTree');
+  await cdp.detach();
+  const byId = new Map(nodes.map(n => [n.nodeId, n]));
+  const value = (node, field) => node[field] && node[field].value;
+  const property = (node, name) => ((node.properties || []).find(p => p.name === name) || {value: {}}).value.value;
+  const text = node => value(node, 'role') === 'StaticText' ? value(node, 'name')
+      : (node.childIds || []).map(id => byId.get(id)).filter(Boolean).map(text).filter(t => t).join('\n');
+  const find = test => nodes.filter(n => !n.ignored)
+                             .map(n => ({role: value(n, 'role'), name: value(n, 'name') || '',
+                                         property: name => property(n, name), node: n}))
+                             .filter(test);
+  return {text, find};
+}
+
+// The screen's rows as a reader should get them: the graph's blocks and the
+// table's frames are no text.
+const readableRows = text => text.split('\n').map(l => l.replace(/[\u2500-\u259f\ufffd]/g, ' ').trim().replace(/\s+/g, ' '))
+                                 .filter(l => l);
+const spokenText = async page => {
+  const tree = await accessibilityTree(page);
+  const live = tree.find(n => n.property('live') === 'polite' && n.property('atomic') === true);
+  return live.length === 1 ? tree.text(live[0].node).replace(/\s+/g, ' ') : `${live.length} live regions that speak whole`;
+};
+
+async function screenReader(browser, url) {
+  await check('a screen reader: the screen as text, what each key changed, the graph, the panel by Tab', async problems => {
+    const page = await openPage(browser, url);
+    const data = path.join(scratch, 'bar17.dmn');
+    fs.copyFileSync(path.join(sessionsDir, 'files-load-good/files/datos.dmn'), data);
+    await (await page.$('#upload')).uploadFile(data);
+    await waitListed(page, 'bar17.dmn');
+    // What the live region says once the program has drawn the screen a key
+    // led to (it is read a moment after the picture changed).
+    async function saysAfter(script, wanted, what) {
+      await typeScript(page, script);
+      try {
+        await page.waitForFunction(async w => {
+          const spoken = document.getElementById('spoken').textContent.replace(/\s+/g, ' ');
+          return w.every(t => spoken.includes(t));
+        }, {timeout: 5000, polling: 100}, wanted);
+      } catch (e) {
+        problems.push(`${what}: the reader hears "${await spokenText(page)}", not ${JSON.stringify(wanted)}`);
+      }
+    }
+    // The title page in the tree, row by row, as the screen shows it.
+    await page.waitForFunction(() => document.getElementById('screen-text').textContent.trim() !== '', {polling: 50});
+    const tree = await accessibilityTree(page);
+    const region = tree.find(n => n.role === 'region' && n.name === 'Texto de la pantalla');
+    const rows = region.length ? readableRows(tree.text(region[0].node)) : [];
+    const want = readableRows(await screenText(page));
+    if (rows.join('\n') !== want.join('\n')) problems.push(`the tree's screen text is ${JSON.stringify(rows)}, the screen's ${JSON.stringify(want)}`);
+    // What a key changed: a new screen, what is typed, a refusal, results.
+    await saysAfter(toMenu, ['MENU PRINCIPAL'], 'the main menu');
+    await saysAfter('key n\n', ['mero de datos (N)'], 'the first prompt');
+    await saysAfter('type 7\n', ['7'], 'a digit typed');
+    const spoken = await page.$eval('#spoken', s => s.textContent.trim());
+    if (spoken !== '7') problems.push(`a digit typed is said as "${spoken}"`);
+    await saysAfter('type x\nkey Enter\n', ['Redo from start'], 'a refusal');
+    await typeScript(page, twoPoints.replace('key n\n', '') + 'line Tension\nline Intensidad\nline Resistencia\nkey Space\n');
+    await waitForScreen(page, 'necesitas arreglar');
+    await saysAfter('line n\n', ['pendiente (M)= 2.2', 'coeficiente de correlacion (r)= 1', 'Teclee [C]ontinuar'], 'the results');
+    // The graph's picture tells the line and, as the pointer moves, the read-out.
+    await typeScript(page, 'key c\nline 10\nline 0\nline 5\nline 0\n');
+    await waitForScreen(page, 'Puntos de corte');
+    const box = await page.$eval('#picture', c => {
+      const r = c.getBoundingClientRect();
+      return {x: r.left, y: r.top, w: r.width, h: r.height};
+    });
+    for (const [x, y] of [[300, 140], [200, 250]]) {
+      await page.mouse.move(box.x + (x + 0.5) * box.w / 640, box.y + (y + 0.5) * box.h / 350);
+      await page.waitForFunction(() => /X:/.test(ajustePage.screenText().split('\n')[22]), {polling: 50});
+      await new Promise(r => setTimeout(r, 300));
+      const readOut = /X:\s*(\S+)\s+Y:\s*(\S+)/.exec(await screenText(page));
+      const images = (await accessibilityTree(page)).find(n => n.role === 'image').map(n => n.name);
+      const wanted = `Gráfica Resistencia: la recta Y = m X + n con m = 2.2 y n = -9.999943E-02, ` +
+                     `el puntero en X = ${readOut[1]}, Y = ${readOut[2]}.`;
+      if (!images.includes(wanted)) problems.push(`at (${x}, ${y}) the graph is told as ${JSON.stringify(images)}, not "${wanted}"`);
+    }
+    // The whole screen again, by its key and by its button.
+    await page.keyboard.down('Alt');
+    await page.keyboard.press('KeyL');
+    await page.keyboard.up('Alt');
+    const whole = readableRows(await screenText(page));
+    await page.waitForFunction(w => document.getElementById('spoken').textContent.replace(/\s+/g, ' ').trim() === w,
+                               {timeout: 5000, polling: 100}, whole.join(' '))
+        .catch(async () => problems.push(`Alt+L: the reader hears "${await spokenText(page)}"`));
+    // The panel by the keyboard: the program keeps Tab, F6 goes to the
+    // panel, Tab walks its controls, each named and ringed; F6 comes back.
+    const focused = () => page.evaluate(() => {
+      const e = document.activeElement;
+      const style = getComputedStyle(e.id === 'typing' ? document.getElementById('screen') : e);
+      return {id: e.id, name: e.getAttribute('aria-label') || e.textContent.trim(),
+              ring: style.outlineStyle !== 'none' && parseFloat(style.outlineWidth) > 0};
+    });
+    // From nothing, the first Tab reaches the picture; there it is the program's.
+    await page.evaluate(() => document.activeElement.blur());
+    await page.keyboard.press('Tab');
+    let at = await focused();
+    if (at.id !== 'typing' || !at.ring) problems.push(`the first Tab went to ${JSON.stringify(at)}`);
+    await page.keyboard.press('Tab');
+    at = await focused();
+    if (at.id !== 'typing') problems.push(`Tab on the picture went to ${JSON.stringify(at)}`);
+    await page.keyboard.press('F6');
+    // (The folder may hold other checks' files too.)
+    const walked = [];
+    for (let i = 0; i < 200 && at.name !== 'Ayuda'; i++) {
+      at = await focused();
+      walked.push(at.name);
+      if (!at.ring) problems.push(`${at.name} has the focus without a ring`);
+      await page.keyboard.press('Tab');
+    }
+    const order = ['Descargar bar17.dmn', 'Borrar bar17.dmn', 'Subir', 'Pegar', 'Pantalla completa', 'Leer la pantalla', 'Ayuda'];
+    if (walked.filter(n => order.includes(n)).join() !== order.join() || !/^(Descargar|Borrar) /.test(walked[0]))
+      problems.push(`F6 and Tab walk ${JSON.stringify(walked)}`);
+    const named = (await accessibilityTree(page)).find(n => n.role === 'button' || n.role === 'link').map(n => n.name);
+    for (const name of order) if (!named.includes(name)) problems.push(`the tree has no control named "${name}"`);
+    // Its button, pressed from the keyboard, keeps the focus.
+    await page.focus('#read');
+    await page.evaluate(() => { document.getElementById('spoken').textContent = ''; });
+    await page.keyboard.press('Enter');
+    if ((await spokenText(page)).trim() !== whole.join(' ')) problems.push(`the button reads "${await spokenText(page)}"`);
+    if ((await focused()).id !== 'read') problems.push('the button pressed by a key lost the focus');
+    await page.keyboard.press('F6');
+    if ((await focused()).id !== 'typing') problems.push('F6 from the panel does not go back to the picture');
     await page.close();
   });
 }
@@ -1072,7 +1212,7 @@ async function pageLanguage(browser, url) {
       const page = await openPage(browser, url, {languages});
       const seen = await page.evaluate(() => ({
         lang: document.documentElement.lang,
-        upload: document.querySelector('label.button').firstChild.nodeValue.trim(),
+        upload: document.getElementById('upload-button').textContent.trim(),
       }));
       if (seen.lang !== lang || seen.upload !== upload)
         problems.push(`${languages}: the page is in "${seen.lang}", its upload button "${seen.upload}"`);
@@ -1107,7 +1247,7 @@ try {
   // Names on the command line pick sessions and page checks.
   const pageChecks = {screen: screenShape, keys: keysAndPaste, mouse, folder: folderPanel, printing,
                       copies: copiesApart, tabs: twoTabs, recovery, quota: fullStorage, names: uploadNames, uploads: uploadFailures,
-                      phone, taps: phoneTyping, csv: csvUpload, sheets: sheetUpload, language: pageLanguage};
+                      phone, taps: phoneTyping, reader: screenReader, csv: csvUpload, sheets: sheetUpload, language: pageLanguage};
   const sessions = fs.readdirSync(sessionsDir).filter(n => fs.existsSync(path.join(sessionsDir, n, 'script'))).sort();
   for (const name of sessions) if (!only.length || only.includes(name)) await replaySession(browser, url, name);
   for (const [name, run] of Object.entries(pageChecks)) if (!only.length || only.includes(name)) await run(browser, url);
