@@ -275,6 +275,47 @@ async function screenShape(browser, url) {
   });
 }
 
+// A laptop's page zoomed to 200 % (683 x 384 CSS pixels on its 1366 x 768)
+// and a phone held sideways: the panel goes below rather than shrink the
+// picture, which stays whole in the window; on a touch screen the dialog's
+// and the panel's buttons are a finger's size.
+async function smallScreens(browser, url) {
+  await check('zoomed or small: the picture as large as the window, the panel below; buttons for fingers', async problems => {
+    const page = await openPage(browser, url);
+    const rect = selector => page.$eval(selector, e => {
+      const r = e.getBoundingClientRect();
+      return {left: r.left, top: r.top, right: r.right, bottom: r.bottom, width: r.width};
+    });
+    for (const {width, height, deviceScaleFactor, touch, below, wide} of [
+      {width: 1366, height: 768, deviceScaleFactor: 1, below: false, wide: 1024},
+      {width: 683, height: 384, deviceScaleFactor: 2, below: true, wide: 1024},
+      {width: 915, height: 412, deviceScaleFactor: 2.625, touch: true, below: true, wide: 0}]) {
+      await page.setViewport({width, height, deviceScaleFactor, hasTouch: !!touch, isMobile: !!touch});
+      await page.evaluate(() => new Promise(r => requestAnimationFrame(() => requestAnimationFrame(r))));
+      const picture = await rect('#picture'), panel = await rect('#panel');
+      const at = `at ${width} x ${height} CSS pixels`;
+      if (picture.width * deviceScaleFactor < wide - 1)
+        problems.push(`${at} the picture is ${picture.width * deviceScaleFactor} device pixels wide, under ${wide}`);
+      if (picture.top < -1 || picture.bottom > height + 1 || picture.left < -1 || picture.right > width + 1)
+        problems.push(`${at} the picture is not whole in the window: ${JSON.stringify(picture)}`);
+      if (below ? panel.top < picture.bottom - 1 : panel.left < picture.right - 1)
+        problems.push(`${at} the panel is not ${below ? 'below' : 'beside'} the picture`);
+    }
+    const sizes = () => page.$$eval('#csv button, #csv select, #csv input, #panel button', all => all
+        .filter(e => e.offsetParent !== null && e.type !== 'checkbox')
+        .map(e => ({what: e.id || e.textContent.trim() || e.outerHTML.slice(0, 40), height: e.getBoundingClientRect().height})));
+    await page.setViewport({width: 412, height: 915, deviceScaleFactor: 2.625, hasTouch: true, isMobile: true});
+    const table = path.join(scratch, 'dedos.csv');
+    fs.writeFileSync(table, 'X,Y\n1,2\n3,4.1\n');
+    await (await page.$('#upload')).uploadFile(table);
+    await page.waitForSelector('#csv[open]', {timeout: 10000});
+    for (const {what, height} of await sizes())
+      if (height < 44) problems.push(`on a touch screen ${what} is ${height} CSS pixels tall`);
+    await page.click('#csv button[value=cancel]');
+    await page.close();
+  });
+}
+
 // The graph's read-out under the real mouse, confined by the driver.
 async function mouse(browser, url) {
   await check('mouse: read-out and confinement', async problems => {
@@ -1245,7 +1286,7 @@ const url = `http://127.0.0.1:${server.address().port}/`;
 const browser = await launch(scratch);
 try {
   // Names on the command line pick sessions and page checks.
-  const pageChecks = {screen: screenShape, keys: keysAndPaste, mouse, folder: folderPanel, printing,
+  const pageChecks = {screen: screenShape, small: smallScreens, keys: keysAndPaste, mouse, folder: folderPanel, printing,
                       copies: copiesApart, tabs: twoTabs, recovery, quota: fullStorage, names: uploadNames, uploads: uploadFailures,
                       phone, taps: phoneTyping, reader: screenReader, csv: csvUpload, sheets: sheetUpload, language: pageLanguage};
   const sessions = fs.readdirSync(sessionsDir).filter(n => fs.existsSync(path.join(sessionsDir, n, 'script'))).sort();
