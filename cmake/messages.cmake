@@ -11,6 +11,19 @@ set(message_sources hosts/common/messages.cpp hosts/common/system_language.cpp
     hosts/common/system_language_windows.cpp)
 for_this_system(message_sources)
 add_library(ajustemessages STATIC ${message_sources})
+# The Spanish of the messages a host shows beside the program and the
+# report's page (inSpanish), from po/es.po into every build: those of these
+# sources (tools/spanish-messages).
+set(spanish_message_sources hosts/common/ hosts/window/ analysis/fit_reasons.h)
+find_program(MESSAGES_PYTHON python3 HINTS /usr/bin REQUIRED)
+set(spanish_messages ${AJUSTE_GENERATED_DIR}/spanish_messages.inc)
+add_custom_command(OUTPUT ${spanish_messages}
+                   COMMAND ${MESSAGES_PYTHON} ${CMAKE_SOURCE_DIR}/tools/spanish-messages
+                           ${CMAKE_SOURCE_DIR}/po/es.po ${spanish_messages} ${spanish_message_sources}
+                   DEPENDS ${CMAKE_SOURCE_DIR}/po/es.po ${CMAKE_SOURCE_DIR}/tools/spanish-messages
+                           ${CMAKE_SOURCE_DIR}/tools/po_catalogue.py
+                   WORKING_DIRECTORY ${CMAKE_SOURCE_DIR} VERBATIM)
+target_sources(ajustemessages PRIVATE ${spanish_messages})
 if(WIN32)
   find_program(CATALOGUE_PYTHON python3 HINTS /usr/bin)
 endif()

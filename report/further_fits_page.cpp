@@ -11,26 +11,16 @@
 #include "analysis/fit_table.h"
 #include "analysis/further_fits.h"
 #include "analysis/result_text.h"
+#include "hosts/common/messages.h"
 #include "platform/cp437.h"
 #include "platform/printed_page.h"
 #include "table/data_set.h"
 
 namespace {
 
-// The reasons the fits give, in the page's Spanish.
-std::string spanishReason(const std::string& why) {
-  if (why == "an eY of 0 gives no weight") return "algún error de Y es 0 y no da peso";
-  if (why == "a point with eX and eY both 0 gives no weight")
-    return "algún punto tiene eX y eY 0 y no da peso";
-  if (why == "an eY of 0 gives no weight where the slope is 0")
-    return "un error de Y 0 no da peso con pendiente 0";
-  if (why == "fewer than two points") return "hay menos de dos puntos";
-  if (why == "the X values leave no line (all equal)") return "todas las X son iguales";
-  if (why == "every X is 0") return "todas las X son 0";
-  if (why == "a value is not finite") return "algún valor no es finito";
-  if (why == "the fit with errors in X and Y does not settle") return "el ajuste no converge";
-  return "el resultado excede la precisión doble";
-}
+// A reason a fit gives for none (analysis/fit_reasons.h), in the page's
+// Spanish: the catalogue's.
+std::string spanishOf(const std::string& why) { return inSpanish(why.c_str()); }
 
 // Labels padded so that the values stand in one column.
 constexpr std::size_t valueColumn = 46;
@@ -61,7 +51,7 @@ void figure(Page& page, const std::string& label, std::optional<double> value) {
 }
 
 void cannot(Page& page, const std::string& why) {
-  page.push_back("  No se puede calcular: " + spanishReason(why) + ".");
+  page.push_back("  No se puede calcular: " + spanishOf(why) + ".");
 }
 
 void rounded(Page& page, double m, double mSigma, std::optional<std::pair<double, double>> n,
@@ -199,7 +189,7 @@ void origin(Page& page, const FurtherFits& fits) {
           sevenDigits(fits.weightedOrigin->chi2) + ", " + pValueText(*fits.weightedOrigin));
   } else {
     add(page, "  Ponderada, pesos 1/σY²:");
-    add(page, "    No se puede calcular: " + spanishReason(fits.weightedOriginWhy) + ".");
+    add(page, "    No se puede calcular: " + spanishOf(fits.weightedOriginWhy) + ".");
   }
 }
 

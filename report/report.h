@@ -3,8 +3,9 @@
 // program's Spanish and drawn with the platform's screen and printer.
 //
 // It takes the data set and the fits and gives page text or a drawing;
-// it opens no file and uses no host. This header includes nothing: it only
-// says what each file holds.
+// it opens no file and uses no host but the hosts' message catalogue
+// (hosts/common/messages.h: the reasons in Spanish). This header includes
+// nothing: it only says what each file holds.
 //
 //   report/further_fits_page.h  the page "Ajustes complementarios": the
 //                            further fits, each σ said for what it is, and

@@ -30,10 +30,14 @@ std::string pastedKeys(std::string_view utf8Text, std::size_t& all) {
   return keys;
 }
 
+pc::Notice messageNotice(const char* message, std::initializer_list<std::string_view> values,
+                         bool mustBeRead) {
+  return {fillIn(inSpanish(message), values), fillIn(_(message), values), mustBeRead};
+}
+
 pc::Notice pasteCutNotice(std::size_t typed, std::size_t all) {
-  return {"pegados solo " + std::to_string(typed) + " de " + std::to_string(all) + " caracteres",
-          fillIn(_("pasted text cut to its first {0} of {1} characters"),
-                 {std::to_string(typed), std::to_string(all)})};
+  return messageNotice(N_("pasted text cut to its first {0} of {1} characters"),
+                       {std::to_string(typed), std::to_string(all)});
 }
 
 void typePaste(std::string_view utf8Text) {
@@ -44,43 +48,29 @@ void typePaste(std::string_view utf8Text) {
 }
 
 void pasteUnreadable() {
-  giveNotice({"no se pudo leer el portapapeles",
-              _("nothing pasted: the clipboard's text could not be read")});
+  giveNotice(messageNotice(N_("nothing pasted: the clipboard's text could not be read"), {}));
 }
 
 pc::Notice printModuleNotice(const pc::PrintModuleProblem& problem) {
-  const std::string& path = problem.path;
-  std::string shown, logged;
+  const char* what = nullptr;
   switch (problem.what) {
-    case pc::ModuleFile::missing:
-      shown = "falta el módulo de impresión " + path;
-      logged = fillIn(_("the print module {0} is missing"), {path});
-      break;
-    case pc::ModuleFile::empty:
-      shown = "el módulo de impresión " + path + " está vacío";
-      logged = fillIn(_("the print module {0} is empty"), {path});
-      break;
-    case pc::ModuleFile::damaged:
-      shown = "el módulo de impresión " + path + " está dañado (cortado)";
-      logged = fillIn(_("the print module {0} is damaged (cut short)"), {path});
-      break;
+    case pc::ModuleFile::missing: what = N_("the print module {0} is missing"); break;
+    case pc::ModuleFile::empty: what = N_("the print module {0} is empty"); break;
+    case pc::ModuleFile::damaged: what = N_("the print module {0} is damaged (cut short)"); break;
     case pc::ModuleFile::unchecked:
-      shown = "el módulo de impresión " + path + " no se puede comprobar en este sistema";
-      logged = fillIn(_("the print module {0} cannot be checked on this system"), {path});
+      what = N_("the print module {0} cannot be checked on this system");
       break;
     case pc::ModuleFile::altered:
-      shown = "el módulo de impresión " + path + " no es el que se instaló (está alterado)";
-      logged =
-          fillIn(_("the print module {0} is not the one installed (its contents differ)"), {path});
+      what = N_("the print module {0} is not the one installed (its contents differ)");
       break;
     case pc::ModuleFile::usable:
     case pc::ModuleFile::foreign:
-      shown = path + " no es un módulo de impresión de esta versión";
-      logged = fillIn(_("{0} is not a print module of this version of ajuste"), {path});
+      what = N_("{0} is not a print module of this version of ajuste");
       break;
   }
-  return {"no se puede imprimir: " + shown + "; reinstale ajuste",
-          fillIn(_("nothing can be printed: {0}; reinstall ajuste"), {logged})};
+  const char* nothing = N_("nothing can be printed: {0}; reinstall ajuste");
+  return {fillIn(inSpanish(nothing), {fillIn(inSpanish(what), {problem.path})}),
+          fillIn(_(nothing), {fillIn(_(what), {problem.path})})};
 }
 
 void printNotice() {
@@ -92,7 +82,7 @@ void printNotice() {
   toldDocuments = pc::printedDocuments();
   const std::string where = pc::lastPrintedDocument();
   const bool queued = pc::lastDocumentQueued();
-  giveNotice({"impreso en " + where + (queued ? " y enviado a la impresora" : ""),
-              queued ? fillIn(_("printed to {0} and sent to the default print queue"), {where})
-                     : fillIn(_("printed to {0}"), {where})});
+  giveNotice(messageNotice(
+      queued ? N_("printed to {0} and sent to the default print queue") : N_("printed to {0}"),
+      {where}));
 }

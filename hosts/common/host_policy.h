@@ -4,6 +4,7 @@
 // go to the host's noticeGiven hook (platform/host.h), or to standard error.
 #pragma once
 #include <cstddef>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -16,6 +17,11 @@ void nameHostForNotices(const char* hostName);
 // Hands `notice` to the host's noticeGiven hook; without one, writes its
 // English text on standard error after the host's name.
 void giveNotice(const pc::Notice& notice);
+
+// The notice of one English message of po/ with {0}, {1}... filled in: shown
+// in its Spanish (inSpanish), logged in the user's language.
+pc::Notice messageNotice(const char* message, std::initializer_list<std::string_view> values,
+                         bool mustBeRead = false);
 
 // The keys that pasting the UTF-8 `text` types (pc::pasteKeys), cut at
 // pc::pastedKeysLimit; `all` is how many the whole text would type.

@@ -1,6 +1,7 @@
 #include "hosts/common/messages.h"
 
 #include <cstddef>
+#include <cstring>
 
 #ifdef __EMSCRIPTEN__
 #include <cstdlib>
@@ -195,6 +196,26 @@ const char* translatedCount(const char* one, const char* many, unsigned long cou
   return count == 1 ? one : many;
 }
 #endif
+
+namespace {
+
+struct SpanishMessage {
+  const char* english;
+  const char* spanish;
+};
+
+// tools/spanish-messages
+constexpr SpanishMessage spanishMessages[] = {
+#include "spanish_messages.inc"
+};
+
+}  // namespace
+
+const char* inSpanish(const char* english) {
+  for (const SpanishMessage* m = spanishMessages; m->english; ++m)
+    if (std::strcmp(m->english, english) == 0) return m->spanish;
+  return english;
+}
 
 std::string fillIn(std::string_view text, std::initializer_list<std::string_view> values) {
   std::string out;

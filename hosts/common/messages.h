@@ -28,6 +28,14 @@ const char* translated(const char* english);
 // (English: `one` for 1, else `many`).
 const char* translatedCount(const char* one, const char* many, unsigned long count);
 
+// The Spanish of an English message, from po/es.po whatever the user's
+// language and in every build: what a host shows beside the program's screen
+// (a notice in the window's title, the page's panel) and the report's page
+// speak the program's Spanish. Only the messages of the sources that
+// cmake/messages.cmake names are there; any other stays English (a test sees
+// to the ones used).
+const char* inSpanish(const char* english);
+
 // TEXT with {0}, {1}, ... replaced by the values in their order, so that a
 // translation may place them where its language wants them.
 std::string fillIn(std::string_view text, std::initializer_list<std::string_view> values);

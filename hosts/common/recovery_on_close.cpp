@@ -29,8 +29,7 @@ void keepPointsOnClose() {
   if (!name.empty()) {
     // In the system's own spelling of a path (its separator included).
     const std::string where = pc::pathInFolder(name);
-    giveNotice({"los puntos sin guardar están en " + where,
-                fillIn(_("the points not yet saved were saved to {0}"), {where})});
+    giveNotice(messageNotice(N_("the points not yet saved were saved to {0}"), {where}));
     return;
   }
   if (error == 0) return;  // nothing was unsaved
@@ -44,19 +43,13 @@ void keepPointsOnClose() {
   }
   if (!name.empty()) {
     const std::string where = pc::pathInFolder(name);
-    giveNotice({"Los puntos sin guardar no se pudieron escribir en " + folder + " (" + why +
-                    ").\n\nEstán en " + where + ".",
-                fillIn(_("the points not yet saved could not be saved in {0} ({1}); they were "
-                         "saved to {2}"),
-                       {folder, why, where}),
-                true});
+    giveNotice(messageNotice(N_("the points not yet saved could not be saved in {0} ({1}); they "
+                                "were saved to {2}"),
+                             {folder, why, where}, true));
     return;
   }
   const std::string stateName = state.empty() ? "~/.local/state/ajuste" : state;
-  giveNotice({"Los puntos sin guardar se han perdido.\n\nNo se pudieron escribir en " + folder +
-                  " (" + why + ")\nni en " + stateName + " (" + stateWhy + ").",
-              fillIn(_("the points not yet saved are lost: they could not be saved in {0} ({1}) "
-                       "nor in {2} ({3})"),
-                     {folder, why, stateName, stateWhy}),
-              true});
+  giveNotice(messageNotice(N_("the points not yet saved are lost: they could not be saved in {0} "
+                              "({1}) nor in {2} ({3})"),
+                           {folder, why, stateName, stateWhy}, true));
 }

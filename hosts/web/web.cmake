@@ -21,10 +21,21 @@ list(FILTER WEB_HOST_SOURCES EXCLUDE REGEX "/hosts/web/informe_[a-z_]*\\.cpp$")
 
 include_directories(${CMAKE_SOURCE_DIR})
 set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
+# The Spanish of the notices the page shows beside the program (inSpanish,
+# tools/spanish-messages): those of hosts/common/.
+find_program(WEB_PYTHON python3 REQUIRED)
+set(web_spanish_messages ${AJUSTE_GENERATED_DIR}/spanish_messages.inc)
+add_custom_command(OUTPUT ${web_spanish_messages}
+                   COMMAND ${WEB_PYTHON} ${CMAKE_SOURCE_DIR}/tools/spanish-messages
+                           ${CMAKE_SOURCE_DIR}/po/es.po ${web_spanish_messages} hosts/common/
+                   DEPENDS ${CMAKE_SOURCE_DIR}/po/es.po ${CMAKE_SOURCE_DIR}/tools/spanish-messages
+                           ${CMAKE_SOURCE_DIR}/tools/po_catalogue.py
+                   WORKING_DIRECTORY ${CMAKE_SOURCE_DIR} VERBATIM)
 # Compiled once for both pages: the served one (ajuste.js beside ajuste.wasm)
 # and the one that runs from a folder (ajuste-file/ajuste.js, the program
 # inside the script, since a page opened from a file may fetch nothing).
-add_library(ajuste-web-objects OBJECT ${WEB_PLATFORM_SOURCES} ${WEB_PROGRAM_SOURCES} ${WEB_HOST_SOURCES})
+add_library(ajuste-web-objects OBJECT ${WEB_PLATFORM_SOURCES} ${WEB_PROGRAM_SOURCES} ${WEB_HOST_SOURCES}
+            ${web_spanish_messages})
 target_compile_options(ajuste-web-objects PRIVATE -fexceptions -flto -mbulk-memory)
 shows_version(ajuste-web-objects)
 set(web_dir ${CMAKE_SOURCE_DIR}/hosts/web)
@@ -41,7 +52,6 @@ set(web_page_scripts ${web_dir}/language.js ${web_dir}/folder.js ${web_dir}/page
 # browser's language. The page carries only its own program's messages, the
 # CSV importer's module those of the importer (most of the catalogue is the
 # batch tool's, which the page never shows).
-find_program(WEB_PYTHON python3 REQUIRED)
 file(GLOB web_catalogues CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/po/*.po)
 set(web_page_message_sources hosts/common/ hosts/web/ platform/ flow/ table/ fit/ graph/ files/ printing/)
 set(web_csv_labdata labdata/csv_import.cpp labdata/csv_table.cpp labdata/column_choice.cpp
@@ -105,6 +115,7 @@ set(web_never_waiting
   pc::*::tempPrefix* pc::*::oneItem* pc::*::rightAligned* pc::namesInFolder*
   pc::*::highestDocumentNumber* pc::*::documentName*
   parseScript* ScriptEvent::* web_paste web_screenText web_graphLine pastedKeys* fillIn* translated*
+  inSpanish*
   *::textDocument* *::htmlDocument* *::pictureDocument* *throw_length_error*
   pasteCutNotice*)
 list(JOIN web_never_waiting "','" web_never_waiting)

@@ -116,7 +116,7 @@ bool windowHidden() {
 void noticeGiven(const pc::Notice& notice) {
   if (!notice.mustBeRead) return notify(notice.shown, notice.logged);
   std::fprintf(stderr, "ajuste: %s\n", notice.logged.c_str());
-  SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_WARNING, "AJUSTE: puntos sin guardar",
+  SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_WARNING, inSpanish(N_("AJUSTE: points not yet saved")),
                            notice.shown.c_str(), window);
 }
 

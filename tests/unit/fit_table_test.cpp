@@ -1,6 +1,6 @@
 // The table of further fits against the fits themselves: every reason a fit
-// gives for none is one the table lists for it (so that its translations are
-// checked), and no two columns share a name.
+// gives for none is one the table lists for it, and has its Spanish; no two
+// columns share a name.
 #include "analysis/fit_table.h"
 
 #include <gtest/gtest.h>
@@ -12,6 +12,8 @@
 #include <set>
 #include <string>
 #include <vector>
+
+#include "hosts/common/messages.h"
 
 namespace {
 
@@ -51,6 +53,12 @@ TEST(FitTable, EveryReasonGivenIsListed) {
     if (std::strcmp(reason, "the fit with errors in X and Y does not settle") == 0) continue;
     EXPECT_TRUE(given.count(reason)) << "no case gives \"" << reason << "\"";
   }
+}
+
+// The report's page says each reason in the catalogue's Spanish
+// (inSpanish): one missing from it would show English on the page.
+TEST(FitTable, EveryReasonHasItsSpanish) {
+  for (const char* reason : allFitReasons()) EXPECT_STRNE(inSpanish(reason), reason) << reason;
 }
 
 TEST(FitTable, EveryColumnHasItsOwnName) {

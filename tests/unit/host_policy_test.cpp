@@ -53,8 +53,8 @@ TEST_F(HostPolicyTest, APasteOfAnySizeIsCutAtTheLimitAndSaid) {
     EXPECT_EQ(keysQueued(), c.cut ? pc::pastedKeysLimit : c.size);
     ASSERT_EQ(notices.size(), c.cut ? 1u : 0u);
     if (c.cut) {
-      EXPECT_EQ(notices[0].shown,
-                "pegados solo 65536 de " + std::to_string(c.size) + " caracteres");
+      EXPECT_EQ(notices[0].shown, "texto pegado recortado a sus primeros 65536 de " +
+                                      std::to_string(c.size) + " caracteres");
       EXPECT_NE(notices[0].logged.find("of " + std::to_string(c.size)), std::string::npos);
       EXPECT_FALSE(notices[0].mustBeRead);
     }
@@ -69,14 +69,30 @@ TEST_F(HostPolicyTest, TheCutCountsKeysNotBytes) {
   typePaste(rows);
   EXPECT_EQ(keysQueued(), pc::pastedKeysLimit);
   ASSERT_EQ(notices.size(), 1u);
-  EXPECT_EQ(notices[0].shown, "pegados solo 65536 de 140000 caracteres");
+  EXPECT_EQ(notices[0].shown, "texto pegado recortado a sus primeros 65536 de 140000 caracteres");
 }
 
 TEST_F(HostPolicyTest, AnUnreadableClipboardIsSaid) {
   pasteUnreadable();
   EXPECT_FALSE(pc::keyWaiting());
   ASSERT_EQ(notices.size(), 1u);
-  EXPECT_EQ(notices[0].shown, "no se pudo leer el portapapeles");
+  EXPECT_EQ(notices[0].shown, "no se pegó nada: no se pudo leer el texto del portapapeles");
+}
+
+// Each print module problem is told in the catalogue's Spanish beside the
+// screen and in the user's language (English here) on standard error: a
+// message left out of the Spanish table would show English in the window.
+TEST_F(HostPolicyTest, EveryPrintModuleProblemIsToldInSpanish) {
+  for (pc::ModuleFile what :
+       {pc::ModuleFile::missing, pc::ModuleFile::empty, pc::ModuleFile::foreign,
+        pc::ModuleFile::damaged, pc::ModuleFile::unchecked, pc::ModuleFile::altered}) {
+    const pc::Notice notice = printModuleNotice({what, "/lib/ajuste-print.so"});
+    SCOPED_TRACE(notice.logged);
+    EXPECT_EQ(notice.shown.rfind("no se puede imprimir: ", 0), 0u) << notice.shown;
+    EXPECT_NE(notice.shown.find("/lib/ajuste-print.so"), std::string::npos);
+    EXPECT_EQ(notice.shown.find("module"), std::string::npos) << notice.shown;
+    EXPECT_EQ(notice.logged.rfind("nothing can be printed: ", 0), 0u);
+  }
 }
 
 }  // namespace

@@ -80,7 +80,7 @@ TEST_F(RecoveryOnCloseTest, ThePointsGoWhereTheyCanAndTheNoticeSaysWhere) {
   };
   const Case cases[] = {
       {"a folder that takes them", [](const std::string&) {}, "work/recuperado.dmn", false,
-       "están en"},
+       "se guardaron en"},
       {"every recovery name taken",
        [](const std::string&) {
          std::ofstream("recuperado.dmn") << "mio";
@@ -89,21 +89,21 @@ TEST_F(RecoveryOnCloseTest, ThePointsGoWhereTheyCanAndTheNoticeSaysWhere) {
        },
        "state/ajuste/recuperado.dmn", true, "no recovery file name is left"},
       {"a folder that is gone", [](const std::string& base) { workInAFolderThatIsGone(base); },
-       "state/ajuste/recuperado.dmn", true, "Están en"},
+       "state/ajuste/recuperado.dmn", true, "; se guardaron en"},
       {"no state folder given: the home's",
        [](const std::string& base) {
          unsetenv("XDG_STATE_HOME");
          setenv("HOME", (base + "/home").c_str(), 1);
          workInAFolderThatIsGone(base);
        },
-       "home/.local/state/ajuste/recuperado.dmn", true, "Están en"},
+       "home/.local/state/ajuste/recuperado.dmn", true, "; se guardaron en"},
       {"nowhere",
        [](const std::string& base) {
          std::ofstream(base + "/file") << "x";  // the state folder would be inside a file
          setenv("XDG_STATE_HOME", (base + "/file/state").c_str(), 1);
          workInAFolderThatIsGone(base);
        },
-       "", true, "Los puntos sin guardar se han perdido"},
+       "", true, "los puntos aún sin guardar se han perdido"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
