@@ -109,6 +109,36 @@ bool windowHidden() {
   return SDL_GetWindowFlags(window) & (SDL_WINDOW_HIDDEN | SDL_WINDOW_MINIMIZED);
 }
 
+// A notice's text in lines of at most 72 characters, broken at blanks: a
+// message box shows a line as it is, however wide.
+std::string boxLines(const std::string& text) {
+  std::string lines, word;
+  std::size_t column = 0;
+  const auto width = [](const std::string& utf8) {
+    std::size_t n = 0;
+    for (unsigned char c : utf8)
+      if ((c & 0xC0) != 0x80) ++n;
+    return n;
+  };
+  for (std::size_t at = 0; at <= text.size(); ++at) {
+    if (at < text.size() && text[at] != ' ') {
+      word += text[at];
+      continue;
+    }
+    if (column > 0 && column + 1 + width(word) > 72) {
+      lines += '\n';
+      column = 0;
+    } else if (column > 0) {
+      lines += ' ';
+      ++column;
+    }
+    lines += word;
+    column += width(word);
+    word.clear();
+  }
+  return lines;
+}
+
 // A notice goes to the title bar for a few seconds and to stderr; one that
 // must be read (the points of a closed window kept elsewhere, or lost) to a
 // message box as well, which the window waits on: a user who started it from
@@ -117,7 +147,7 @@ void noticeGiven(const pc::Notice& notice) {
   if (!notice.mustBeRead) return notify(notice.shown, notice.logged);
   std::fprintf(stderr, "ajuste: %s\n", notice.logged.c_str());
   SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_WARNING, inSpanish(N_("AJUSTE: points not yet saved")),
-                           notice.shown.c_str(), window);
+                           boxLines(notice.shown).c_str(), window);
 }
 
 void show() {
