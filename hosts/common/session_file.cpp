@@ -83,17 +83,14 @@ void recoverSession(const std::string& name) {
   if (saved.empty()) {
     const std::string folder = pc::folderPath();
     const std::string why = pc::errorText(error);
-    giveNotice({"los puntos de una sesión que no terminó están en " + session +
-                    "; no se pudieron escribir en " + folder + " (" + why + ")",
-                fillIn(_("the points of a run that did not end are in {0}; they could not be "
-                         "saved in {1} ({2})"),
-                       {session, folder, why})});
+    giveNotice(messageNotice(N_("the points of a run that did not end are in {0}; they could not "
+                                "be saved in {1} ({2})"),
+                             {session, folder, why}));
     return;
   }
   removeInState(name);
   const std::string where = pc::pathInFolder(saved);
-  giveNotice({"recuperados en " + where + " los puntos de una sesión que no terminó",
-              fillIn(_("the points of a run that did not end were saved to {0}"), {where})});
+  giveNotice(messageNotice(N_("the points of a run that did not end were saved to {0}"), {where}));
 }
 
 void recoverEndedSessions() {
