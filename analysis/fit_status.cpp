@@ -44,11 +44,11 @@ FitFigures shownFigures(FitOutcome outcome) {
     case FitOutcome::NegativeUnderRoot: figures.status = "r not computable (rounding)"; break;
     default: figures.status = "ok"; break;
   }
-  figures.results[0] = numberField(dataSet.m);
-  figures.results[1] = numberField(dataSet.n);
-  figures.results[2] = numberField(dataSet.slopeError);
-  figures.results[3] = numberField(dataSet.interceptError);
-  if (outcome == FitOutcome::Complete) figures.results[4] = numberField(dataSet.r);
+  figures.m = numberField(dataSet.m);
+  figures.n = numberField(dataSet.n);
+  figures.slopeError = numberField(dataSet.slopeError);
+  figures.interceptError = numberField(dataSet.interceptError);
+  if (outcome == FitOutcome::Complete) figures.r = numberField(dataSet.r);
   if (outcome == FitOutcome::Complete || outcome == FitOutcome::NegativeUnderRoot) {
     const std::vector<Measurement> points = dataSetMeasurements();
     std::string why;

@@ -2,7 +2,6 @@
 // prints and, in a word, what it says about them; and whether those figures,
 // worked in single precision as the program works them, still hold.
 #pragma once
-#include <array>
 #include <optional>
 #include <string>
 #include <vector>
@@ -11,10 +10,10 @@
 #include "fit/compute_fit.h"
 
 struct FitFigures {
-  // m, n, slopeError, interceptError and r in the program's number text
-  // without the sign column; empty where the screen shows none (no line, no
-  // sums beyond a single, no r where it says it cannot be computed).
-  std::array<std::string, 5> results;
+  // The results screen's m, n, their errors and r in the program's number
+  // text without the sign column; empty where the screen shows none (no
+  // line, no sums beyond a single, no r where it says it cannot be computed).
+  std::string m, n, slopeError, interceptError, r;
   // "ok", "rounding", "no line", "no line (rounding)", "no correlation", "r
   // not computable (rounding)" or "beyond a single".
   std::string status;

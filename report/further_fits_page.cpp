@@ -117,12 +117,11 @@ void trust(Page& page, const FitFigures& faithful) {
     line += std::string(program.size() < 16 ? 16 - program.size() : 1, ' ');
     add(page, line + sevenDigits(exactValue));
   };
-  row("Pendiente (m):", faithful.results[0], exact.line.m);
-  row("Ordenada en el origen (n):", faithful.results[1], exact.line.n);
+  row("Pendiente (m):", faithful.m, exact.line.m);
+  row("Ordenada en el origen (n):", faithful.n, exact.line.n);
   if (exact.rSquared) {
     const double r = std::sqrt(std::max(0.0, *exact.rSquared));
-    row("Coeficiente de correlación (r):",
-        faithful.results[4].empty() ? std::string("-") : faithful.results[4],
+    row("Coeficiente de correlación (r):", faithful.r.empty() ? std::string("-") : faithful.r,
         exact.line.m < 0 ? -r : r);
   }
   add(page);

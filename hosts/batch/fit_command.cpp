@@ -110,7 +110,8 @@ int fitCommand(const CommandLine& line) {
     }
     const FitOutcome outcome = computeFit();
     const FitFigures figures = shownFigures(outcome);
-    for (const std::string& figure : figures.results) row.push_back(figure);
+    row.insert(row.end(),
+               {figures.m, figures.n, figures.slopeError, figures.interceptError, figures.r});
     row.push_back(figures.status);
     if (figures.status != "ok") status = 1;
     if (stats) addStats(row, file, points);

@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "analysis/fit_status.h"
@@ -165,11 +166,15 @@ std::string informePage(std::string_view bytes, const std::string& name) {
   std::string body = "<h1>" + escaped(pc::cp437ToUtf8(dataSet.graphTitle)) + "</h1><p>" +
                      escaped(name) + ", " + std::to_string(static_cast<int>(dataSet.N)) +
                      " puntos.</p><h2>Resultados del programa</h2><table>";
-  const char* labels[] = {"Pendiente (m)", "Ordenada en el origen (n)", "Error de m", "Error de n",
-                          "Coeficiente de correlación (r)"};
-  for (std::size_t i = 0; i < faithful.results.size(); ++i)
-    body += "<tr><th>" + std::string(labels[i]) + "</th><td>" +
-            escaped(faithful.results[i].empty() ? "-" : faithful.results[i]) + "</td></tr>";
+  const std::pair<const char*, const std::string*> rows[] = {
+      {"Pendiente (m)", &faithful.m},
+      {"Ordenada en el origen (n)", &faithful.n},
+      {"Error de m", &faithful.slopeError},
+      {"Error de n", &faithful.interceptError},
+      {"Coeficiente de correlación (r)", &faithful.r}};
+  for (const auto& [label, figure] : rows)
+    body += "<tr><th>" + std::string(label) + "</th><td>" +
+            escaped(figure->empty() ? "-" : *figure) + "</td></tr>";
   body += "</table>";
   if (faithful.losesDigits)
     body +=
