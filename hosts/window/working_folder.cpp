@@ -37,13 +37,11 @@ void useWorkingFolder() {
   } else if (!takesFiles(documentsWhy)) {
     pc::useFolder(".");
   } else {
-    giveNotice({"no se pueden escribir archivos en " + start + "; se trabaja en " + documents,
-                fillIn(_("no file can be written in {0} ({1}); working in {2}"),
-                       {start, why, documents})});
+    giveNotice(messageNotice(N_("no file can be written in {0} ({1}); working in {2}"),
+                             {start, why, documents}));
     return;
   }
   const std::string tried = documents.empty() ? "~/Documentos/ajuste" : documents;
-  giveNotice({"no se pueden escribir archivos en " + start + " ni en " + tried,
-              fillIn(_("no file can be written in {0} ({1}) nor in {2} ({3})"),
-                     {start, why, tried, documentsWhy})});
+  giveNotice(messageNotice(N_("no file can be written in {0} ({1}) nor in {2} ({3})"),
+                           {start, why, tried, documentsWhy}));
 }
