@@ -18,6 +18,13 @@ EMSCRIPTEN_KEEPALIVE const char* web_informe(const char* bytes, int length, cons
   return page.c_str();
 }
 
+// The report of the program's data set, given as web_dataSetText gives it.
+EMSCRIPTEN_KEEPALIVE const char* web_informeOfDataSet(const char* text, int length) {
+  static std::string page;
+  page = informeOfDataSetText(std::string_view(text, static_cast<std::size_t>(length)));
+  return page.c_str();
+}
+
 // The build the module comes from: a page of another build does not use it.
 EMSCRIPTEN_KEEPALIVE const char* web_informeVersion() { return ajusteVersion; }
 }

@@ -2,7 +2,9 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -150,14 +152,52 @@ std::string drawingSvg(const pc::Drawing& drawing, const std::string& label) {
   return svg + "</svg>";
 }
 
+// The report of the data set as it stands, `name` saying where it comes from.
+std::string reportOfDataSet(const std::string& name);
+
 std::string informePage(std::string_view bytes, const std::string& name) {
   std::string why;
-  const std::string title = "Informe de " + name;
   if (!readData(bytes, why))
-    return pageOf(title, "<h1>" + escaped(name) +
-                             "</h1><p>No es un archivo de datos que se pueda "
-                             "leer: " +
-                             escaped(why) + ".</p>");
+    return pageOf("Informe de " + name, "<h1>" + escaped(name) +
+                                            "</h1><p>No es un archivo de datos que se pueda "
+                                            "leer: " +
+                                            escaped(why) + ".</p>");
+  return reportOfDataSet(name);
+}
+
+std::string informeOfDataSetText(std::string_view text) {
+  clearDataSet();
+  std::size_t from = 0;
+  const auto line = [&] {
+    const std::size_t end = std::min(text.find('\n', from), text.size());
+    const std::string_view taken = text.substr(from, end - from);
+    from = std::min(end + 1, text.size());
+    return std::string(taken);
+  };
+  const int N = std::clamp(std::atoi(line().c_str()), 0, pointCapacity);
+  dataSet.ordinateTitle = line();
+  dataSet.abscissaTitle = line();
+  dataSet.graphTitle = line();
+  for (int i = 1; i <= N; ++i) {
+    float values[4] = {0, 0, 0, 0};
+    const std::string row = line();
+    const char* at = row.c_str();
+    for (float& value : values) {
+      char* end = nullptr;
+      value = std::strtof(at, &end);
+      at = end;
+    }
+    dataSet.X[i] = values[0];
+    dataSet.eX[i] = values[1];
+    dataSet.Y[i] = values[2];
+    dataSet.eY[i] = values[3];
+  }
+  dataSet.N = static_cast<float>(N);
+  return reportOfDataSet("los datos del programa");
+}
+
+std::string reportOfDataSet(const std::string& name) {
+  const std::string title = "Informe de " + name;
   if (dataSet.N < 2)
     return pageOf(title, "<h1>" + escaped(name) +
                              "</h1><p>Hay menos de dos puntos: no hay recta que ajustar.</p>");

@@ -12,5 +12,10 @@
 // saying why where the file is no data file or has fewer than two points.
 std::string informePage(std::string_view bytes, const std::string& name);
 
+// The same for the program's data set as web_dataSetText gives it (the
+// page's main.cpp): N, the three titles in CP437 and a line of X eX Y eY
+// each.
+std::string informeOfDataSetText(std::string_view text);
+
 // A drawing as an SVG element that scales to the width it is given.
 std::string drawingSvg(const pc::Drawing& drawing, const std::string& label);

@@ -309,6 +309,12 @@ bool loadScript(const char* path) {
 
 }  // namespace
 
+namespace {
+
+std::string dataSetText;  // web_dataSetText's
+
+}  // namespace
+
 // --- called by the page ---
 extern "C" {
 
@@ -364,6 +370,25 @@ EMSCRIPTEN_KEEPALIVE void web_typeText(const char* utf8) {
 // Whether points were typed or corrected since the last save or load: the
 // page then asks before it is left.
 EMSCRIPTEN_KEEPALIVE int web_pointsUnsaved() { return isSet(dataSet.pointsUnsaved); }
+
+// The program's data set as it stands, for the report of the points on the
+// screen (informe.js): N, the three titles (CP437) and a line of X eX Y eY
+// each, every stored single with the digits that read back the same.
+EMSCRIPTEN_KEEPALIVE const char* web_dataSetText() {
+  std::string& text = dataSetText;
+  const int N = std::clamp(static_cast<int>(dataSet.N), 0, pointCapacity);
+  text = std::to_string(N) + "\n" + dataSet.ordinateTitle + "\n" + dataSet.abscissaTitle + "\n" +
+         dataSet.graphTitle + "\n";
+  for (int i = 1; i <= N; ++i) {
+    char line[128];
+    std::snprintf(line, sizeof line, "%.9g %.9g %.9g %.9g\n", dataSet.X[i], dataSet.eX[i],
+                  dataSet.Y[i], dataSet.eY[i]);
+    text += line;
+  }
+  return text.c_str();
+}
+// The size of the text the last web_dataSetText() made.
+EMSCRIPTEN_KEEPALIVE int web_dataSetTextSize() { return static_cast<int>(dataSetText.size()); }
 
 // The name an uploaded file takes in the folder (upload_name.h), UTF-8.
 EMSCRIPTEN_KEEPALIVE const char* web_dataFileNameFor(const char* utf8Stem) {

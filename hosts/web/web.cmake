@@ -117,7 +117,7 @@ set(web_never_waiting
   parseScript* ScriptEvent::* web_paste web_screenText web_graphLine pastedKeys* fillIn* translated*
   inSpanish*
   *::textDocument* *::htmlDocument* *::pictureDocument* *throw_length_error*
-  pasteCutNotice*)
+  pasteCutNotice* web_dataSetText web_dataSetTextSize)
 list(JOIN web_never_waiting "','" web_never_waiting)
 set(web_link_options
   -fexceptions
@@ -210,7 +210,7 @@ target_link_libraries(ajuste-web-informe PRIVATE ajuste-web-parts)
 set_target_properties(ajuste-web-informe PROPERTIES OUTPUT_NAME ajuste-informe SUFFIX ".js")
 target_link_options(ajuste-web-informe PRIVATE -fexceptions -Oz -flto -mbulk-memory -sMALLOC=emmalloc
   -sMODULARIZE=1 -sEXPORT_NAME=ajusteInformeModule -sALLOW_MEMORY_GROWTH -sSINGLE_FILE=1
-  -sEXPORTED_FUNCTIONS=['_web_informe','_web_informeVersion','_malloc','_free']
+  -sEXPORTED_FUNCTIONS=['_web_informe','_web_informeOfDataSet','_web_informeVersion','_malloc','_free']
   -sEXPORTED_RUNTIME_METHODS=['UTF8ToString','stringToUTF8','lengthBytesUTF8']
   -sENVIRONMENT=web "SHELL:--js-library ${web_dir}/translation.js")
 set_property(TARGET ajuste-web-informe APPEND PROPERTY LINK_DEPENDS ${web_dir}/translation.js)

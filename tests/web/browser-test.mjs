@@ -406,6 +406,15 @@ async function folderPanel(browser, url) {
     for (const want of ['Resultados del programa', 'Se informa la recta', '(Regla: York', 'Imprimir'])
       if (!text.includes(want)) problems.push(`the report lacks "${want}"`);
     await report.close();
+    // The points the program holds now, as the headless run typed them.
+    const held = new Promise(resolve => browser.once('targetcreated', target => resolve(target.page())));
+    await page.click('#informe');
+    const ofProgram = await held;
+    await ofProgram.waitForFunction(() => document.body && document.body.innerText.includes('Resultado para el informe'),
+                                    {timeout: 20000, polling: 100});
+    const both = [text, await ofProgram.$eval('body', b => b.innerText)].map(t => t.split('Resultados del programa')[1]);
+    if (both[0] !== both[1]) problems.push('the report of the points on the screen differs from that of the file they were saved in');
+    await ofProgram.close();
   });
 
   await check('the folder is kept across a reload, and a file deleted stays deleted', async problems => {
