@@ -138,7 +138,7 @@ int classCommand(const CommandLine& line) {
 
   std::cout << "file,N,fit,m,m_sigma,n,n_sigma,chi2_ndf,p_value,z_m,z_n,flags\n";
   for (const ClassEntry& e : entries) {
-    std::vector<std::string> row{csvField(e.file), e.problem.empty() ? std::to_string(e.N) : ""};
+    std::vector<std::string> row{textCell(e.file), e.problem.empty() ? std::to_string(e.N) : ""};
     if (e.fit) {
       row.insert(
           row.end(),
