@@ -82,7 +82,9 @@ constexpr const char* usageParts[] = {
        "      (m/s^2),-\". --transform-x and --transform-y put X or Y through F: ln,\n"
        "      log10, inv (1/v), sq, sqrt or pow:K (v to the power K); each error e\n"
        "      becomes |f'(v)|·e and a title from the header says F (T (s) becomes\n"
-       "      T² (s²)); a value outside F's domain is refused by its line.\n"),
+       "      T² (s²)); a value outside F's domain is refused by its line. fit,\n"
+       "      residuals, graph, report and class take a spreadsheet (its first sheet)\n"
+       "      wherever they take a CSV table.\n"),
     N_("  export IN.dmn OUT.csv|- [--decimal-comma] [--force]\n"
        "      The table as CSV under a header of the X title, eX, the Y title and eY,\n"
        "      each value in plain decimal with the digits that read back the same\n"

@@ -10,6 +10,7 @@
 #include "hosts/batch/batch_files.h"
 #include "hosts/batch/commands.h"
 #include "hosts/batch/graph_picture.h"
+#include "hosts/batch/measured_points.h"
 #include "hosts/common/host_policy.h"
 #include "hosts/common/messages.h"
 #include "platform/cp437.h"
@@ -99,7 +100,7 @@ int reportCommand(const CommandLine& line) {
   if (!drawGraphOf(in, std::nullopt, points, why)) return refuse(in + ": " + why);
   // A table's further fits take its own digits; a data file's, the seven it
   // stores.
-  const FittedValues values = hasEnding(in, ".csv") ? FittedValues::table : FittedValues::stored;
+  const FittedValues values = isTableFile(in) ? FittedValues::table : FittedValues::stored;
 
   // The printer loads the module for the report's first bytes, and finds only
   // that it is not ready; the module is loaded first so as to say what ails it.
