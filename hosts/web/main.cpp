@@ -311,7 +311,10 @@ bool loadScript(const char* path) {
 
 namespace {
 
-std::string dataSetText;  // web_dataSetText's
+// web_dataSetText's: three titles of at most 255 characters and 100 lines of
+// four singles fit with room to spare.
+char dataSetText[8192];
+int dataSetTextSize = 0;
 
 }  // namespace
 
@@ -375,20 +378,22 @@ EMSCRIPTEN_KEEPALIVE int web_pointsUnsaved() { return isSet(dataSet.pointsUnsave
 // screen (informe.js): N, the three titles (CP437) and a line of X eX Y eY
 // each, every stored single with the digits that read back the same.
 EMSCRIPTEN_KEEPALIVE const char* web_dataSetText() {
-  std::string& text = dataSetText;
+  // Written with snprintf alone, which the page has anyway: a few bytes of
+  // the download, not those of string building.
   const int N = std::clamp(static_cast<int>(dataSet.N), 0, pointCapacity);
-  text = std::to_string(N) + "\n" + dataSet.ordinateTitle + "\n" + dataSet.abscissaTitle + "\n" +
-         dataSet.graphTitle + "\n";
-  for (int i = 1; i <= N; ++i) {
-    char line[128];
-    std::snprintf(line, sizeof line, "%.9g %.9g %.9g %.9g\n", dataSet.X[i], dataSet.eX[i],
-                  dataSet.Y[i], dataSet.eY[i]);
-    text += line;
-  }
-  return text.c_str();
+  int used = std::snprintf(dataSetText, sizeof dataSetText, "%d\n%s\n%s\n%s\n", N,
+                           dataSet.ordinateTitle.c_str(), dataSet.abscissaTitle.c_str(),
+                           dataSet.graphTitle.c_str());
+  for (int i = 1; i <= N && used >= 0 && used < static_cast<int>(sizeof dataSetText); ++i)
+    used += std::snprintf(dataSetText + used, sizeof dataSetText - static_cast<std::size_t>(used),
+                          "%.9g %.9g %.9g %.9g\n", dataSet.X[i], dataSet.eX[i], dataSet.Y[i],
+                          dataSet.eY[i]);
+  dataSetTextSize = std::clamp(used, 0, static_cast<int>(sizeof dataSetText) - 1);
+  return dataSetText;
 }
+
 // The size of the text the last web_dataSetText() made.
-EMSCRIPTEN_KEEPALIVE int web_dataSetTextSize() { return static_cast<int>(dataSetText.size()); }
+EMSCRIPTEN_KEEPALIVE int web_dataSetTextSize() { return dataSetTextSize; }
 
 // The name an uploaded file takes in the folder (upload_name.h), UTF-8.
 EMSCRIPTEN_KEEPALIVE const char* web_dataFileNameFor(const char* utf8Stem) {
