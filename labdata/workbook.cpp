@@ -426,6 +426,12 @@ struct XlsxBook {
   std::vector<XlsxSheetEntry> sheets;
   std::map<std::string, std::string> targets;  // relation → entry
   std::string sharedStrings;                   // entry, empty without
+  std::string styles;                          // entry, empty without
+  // Of each cell format (a cell's s), whether it shows a date or a time: the
+  // number is then a count of days, as Calc's CSV export would not write it.
+  std::vector<bool> dateFormats;
+  std::map<long long, bool> customDates;  // numFmtId: whether it is one
+  bool inCellFormats = false;
   std::vector<std::string> strings;
   // Within a shared string.
   bool inString = false;
@@ -465,6 +471,62 @@ void relationStart(void* data, const XML_Char* name, const XML_Char** attributes
   book.targets[id] = entryOf(target);
   if (type && std::string_view(type).ends_with("/sharedStrings"))
     book.sharedStrings = entryOf(target);
+  if (type && std::string_view(type).ends_with("/styles")) book.styles = entryOf(target);
+}
+
+// Whether a number format's code shows a date or a time: a d, m, y, h or s
+// outside quoted text, escaped characters and [colours] or [$-locales].
+bool showsADate(std::string_view code) {
+  for (std::size_t i = 0; i < code.size(); ++i) {
+    const char c = code[i];
+    if (c == '"') {
+      const std::size_t end = code.find('"', i + 1);
+      if (end == std::string_view::npos) return false;
+      i = end;
+    } else if (c == '\\' || c == '_' || c == '*') {
+      ++i;
+    } else if (c == '[') {
+      const std::size_t end = code.find(']', i + 1);
+      if (end == std::string_view::npos) return false;
+      const std::string_view inside = code.substr(i + 1, end - i - 1);
+      // Elapsed hours, minutes or seconds: [h], [mm], [ss].
+      if (!inside.empty() && std::string_view("hHmMsS").find(inside[0]) != std::string_view::npos)
+        return true;
+      i = end;
+    } else if (std::string_view("dDmMyYhHsS").find(c) != std::string_view::npos) {
+      return true;
+    }
+  }
+  return false;
+}
+
+// The built-in formats that show dates or times.
+bool isBuiltInDate(long long id) {
+  return (id >= 14 && id <= 22) || (id >= 27 && id <= 36) || (id >= 45 && id <= 47) ||
+         (id >= 50 && id <= 58);
+}
+
+void styleStart(void* data, const XML_Char* name, const XML_Char** attributes) {
+  auto& book = *static_cast<XlsxBook*>(data);
+  const std::string_view local = localName(name);
+  if (local == "numFmt") {
+    const XML_Char* id = anyAttribute(attributes, "numFmtId");
+    const XML_Char* code = anyAttribute(attributes, "formatCode");
+    if (id && code) book.customDates[std::strtoll(id, nullptr, 10)] = showsADate(code);
+  } else if (local == "cellXfs") {
+    book.inCellFormats = true;
+  } else if (local == "xf" && book.inCellFormats) {
+    const XML_Char* id = anyAttribute(attributes, "numFmtId");
+    const long long format = id ? std::strtoll(id, nullptr, 10) : 0;
+    const auto custom = book.customDates.find(format);
+    book.dateFormats.push_back(custom != book.customDates.end() ? custom->second
+                                                                : isBuiltInDate(format));
+  }
+}
+
+void styleEnd(void* data, const XML_Char* name) {
+  auto& book = *static_cast<XlsxBook*>(data);
+  if (localName(name) == "cellXfs") book.inCellFormats = false;
 }
 
 void stringStart(void* data, const XML_Char* name, const XML_Char**) {
@@ -506,6 +568,7 @@ struct XlsxReading {
   bool inRow = false;
   bool inCell = false;
   std::string type;   // the cell's t
+  long long style = 0;  // its s
   std::string value;  // its v
   std::string inlineText;
   int valueDepth = 0, inlineDepth = 0, textDepth = 0, phonetic = 0;
@@ -532,6 +595,7 @@ void sheetStart(void* data, const XML_Char* name, const XML_Char** attributes) {
     r.inCell = true;
     const XML_Char* type = anyAttribute(attributes, "t");
     r.type = type ? type : "n";
+    r.style = count(anyAttribute(attributes, "s"), 0, 1 << 20);
     r.value.clear();
     r.inlineText.clear();
     r.valueDepth = r.inlineDepth = r.textDepth = r.phonetic = 0;
@@ -584,7 +648,10 @@ void sheetEnd(void* data, const XML_Char* name) {
     } else if (r.type == "d") {
       cell = otherCell(_("a date"));
     } else if (!r.value.empty()) {
-      cell = numberCell(r.value.c_str());
+      const auto style = static_cast<std::size_t>(r.style);
+      cell = style < r.book->dateFormats.size() && r.book->dateFormats[style]
+                 ? otherCell(_("a date or a time"))
+                 : numberCell(r.value.c_str());
     }
     if (!placeCell(r.row, cell, 1, r.rowNumber, r.problem)) XML_StopParser(r.parser, XML_FALSE);
     return;
@@ -636,6 +703,12 @@ bool readXlsx(Archive& archive, const std::string& wanted, std::size_t rowLimit,
     XML_SetElementHandler(xml.parser, stringStart, stringEnd);
     XML_SetCharacterDataHandler(xml.parser, stringText);
     if (!parseEntry(archive, book.sharedStrings, xml, {}, problem)) return false;
+  }
+  if (!book.styles.empty() && hasEntry(archive, book.styles)) {
+    XmlParser xml;
+    XML_SetUserData(xml.parser, &book);
+    XML_SetElementHandler(xml.parser, styleStart, styleEnd);
+    if (!parseEntry(archive, book.styles, xml, {}, problem)) return false;
   }
   XmlParser xml;
   XlsxReading reading;

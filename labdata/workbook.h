@@ -58,7 +58,8 @@ constexpr std::size_t sheetColumnLimit = 1024;
 // workbook in `bytes`, keeping at most `rowLimit` rows that hold anything.
 // A number cell is its value, not its shown text (a cell shown "1,23" that
 // holds 1.2345 is 1.2345); a formula's cell the value the spreadsheet last
-// computed for it; notes on cells are left out. False, with `problem`, for
+// computed for it; a date or a time is SheetCell::Kind::other (in an .xlsx,
+// a number whose cell format shows one); notes on cells are left out. False, with `problem`, for
 // bytes that are no workbook or a damaged one, an entry beyond
 // workbookEntryLimit, a row beyond sheetColumnLimit columns, or a sheet
 // of that name that the workbook does not have (the problem lists those it has).

@@ -44,9 +44,11 @@ inline std::string makeOds(const std::string& tables) {
 }
 
 // An Office Open XML workbook of one sheet, "Hoja1", whose sheetData is
-// `rows`, with the shared strings `strings` (the <si> elements).
+// `rows`, with the shared strings `strings` (the <si> elements) and the
+// styles `styles` (numFmts and cellXfs).
 inline std::string makeXlsx(const std::string& rows, const std::string& strings = "",
-                            const std::string& target = "worksheets/sheet1.xml") {
+                            const std::string& target = "worksheets/sheet1.xml",
+                            const std::string& styles = "") {
   const std::string main = "http://schemas.openxmlformats.org/spreadsheetml/2006/main";
   const std::string relations =
       "http://schemas.openxmlformats.org/officeDocument/2006/relationships";
@@ -59,7 +61,9 @@ inline std::string makeXlsx(const std::string& rows, const std::string& strings 
         "<Relationship Id=\"rId2\" Type=\"" +
             relations + "/worksheet\" Target=\"" + target +
             "\"/><Relationship Id=\"rId3\" Type=\"" + relations +
-            "/sharedStrings\" Target=\"sharedStrings.xml\"/></Relationships>"},
+            "/sharedStrings\" Target=\"sharedStrings.xml\"/><Relationship Id=\"rId4\" Type=\"" +
+            relations + "/styles\" Target=\"styles.xml\"/></Relationships>"},
+       {"xl/styles.xml", "<styleSheet xmlns=\"" + main + "\">" + styles + "</styleSheet>"},
        {"xl/sharedStrings.xml", "<sst xmlns=\"" + main + "\">" + strings + "</sst>"},
        {"xl/worksheets/sheet1.xml",
         "<worksheet xmlns=\"" + main + "\"><sheetData>" + rows + "</sheetData></worksheet>"}});

@@ -84,6 +84,31 @@ TEST(Workbook, XlsxCellsAsOfficeWritesThem) {
             "4:#2000|\n");
 }
 
+// A number shown as a date or a time is a count of days, not a value of the
+// table: told apart by its cell's format, built in or the workbook's own.
+TEST(Workbook, XlsxDatesByTheirFormat) {
+  std::string cells;
+  for (int style = 0; style < 8; ++style)
+    cells += "<c s=\"" + std::to_string(style) + "\"><v>1.5</v></c>";
+  const std::string xlsx =
+      makeXlsx("<row r=\"1\">" + cells + "</row>", "", "worksheets/sheet1.xml",
+               "<numFmts><numFmt numFmtId=\"164\" formatCode=\"[$-C0A]#,##0.00\"/>"
+               "<numFmt numFmtId=\"165\" formatCode=\"dd/mm/yyyy\"/>"
+               "<numFmt numFmtId=\"166\" formatCode=\"0.0&quot; ms&quot;\"/>"
+               "<numFmt numFmtId=\"167\" formatCode=\"[h]:mm\"/>"
+               "<numFmt numFmtId=\"168\" formatCode=\"[Red]0.00\"/></numFmts>"
+               "<cellStyleXfs><xf numFmtId=\"14\"/></cellStyleXfs>"
+               "<cellXfs><xf numFmtId=\"0\"/><xf numFmtId=\"164\"/><xf numFmtId=\"165\"/>"
+               "<xf numFmtId=\"166\"/><xf numFmtId=\"14\"/><xf numFmtId=\"167\"/>"
+               "<xf numFmtId=\"168\"/></cellXfs>");
+  Sheet sheet;
+  std::string problem;
+  ASSERT_TRUE(readWorkbookSheet(xlsx, "", 10, sheet, problem)) << problem;
+  // The eighth cell's format is none the workbook has: a plain number.
+  EXPECT_EQ(cellsOf(sheet),
+            "1:#1.5|#1.5|?a date or a time|#1.5|?a date or a time|?a date or a time|#1.5|#1.5|\n");
+}
+
 TEST(Workbook, WhatIsNoWorkbookOrADamagedOne) {
   const std::string ods = makeOds(
       "<table:table table:name=\"Datos\"><table:table-row><table:table-cell "
