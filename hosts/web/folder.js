@@ -5,7 +5,9 @@
 // folder, so it never removes what another tab wrote. A file the program
 // completes (the platform names every new file by a rename once it is whole)
 // is stored before the rename returns, so that a full storage fails the
-// program's own write (disk full) instead of losing the file afterwards.
+// program's own write (disk full) instead of losing the file afterwards. The
+// page opened from a file that finds its folder empty looks for another
+// copy's (`otherCopy`), so that moving the unzipped folder hides no file.
 'use strict';
 
 var ajusteFolder = (function() {
@@ -43,9 +45,9 @@ var ajusteFolder = (function() {
 
   function isQuota(error) { return !!error && error.name === 'QuotaExceededError'; }
 
-  function openDatabase() {
+  function openDatabase(name) {
     return new Promise(function(resolve, reject) {
-      var request = indexedDB.open(folder.database, VERSION);
+      var request = indexedDB.open(name || folder.database, VERSION);
       request.onupgradeneeded = function() {
         var store = request.result.objectStoreNames.contains(STORE)
             ? request.transaction.objectStore(STORE)
@@ -287,6 +289,74 @@ var ajusteFolder = (function() {
     return stored.then(function() {
       FS.writeFile(path, bytes);
       changed();
+    });
+  };
+
+  // --- another copy's files ---
+
+  // The page opened from a file keeps its folder under its own path: an
+  // unzipped folder moved, renamed or unzipped again ("ajuste-sin-servidor
+  // (1)") opens empty, while this browser still holds the files of the copy
+  // it was. Resolves to that copy, the one changed last: {path, files} (the
+  // files as stored, by name), or null when there is none.
+  folder.otherCopy = function() {
+    if (location.protocol !== 'file:' || typeof indexedDB === 'undefined' || !indexedDB.databases)
+      return Promise.resolve(null);
+    return indexedDB.databases().then(function(list) {
+      var others = list.map(function(d) { return d.name; }).filter(function(name) {
+        return name !== folder.database && name.slice(0, HOME.length + 1) === HOME + '/';
+      });
+      return Promise.all(others.map(function(name) {
+        return openDatabase(name).then(function(other) {
+          return new Promise(function(resolve) {
+            var files = {}, newest = 0;
+            var transaction = other.transaction([STORE], 'readonly');
+            transaction.objectStore(STORE).openCursor().onsuccess = function(e) {
+              var cursor = e.target.result;
+              if (!cursor) return;
+              var key = String(cursor.key), entry = cursor.value;
+              if (inFolder(key) && entry && entry.contents && !TEMPORARY.test(baseName(key))) {
+                files[baseName(key)] = entry;
+                var time = entry.timestamp instanceof Date ? entry.timestamp.getTime() : 0;
+                if (time > newest) newest = time;
+              }
+              cursor.continue();
+            };
+            transaction.oncomplete = function() {
+              other.close();
+              resolve(Object.keys(files).length ? {path: name.slice(HOME.length), files: files, newest: newest}
+                                                : null);
+            };
+            transaction.onabort = function() {
+              other.close();
+              resolve(null);
+            };
+          });
+        }, function() { return null; });
+      }));
+    }).then(function(copies) {
+      return copies.filter(Boolean).sort(function(a, b) { return b.newest - a.newest; })[0] || null;
+    }, function() { return null; });
+  };
+
+  // Stores a copy's files in this folder, each unless one of its name is
+  // here already; resolves to how many came.
+  folder.bring = function(copy) {
+    var names = Object.keys(copy.files).filter(function(name) {
+      return !FS.analyzePath(HOME + '/' + name).exists;
+    });
+    return change(function(store) {
+      names.forEach(function(name) { store.put(copy.files[name], HOME + '/' + name); });
+    }).then(function() {
+      names.forEach(function(name) {
+        var entry = copy.files[name], path = HOME + '/' + name;
+        FS.writeFile(path, entry.contents);
+        FS.chmod(path, entry.mode);
+        var time = entry.timestamp instanceof Date ? entry.timestamp.getTime() : Date.now();
+        FS.utime(path, time, time);
+      });
+      changed();
+      return names.length;
     });
   };
 

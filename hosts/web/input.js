@@ -39,8 +39,10 @@
     if (!forProgram(e)) return false;
     var target = e.target;
     if (target === $('typing')) return true;
+    // (A control no longer shown, in a dialog closed, keeps the focus as if
+    // nothing had it.)
     if (target && target !== document && target !== document.body && target !== document.documentElement &&
-        !(target.closest && target.closest('dialog:not([open])')))
+        !(target.getClientRects && target.getClientRects().length === 0))
       return false;
     return e.key !== 'Tab';
   }

@@ -109,6 +109,11 @@ var ajusteLanguage = (function() {
     'K': 'K',
     // The folder's list and the page's messages
     'Descargar': 'Download',
+    'Traer los ficheros de la otra copia': 'Bring the files of the other copy',
+    'Esta copia de la página no tiene ficheros; el navegador guarda {0} de otra copia, en {1}.':
+        'This copy of the page has no files; the browser keeps {0} of another copy, in {1}.',
+    'Traídos {0} ficheros de la otra copia.': '{0} files of the other copy brought.',
+    'los ficheros de la otra copia': 'the files of the other copy',
     'Descargar {0}': 'Download {0}',
     'Borrar {0}': 'Delete {0}',
     'Informe': 'Report',

@@ -268,6 +268,32 @@ var ajustePage = (function() {
     });
   }
 
+  // A copy of the page opened from a file that finds its folder empty: the
+  // files of another copy (the folder before it was moved or unzipped again)
+  // are offered.
+  function offerOtherCopy() {
+    if (fileNames().length) return;
+    ajusteFolder.otherCopy().then(function(copy) {
+      if (!copy || fileNames().length) return;
+      var count = Object.keys(copy.files).length;
+      $('other-copy-text').textContent = ajusteLanguage.text(
+          'Esta copia de la página no tiene ficheros; el navegador guarda {0} de otra copia, en {1}.', count,
+          copy.path);
+      $('other-copy').hidden = false;
+      $('bring').onclick = afterClick(function() {
+        if (!page.changesFolder()) return;
+        $('bring').disabled = true;
+        ajusteFolder.bring(copy).then(function(brought) {
+          $('other-copy').hidden = true;
+          say(ajusteLanguage.text('Traídos {0} ficheros de la otra copia.', brought));
+        }, function(e) {
+          $('bring').disabled = false;
+          say(page.notStored(ajusteLanguage.text('los ficheros de la otra copia'), ajusteFolder.isQuota(e)));
+        });
+      });
+    });
+  }
+
   function setUpPage() {
     $('fullscreen').onclick = afterClick(fullScreen);
     $('restart').onclick = function() { location.reload(); };
@@ -299,6 +325,7 @@ var ajustePage = (function() {
         running = true;
         refreshFiles();
         page.inputOpened();
+        if (state === 'held') offerOtherCopy();
       }
       if (state === 'unkept')
         page.sayLasting(

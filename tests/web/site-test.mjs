@@ -249,6 +249,44 @@ async function fromFolder(browser) {
   });
 }
 
+// The folder page moved (or unzipped again beside the first): it opens
+// empty, offers the files this browser keeps for the copy it was, and keeps
+// them once brought; the first copy keeps its own.
+async function movedFolder(browser) {
+  await check('the folder page moved elsewhere offers the files of the copy it was', async problems => {
+    const first = path.join(scratch, 'ajuste-sin-servidor');
+    const moved = path.join(scratch, 'otra carpeta', 'ajuste-sin-servidor (1)');
+    fs.cpSync(first, moved, {recursive: true});
+    const page = await openPage(browser, pathToFileURL(path.join(moved, 'index.html')).href);
+    try {
+      await page.waitForFunction(() => !document.getElementById('other-copy').hidden, {timeout: 10000, polling: 100});
+    } catch (e) {
+      throw new Error(`the moved page offers nothing; its panel lists "${await listed(page)}"`);
+    }
+    const offer = await page.$eval('#other-copy', p => p.textContent.replace(/\s+/g, ' ').trim());
+    if (!offer.includes('Traer los ficheros de la otra copia') || !offer.includes(first))
+      problems.push(`the offer says "${offer}"`);
+    if ((await listed(page)).includes('dos.dmn')) problems.push('the moved page lists the other copy\'s files before they are brought');
+    await page.click('#bring');
+    await waitForListed(page, 'dos.dmn');
+    const said = await messages(page);
+    if (!said.includes('Traídos 1 ficheros de la otra copia')) problems.push(`after bringing them the panel says "${said}"`);
+    // The page keeps the file brought, the same bytes as the first copy's.
+    const bytes = p => p.evaluate(() => Array.from(FS.readFile(ajusteFolder.path + '/dos.dmn')).join());
+    const brought = await bytes(page);
+    await settle(page);
+    await page.reload();
+    await started(page);
+    if (!(await listed(page)).includes('dos.dmn')) problems.push(`after a reload the moved page lists "${await listed(page)}"`);
+    if (!(await page.$eval('#other-copy', p => p.hidden))) problems.push('a page with files offers the other copy\'s');
+    await page.close();
+    const again = await openPage(browser, pathToFileURL(path.join(first, 'index.html')).href);
+    if (!(await listed(again)).includes('dos.dmn')) problems.push(`the first copy lists "${await listed(again)}"`);
+    else if (await bytes(again) !== brought) problems.push('the dos.dmn brought differs from the first copy\'s');
+    await again.close();
+  });
+}
+
 async function panel(browser) {
   await check('panel: the version, whole names, a cut paste told, no false failure after a capture', async problems => {
     const page = await openPage(browser, origin);
@@ -308,6 +346,7 @@ try {
   await offline(browser);
   await replaced(browser);
   await fromFolder(browser);
+  await movedFolder(browser);
   await panel(browser);
 } finally {
   await browser.close();
