@@ -1,7 +1,6 @@
 #include "hosts/window/opened_file.h"
 
-#include <filesystem>
-
+#include "hosts/common/host_paths.h"
 #include "platform/cp437.h"
 
 namespace {
@@ -20,18 +19,10 @@ bool endsInDataEnding(const std::string& name) {
   return true;
 }
 
-bool separator(char c) { return c == '/' || c == std::filesystem::path::preferred_separator; }
-
 }  // namespace
 
 OpenedFile openedFile(const std::string& utf8Path) {
-  std::size_t slash = utf8Path.size();
-  while (slash > 0 && !separator(utf8Path[slash - 1])) --slash;
-  // Up to the last separator, which only a root keeps ("/", "C:\\").
-  std::size_t folderEnd = slash;
-  if (slash > 1 && utf8Path[slash - 2] != ':') --folderEnd;
-  return {slash == 0 ? std::string(1, '.') : utf8Path.substr(0, folderEnd),
-          typedName(utf8Path.substr(slash))};
+  return {folderOfPath(utf8Path), typedName(fileNameOfPath(utf8Path))};
 }
 
 std::string typedName(std::string name) {
