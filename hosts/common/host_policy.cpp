@@ -9,6 +9,7 @@ namespace {
 
 const char* noticeSource = "ajuste";
 unsigned long toldDocuments = 0;
+DocumentNaming documentNaming = DocumentNaming::path;
 unsigned long toldModuleFailures = 0;
 
 }  // namespace
@@ -73,6 +74,8 @@ pc::Notice printModuleNotice(const pc::PrintModuleProblem& problem) {
           fillIn(_(nothing), {fillIn(_(what), {problem.path})})};
 }
 
+void nameDocumentsBy(DocumentNaming naming) { documentNaming = naming; }
+
 void printNotice() {
   if (pc::failedPrintModuleLoads() != toldModuleFailures) {
     toldModuleFailures = pc::failedPrintModuleLoads();
@@ -80,7 +83,8 @@ void printNotice() {
   }
   if (pc::printedDocuments() == toldDocuments) return;
   toldDocuments = pc::printedDocuments();
-  const std::string where = pc::lastPrintedDocument();
+  std::string where = pc::lastPrintedDocument();
+  if (documentNaming == DocumentNaming::nameInFolder) where.erase(0, where.find_last_of("/\\") + 1);
   const bool queued = pc::lastDocumentQueued();
   giveNotice(messageNotice(
       queued ? N_("printed to {0} and sent to the default print queue") : N_("printed to {0}"),

@@ -41,6 +41,11 @@ void pasteUnreadable();
 // loaded since; nothing when neither happened. A host calls it each time the
 // program asks for input and once the run is over.
 void printNotice();
+// How that notice names the document: by its whole path (a folder on the
+// person's disk), or by its name alone, as the folder lists it (the page's,
+// whose path is the page's own).
+enum class DocumentNaming { path, nameInFolder };
+void nameDocumentsBy(DocumentNaming naming);
 
 // What an unusable print module says: its path, what is wrong with it, and
 // that reinstalling mends it (the program finds only its printer not ready).

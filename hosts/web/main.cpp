@@ -462,6 +462,8 @@ int main(int argc, char** argv) {
   // has no print queue of the machine's.
   pc::installPrintBackend(&htmlPrintBackend);
   pc::setPrintQueueUse(false);
+  // The panel lists a print job's document by its name in the folder.
+  nameDocumentsBy(DocumentNaming::nameInFolder);
   bool ended;
   const int status = runHostedProgram("ajuste", ended);
   // The last job, completed as the run ended, is offered too.

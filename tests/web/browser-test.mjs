@@ -488,6 +488,8 @@ async function printing(browser, url) {
     } catch (e) {
       throw new Error(`the report reached no dialog: ${await page.evaluate(() => JSON.stringify([ajustePage.printRequests, window.printed.length]))}\n${await screenText(page)}`);
     }
+    // The panel names the document as it lists it.
+    await waitStatus(page, 'impreso en impresion-001.html');
     const kept = await page.evaluate(() => FS.readFile(ajustePage.folder() + '/impresion-001.html', {encoding: 'utf8'}));
     const printedLines = fs.readFileSync(path.join(reference.dir, 'printer.prn'), 'latin1')
                              .split('\r\n').map(l => l.trim()).filter(l => /^[ -~]+$/.test(l) && l.length > 3);
