@@ -1,10 +1,14 @@
 # Makes the documents an installed ajuste carries in share/doc/ajuste, as
 # Debian's policy has them:
-#   cmake -DSOURCE_DIR=... -DVERSION_H=.../version.h -DOUT=DIR -P cmake/package-docs.cmake
+#   cmake -DSOURCE_DIR=... -DVERSION_H=.../version.h -DOUT=DIR [-DREVISION=1]
+#         -P cmake/package-docs.cmake
 # DIR/copyright   the terms of the program and of its screen font;
 # DIR/changelog.gz CHANGELOG.md as a Debian changelog, the newest entry with
 #                 the version of this build.
 # Compressed with gzip -9n: no name or time inside, the same bytes each time.
+# With REVISION (the Debian source package's debian/, tools/build-source-package)
+# the changelog is DIR/changelog, not compressed, each version with that
+# Debian revision ("4.0.0~git20270104.3.g1a2b3c4-1").
 
 set(maintainer "The ajuste developers <ajuste@example.org>")
 
@@ -95,7 +99,11 @@ set(entry "")
 set(first TRUE)
 macro(close_entry)
   if(entry_version)
-    string(APPEND changelog "ajuste (${entry_version}) unstable; urgency=medium\n\n${entry}\n")
+    set(debian_version ${entry_version})
+    if(REVISION)
+      set(debian_version ${entry_version}-${REVISION})
+    endif()
+    string(APPEND changelog "ajuste (${debian_version}) unstable; urgency=medium\n\n${entry}\n")
     changelog_date(${entry_date} when)
     string(APPEND changelog " -- ${maintainer}  ${when}\n\n")
   endif()
@@ -129,4 +137,8 @@ endforeach()
 close_entry()
 string(REGEX REPLACE "\n+$" "\n" changelog "${changelog}")
 string(REGEX REPLACE "\n\n+( -- )" "\n\n\\1" changelog "${changelog}")
-gzip_to("${changelog}" ${OUT}/changelog.gz)
+if(REVISION)
+  file(WRITE ${OUT}/changelog "${changelog}")
+else()
+  gzip_to("${changelog}" ${OUT}/changelog.gz)
+endif()

@@ -53,7 +53,12 @@ else()
 endif()
 add_custom_target(ajuste-docs ALL DEPENDS ${man_pages} ${doc_out}/copyright ${doc_out}/changelog.gz ${guide})
 add_dependencies(ajuste-docs ajuste-version)
-install(FILES ${doc_out}/copyright ${doc_out}/changelog.gz DESTINATION ${CMAKE_INSTALL_DOCDIR})
+# debhelper installs its own copyright and changelog (the Debian source
+# package's debian/rules turns these off).
+option(AJUSTE_PACKAGE_DOCS "Install the copyright file and the Debian changelog" ON)
+if(AJUSTE_PACKAGE_DOCS)
+  install(FILES ${doc_out}/copyright ${doc_out}/changelog.gz DESTINATION ${CMAKE_INSTALL_DOCDIR})
+endif()
 # The program's texts are Spanish, which lintian's English spelling check
 # takes for misspellings (the file says which, and why).
 install(FILES packaging/debian/lintian-overrides DESTINATION share/lintian/overrides RENAME ajuste)

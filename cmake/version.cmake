@@ -14,8 +14,9 @@
 #                                  from the first commit, with none)
 # "~" sorts before the bare version and "+" after it; the day comes first, so
 # that a later commit of another branch still sorts after. A checkout that is
-# not a git repository (a source tarball) takes the commit, its time and the
-# tag it descends from from cmake/commit.txt, which git archive fills in
+# not a git repository (a source tarball) takes the version from the file
+# VERSION that the project's tarballs carry, else the commit, its time and
+# the tag it descends from from cmake/commit.txt, which git archive fills in
 # (without a tag on the way the count is left out), or else the project's
 # version alone.
 # version.h also holds the four numbers that a Windows version resource
@@ -58,13 +59,13 @@ endfunction()
 function(ajuste_commit_version base out numbers_out)
   set(version ${base})
   set(count "")
-  set(from_git FALSE)
+  set(found FALSE)
   if(GIT_EXECUTABLE AND EXISTS ${SOURCE_DIR}/.git)
     execute_process(COMMAND ${GIT_EXECUTABLE} -C ${SOURCE_DIR} log -1 --format=%h%n%ct
                     OUTPUT_VARIABLE commit RESULT_VARIABLE failed
                     OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_QUIET)
     if(NOT failed AND commit MATCHES "^([0-9a-f]+)\n([0-9]+)$")
-      set(from_git TRUE)
+      set(found TRUE)
       set(hash ${CMAKE_MATCH_1})
       set(seconds ${CMAKE_MATCH_2})
       # The newest tag of a version on the way: this version's, or an
@@ -82,7 +83,20 @@ function(ajuste_commit_version base out numbers_out)
       ajuste_version_of(${base} ${hash} ${seconds} "${described}" version count)
     endif()
   endif()
-  if(NOT from_git AND EXISTS ${SOURCE_DIR}/cmake/commit.txt)
+  # A tarball made by tools/release or tools/build-source-package carries its
+  # version whole in VERSION (git archive's describe has no count before the
+  # first tag).
+  if(NOT found AND EXISTS ${SOURCE_DIR}/VERSION)
+    file(STRINGS ${SOURCE_DIR}/VERSION given LIMIT_COUNT 1)
+    if(given MATCHES "^${base}([+~]git[0-9]+\\.([0-9]+\\.)?g[0-9a-f]+)?$")
+      if(CMAKE_MATCH_2)
+        string(REGEX REPLACE "\\.$" "" count "${CMAKE_MATCH_2}")
+      endif()
+      set(found TRUE)
+      set(version ${given})
+    endif()
+  endif()
+  if(NOT found AND EXISTS ${SOURCE_DIR}/cmake/commit.txt)
     file(READ ${SOURCE_DIR}/cmake/commit.txt archived)
     # "1a2b3c4 1767225600 v4.0.0-3-g1a2b3c4 HEAD -> main, tag: v4.0.1" once
     # git archive filled it in; the describe part is empty without a tag.
