@@ -30,7 +30,7 @@ std::string lowered(std::string_view s) {
 }  // namespace
 
 void runCommand(std::string_view line) {
-  if (host().commandRun) host().commandRun(line);
+  host().commandRun(line);
   const std::string command = lowered(line);
   if (command == "grab") {
     grabResident = true;

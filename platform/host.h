@@ -7,11 +7,14 @@
 // notices, the points kept on a close) is done once, in hosts/common
 // (host_policy.h, hosted_run.h, recovery_on_close.h).
 //
-// The checklist. Each host's main.cpp opens with its own copy, ticked.
+// The checklist. Each host's main.cpp opens with its own copy, ticked. The
+// compiler checks that a host has each function Host makes pure; the copy
+// says how each is done.
 //
 //   set up  the folder     useFolder: where data files, prints and captures go
-//           the hooks      installHost (again before each job that needs other
-//                          hooks, as the batch report does)
+//           the host       a Host, installed with installHost (again before
+//                          each job that needs another, as the batch report does)
+//           features       has: typing, paste, close, overlay, documents
 //           documents      nothing, and the first print job loads the module
 //                          ajuste-print.so; or installPrintBackend (no modules)
 //           the run        runHostedProgram (hosts/common/hosted_run.h)
@@ -19,21 +22,22 @@
 //                          (for a line input, until keyWaiting)
 //           pointer        movePointer, in inputWanted; pointerPlaced back
 //           paste          typePaste (host_policy.h): cut at 64 KiB, and told
-//           close          throw EndOfRun from inputWanted, having run with
-//                          OnStop::savePoints: the unsaved points are kept
-//   out     picture        screenPixels + displayColour, when screenGeneration
-//                          moves
-//           overlay        pointerView (the arrow) and textCursor (the line
-//                          cursor in textForeground, blinking as
+//           close          throw EndOfRun from inputWanted: with
+//                          HostFeature::close the unsaved points are kept
+//   out     picture        present: screenPixels + displayColour, when
+//                          screenGeneration moves
+//           overlay        present: pointerView (the arrow) and textCursor (the
+//                          line cursor in textForeground, blinking as
 //                          hosts/common/line_cursor.h says)
 //           documents      printedDocuments / lastPrintedDocument and
 //                          printModuleProblem, told by printNotice
 //                          (host_policy.h) each time input is asked for;
-//                          or the hook documentMade, to take each document
-//                          itself instead of a file in the folder
-//           notices        noticeGiven: a paste cut, a print, an unusable
-//                          print module, where the points were kept (a
-//                          notice that mustBeRead is waited on)
+//                          or HostFeature::documents and documentMade, to take
+//                          each document itself instead of a file in the folder
+//           notices        showNotice: a paste cut, a print, an unusable
+//                          print module, where the points were kept, what the
+//                          run lost (a notice that mustBeRead is waited on)
+//           the end        beforeExit: the last snapshot, offers and logs
 //           logs           commandRun, printerBytes (for scripts and tests)
 //           snapshots      screenText, writeScreenPng (snapshot.h), for the same
 //
@@ -65,37 +69,72 @@ struct Notice {
   bool mustBeRead = false;
 };
 
-struct HostHooks {
+// What a host can do beyond what every host does. The shared parts ask
+// (Host::has), never assume: a line input on a host that cannot type gets
+// Enter, a run stopped on a host that can be closed keeps the unsaved points,
+// a host that takes documents gets them instead of the folder.
+enum class HostFeature {
+  typing,     // keys come in (from a person or a script) when input is wanted
+  paste,      // clipboard text comes in as keys, through typePaste (host_policy.h)
+  close,      // the run can be stopped from outside (a close button, a signal)
+  overlay,    // pointerView and textCursor are drawn over the picture
+  documents,  // each print document goes to documentMade, not to the folder
+};
+
+// The face of a host, the one the platform and hosts/common call. What every
+// host must do is pure: a host that leaves one out does not compile.
+class Host {
+ public:
   // The program asks for input: every key poll (`lineInput` false) and every
   // keystroke the line input waits for (true). Before returning, the host
   // delivers what happened since with pressNamedKey() and friends and
   // movePointer(). For a poll it may return with nothing delivered (waiting at
   // most about a frame for an event); for a line input it returns only once a
   // key is waiting. Throws EndOfRun (errors.h) to stop the run.
-  void (*inputWanted)(bool lineInput) = nullptr;
+  virtual void inputWanted(bool lineInput) = 0;
+  // Shows what changed since it last showed: screenPixels through
+  // displayColour when screenGeneration moved, and, with an overlay,
+  // pointerView and textCursor over it. A host calls it while it waits for
+  // input; the run calls it once more when it is over.
+  virtual void present() = 0;
+  // A notice of the shared policies and of the run (host_policy.h,
+  // hosted_run.h): `shown` beside the screen, `logged` on standard error
+  // after the host's name, one that mustBeRead waited on.
+  virtual void showNotice(const Notice& notice) = 0;
+  // The run is over (`ended`: the program ended by itself; else the host
+  // stopped it), its last print job told: the host's last snapshot, offers
+  // and logs.
+  virtual void beforeExit(bool ended) = 0;
+  virtual bool has(HostFeature feature) const = 0;
+
+  // What a host does only if it has the use; by default nothing.
   // The program moved the mouse pointer (setPointerPosition): a window moves the
   // real pointer to screen pixel (x, y) too.
-  void (*pointerPlaced)(int x, int y) = nullptr;
+  virtual void pointerPlaced(int x, int y);
   // A command line handed to the command interpreter, before it runs.
-  void (*commandRun)(std::string_view cp437Line) = nullptr;
+  virtual void commandRun(std::string_view cp437Line);
   // Bytes sent to the printer, as sent.
-  void (*printerBytes)(std::string_view bytes) = nullptr;
-  // A notice of the shared policies; without it they write `logged` on
-  // standard error.
-  void (*noticeGiven)(const Notice& notice) = nullptr;
-  // A host that keeps print documents itself: each finished print job's
-  // document, complete, with the ending of its kind (".pdf"), in place of a
-  // numbered file in the folder. The printer then leaves the folder alone (no
-  // document there, no "out of paper" at number 999, nothing for the print
-  // queue, printedDocuments() unmoved). False when the host cannot keep it:
-  // the program's printer reports a device I/O error.
-  bool (*documentMade)(std::string_view suffix, std::string_view document) = nullptr;
+  virtual void printerBytes(std::string_view bytes);
+  // With HostFeature::documents: each finished print job's document,
+  // complete, with the ending of its kind (".pdf"), in place of a numbered
+  // file in the folder. The printer then leaves the folder alone (no document
+  // there, no "out of paper" at number 999, nothing for the print queue,
+  // printedDocuments() unmoved). False when the host cannot keep it: the
+  // program's printer reports a device I/O error.
+  virtual bool documentMade(std::string_view suffix, std::string_view document);
+
+ protected:
+  ~Host() = default;
 };
 
-// The hooks in force from now on; a host installs them before the run, and a
-// tool that runs steps of the program may install others between them.
-void installHost(const HostHooks& hooks);
-const HostHooks& host();
+// The host in force from now on, until another is installed; it must outlive
+// its time in force. A host installs itself before the run, and a tool that
+// runs steps of the program may install others between them. Before any, and
+// after installNoHost, the host in force types nothing (a line input gets
+// Enter), shows nothing and writes notices on standard error.
+void installHost(Host& host);
+void installNoHost();
+Host& host();
 
 // --- the folder (folder.cpp) ---
 
@@ -169,7 +208,7 @@ TextCursor textCursor();
 int textForeground();
 
 // Print jobs (printer.h): every finished job is a document in the folder
-// (unless the host takes it, HostHooks::documentMade). How
+// (unless the host takes it, HostFeature::documents). How
 // many were written so far: a host that tells where a print went (the window's
 // title) or offers it for printing (the page's print dialog) sees a new one by
 // it when the program next asks for input, and once the run is over.

@@ -31,7 +31,7 @@ bool keyWaiting() { return !queue.empty(); }
 
 std::string inkey() {
   beforeWaiting();
-  if (host().inputWanted) host().inputWanted(false);
+  host().inputWanted(false);
   if (queue.empty()) return {};
   std::string key = std::move(queue.front());
   queue.pop_front();
@@ -48,7 +48,7 @@ bool isEsc(const std::string& key) { return !key.empty() && key[0] == 27; }
 std::string waitKeystroke() {
   beforeWaiting();
   while (queue.empty()) {
-    if (!host().inputWanted) return "\r";  // no host: nobody can type
+    if (!host().has(HostFeature::typing)) return "\r";  // nobody can type
     host().inputWanted(true);
   }
   std::string key = std::move(queue.front());

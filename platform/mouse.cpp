@@ -57,7 +57,7 @@ void setPointerPosition(std::int16_t row, std::int16_t column, std::int16_t text
   }
   posX = x, posY = y;
   confine();
-  if (host().pointerPlaced) host().pointerPlaced(posX, posY);
+  host().pointerPlaced(posX, posY);
 }
 
 void readPointerPosition(std::int16_t& row, std::int16_t& column, std::int16_t textCells) {

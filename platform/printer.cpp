@@ -32,9 +32,9 @@ struct Job {
   std::string bytes;                    // a text job
   std::vector<ScreenPicture> pictures;  // a picture job
   HiddenFile document;                  // created when the job began, named at its end
-  // The host that takes the job's document, as the hooks were when it began;
+  // The host in force when the job began, if it takes the job's document;
   // the printer then numbers and writes nothing.
-  bool (*takenBy)(std::string_view suffix, std::string_view document) = nullptr;
+  Host* takenBy = nullptr;
 };
 
 Job job;
@@ -90,7 +90,7 @@ void beginJob(Kind kind) {
   const PrintBackend* backend = printBackend();
   if (!backend) raiseError(err::deviceFault);
   job = Job{};
-  job.takenBy = host().documentMade;
+  if (host().has(HostFeature::documents)) job.takenBy = &host();
   if (!job.takenBy) {
     if (highestDocumentNumber(backend->documentSuffix) >= lastDocumentNumber)
       raiseError(err::outOfPaper);
@@ -110,9 +110,10 @@ void handDocumentToHost(const PrintBackend& backend) {
   const std::string title = documentName(documentsTaken + 1, backend.documentSuffix);
   std::string document;
   const bool made = makeDocument(backend, title, document);
-  const auto take = job.takenBy;
+  Host* const take = job.takenBy;
   job = Job{};
-  if (!made || !take(backend.documentSuffix, document)) raiseError(err::deviceIoError);
+  if (!made || !take->documentMade(backend.documentSuffix, document))
+    raiseError(err::deviceIoError);
   ++documentsTaken;
 }
 
@@ -134,7 +135,7 @@ void printerWrite(std::string_view bytes) {
   if (bytes.empty()) return;
   if (job.kind == Kind::picture) endPrintJob();
   if (job.kind == Kind::none) beginJob(Kind::text);
-  if (host().printerBytes) host().printerBytes(bytes);
+  host().printerBytes(bytes);
   job.bytes.append(bytes);
 }
 

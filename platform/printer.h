@@ -38,7 +38,7 @@ void endPrintJob();
 
 // A host sees the documents written, and turns the print queue off, through
 // host.h (printedDocuments(), lastPrintedDocument(), setPrintQueueUse()); one
-// that takes each document itself (HostHooks::documentMade) has none written
+// that takes each document itself (HostFeature::documents) has none written
 // in the folder.
 
 }  // namespace pc

@@ -5,12 +5,14 @@
 // not the program, so most of the list is not its own.
 //   [x] folder     the process's current directory, never changed: the
 //                  report's print job writes nothing in it
-//   [x] hooks      printerBytes and documentMade, installed for each report
+//   [x] host       ReportHost, installed for each report: printerBytes and
+//                  documentMade; nothing to present, no input, no end
+//   [x] features   documents only
 //   [x] documents  the module ajuste-print.so
 //   [ ] run        the steps themselves: readDataFile, computeFit, graphDrawing
 //   [ ] keys, text, pointer, paste, close, overlay: no person at a screen
 //   [x] picture    screenPixels as a PNG or a screen print (graph_command.cpp)
-//   [x] documents  taken (documentMade): the report makes its own PDF of the
+//   [x] documents  taken (HostFeature::documents): the report makes its own PDF of the
 //                  printer's bytes and pictures and writes it to OUT with
 //                  makeNewFile (report_command.cpp)
 //   [x] notices    its own messages on stderr

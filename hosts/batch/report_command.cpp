@@ -1,5 +1,6 @@
 // report: the printed report as the printer gives it, the graph's screen print,
 // the pages of further fits and the plot of the residuals, as one PDF.
+#include <cstdio>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -31,9 +32,26 @@
 
 namespace {
 
-std::string printerBytes;
+// The host of the report's print job: it keeps the printer's bytes, and
+// drops the printer's own document, a text document only: the report makes
+// its document of these pages and its pictures. Nobody types, nothing is
+// shown.
+class ReportHost final : public pc::Host {
+ public:
+  void inputWanted(bool) override {}
+  void present() override {}
+  void showNotice(const pc::Notice& notice) override {
+    std::fprintf(stderr, "ajuste-batch: %s\n", notice.logged.c_str());
+  }
+  void beforeExit(bool) override {}
+  bool has(pc::HostFeature feature) const override { return feature == pc::HostFeature::documents; }
+  void printerBytes(std::string_view bytes) override { printed.append(bytes); }
+  bool documentMade(std::string_view, std::string_view) override { return true; }
 
-void takePrinterBytes(std::string_view bytes) { printerBytes.append(bytes); }
+  std::string printed;
+};
+
+ReportHost reportHost;
 
 // The footnote as the line input would give it, were it typed at the prompt.
 bool footnoteOption(const CommandLine& line, std::string& footnote, std::string& why) {
@@ -61,19 +79,12 @@ bool footnoteOption(const CommandLine& line, std::string& footnote, std::string&
   return false;
 }
 
-// The printer's own document of the job is a text document only: the report
-// makes its document of these pages and its pictures, so that one is let go.
-bool dropPrinterDocument(std::string_view, std::string_view) { return true; }
-
 // The bytes the report sends to the printer. The printer hands its document
 // to the batch tool instead of writing one in the program's folder, so the
 // report leaves no file but OUT and needs no folder of its own.
 bool reportBytes(const std::string& footnote, std::string& bytes, std::string& why) {
-  printerBytes.clear();
-  pc::HostHooks hooks;
-  hooks.printerBytes = takePrinterBytes;
-  hooks.documentMade = dropPrinterDocument;
-  pc::installHost(hooks);
+  reportHost.printed.clear();
+  pc::installHost(reportHost);
   bool ok = true;
   try {
     printReportLines(footnote);
@@ -82,7 +93,7 @@ bool reportBytes(const std::string& footnote, std::string& bytes, std::string& w
     why = fillIn(_("the report cannot be printed: {0}"), {pc::errorText(failure.number)});
     ok = false;
   }
-  bytes = printerBytes;
+  bytes = reportHost.printed;
   return ok;
 }
 

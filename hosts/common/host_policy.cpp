@@ -1,28 +1,17 @@
 #include "hosts/common/host_policy.h"
 
-#include <cstdio>
-
 #include "hosts/common/messages.h"
 #include "platform/paste.h"
 
 namespace {
 
-const char* noticeSource = "ajuste";
 unsigned long toldDocuments = 0;
 DocumentNaming documentNaming = DocumentNaming::path;
 unsigned long toldModuleFailures = 0;
 
 }  // namespace
 
-void nameHostForNotices(const char* hostName) { noticeSource = hostName; }
-
-void giveNotice(const pc::Notice& notice) {
-  if (pc::host().noticeGiven) {
-    pc::host().noticeGiven(notice);
-    return;
-  }
-  std::fprintf(stderr, "%s: %s\n", noticeSource, notice.logged.c_str());
-}
+void giveNotice(const pc::Notice& notice) { pc::host().showNotice(notice); }
 
 std::string pastedKeys(std::string_view utf8Text, std::size_t& all) {
   std::string keys = pc::pasteKeys(utf8Text);

@@ -1,7 +1,7 @@
 // What every host does alike beside running the program, so that the window,
 // the headless runner and the page behave the same: a paste is cut where no
 // screen could use more, and said; a print job is told where it went. Notices
-// go to the host's noticeGiven hook (platform/host.h), or to standard error.
+// go to the host's showNotice (platform/host.h).
 #pragma once
 #include <cstddef>
 #include <initializer_list>
@@ -10,12 +10,7 @@
 
 #include "platform/host.h"
 
-// The name that starts a notice written on standard error ("ajuste-headless:
-// ..."); "ajuste" until a host names itself (runHostedProgram does).
-void nameHostForNotices(const char* hostName);
-
-// Hands `notice` to the host's noticeGiven hook; without one, writes its
-// English text on standard error after the host's name.
+// Hands `notice` to the host in force (Host::showNotice).
 void giveNotice(const pc::Notice& notice);
 
 // The notice of one English message of po/ with {0}, {1}... filled in: shown

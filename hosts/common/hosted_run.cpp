@@ -1,6 +1,5 @@
 #include "hosts/common/hosted_run.h"
 
-#include <cstdio>
 #include <string>
 
 #include "flow/dispatcher.h"
@@ -11,10 +10,10 @@
 #include "platform/errors.h"
 #include "platform/printer.h"
 
-int runHostedProgram(const char* hostName, bool& ended, OnStop onStop) {
-  nameHostForNotices(hostName);
+int runHostedProgram(pc::Host& host) {
+  pc::installHost(host);
   int status;
-  ended = false;
+  bool ended = false;
   bool stopped = false;
   try {
     status = runProgram();
@@ -26,16 +25,20 @@ int runHostedProgram(const char* hostName, bool& ended, OnStop onStop) {
   try {
     pc::endPrintJob();
   } catch (const pc::Failure& failure) {
-    std::fprintf(
-        stderr, "%s: %s\n", hostName,
-        fillIn(_("the last print job was lost: {0}"), {pc::errorText(failure.number)}).c_str());
+    giveNotice(
+        messageNotice(N_("the last print job was lost: {0}"), {pc::errorText(failure.number)}));
   }
   printNotice();  // the last job, completed as the run ended
   pc::leaveCapturePicture();
   // Last, since the points may have to go to another folder than the
   // program's, where nothing else of the run belongs.
-  if (stopped && onStop == OnStop::savePoints) keepPointsOnClose();
-  if (unhandledErrorNumber() != 0)
-    std::fprintf(stderr, "%s: %s\n", hostName, pc::errorText(unhandledErrorNumber()));
+  if (stopped && host.has(pc::HostFeature::close)) keepPointsOnClose();
+  // The PC's own error text, as the program would have shown it.
+  if (unhandledErrorNumber() != 0) {
+    const std::string why = pc::errorText(unhandledErrorNumber());
+    giveNotice({why, why});
+  }
+  host.present();
+  host.beforeExit(ended);
   return status;
 }

@@ -17,7 +17,7 @@
 // How often at most the session file is written while points change.
 constexpr std::chrono::milliseconds sessionInterval{300};
 
-// Before the run, the program's folder chosen and the hooks installed: the
+// Before the run, the program's folder chosen and the host installed: the
 // points of every session file whose run has ended go to a new recovery file
 // in the program's folder (recuperado.dmn, else the next free name), told by
 // a notice, and that session file goes; one whose points cannot be written

@@ -4,17 +4,20 @@
 //
 // Host checklist (platform/host.h):
 //   [x] folder     useFolder(--dir)
-//   [x] hooks      inputWanted, commandRun, printerBytes
+//   [x] host       HeadlessHost: inputWanted, present (nothing: only snaps), showNotice,
+//                  beforeExit, has; commandRun, printerBytes
+//   [x] features   typing, paste (the script's); no close, overlay nor documents
 //   [x] documents  the module ajuste-print.so; setPrintQueueUse(false)
 //   [x] run        runHostedProgram; the end of the script ends the run
 //   [x] keys, text `key`, `type`, `line` lines (hosts/common/script_player.cpp)
 //   [x] pointer    `mouse` lines
 //   [x] paste      `paste` lines, cut as typePaste cuts (hosts/common/script.cpp)
-//   [ ] close      nothing closes a script: its end stops the run (OnStop::endOnly)
+//   [ ] close      nothing closes a script: its end stops the run, keeping nothing
 //   [x] picture    `snap` lines: NAME.txt and NAME.png
 //   [ ] overlay    never in snapshots
 //   [x] documents  printNotice on stderr
-//   [x] notices    stderr (no noticeGiven hook)
+//   [x] notices    stderr
+//   [x] the end    the final snapshot of a run that ended by itself; the printer log closed
 //   [x] logs       commands.log and printer.prn in --out
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -98,37 +101,53 @@ void writeSnapshot(const std::string& name) {
   if (!pc::writeScreenPng(outPath(name + ".png"))) outputLost(outPath(name + ".png"), errno);
 }
 
-void inputWanted(bool lineInput) {
-  printNotice();
-  playScriptInput(script, lineInput, writeSnapshot);
-}
-
-void commandRun(std::string_view line) {
-  writeOutput(outPath("commands.log"), pc::cp437ToUtf8(line) + '\n', true);
-}
-
-// The printer log stays open over the run; once a write to it has failed, the
-// log is incomplete and nothing more is written into it.
-void printerBytes(std::string_view bytes) {
-  const std::string path = outPath("printer.prn");
-  if (!printerLogOpened) {
-    printerLogOpened = true;
-    printerLog = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-    if (printerLog < 0) outputLost(path, errno);
-  }
-  if (printerLog < 0) return;
-  if (!pc::writeFully(printerLog, bytes)) {
-    outputLost(path, errno);
-    ::close(printerLog);
-    printerLog = -1;
-  }
-}
-
 void closePrinterLog() {
   if (printerLog < 0) return;
   if (::close(printerLog) != 0) outputLost(outPath("printer.prn"), errno);
   printerLog = -1;
 }
+
+class HeadlessHost final : public pc::Host {
+ public:
+  void inputWanted(bool lineInput) override {
+    printNotice();
+    playScriptInput(script, lineInput, writeSnapshot);
+  }
+  // The picture goes out only in the script's snapshots.
+  void present() override {}
+  void showNotice(const pc::Notice& notice) override {
+    std::cerr << "ajuste-headless: " << notice.logged << "\n";
+  }
+  void beforeExit(bool ended) override {
+    // A run stopped by the end of the script took its final snapshot then.
+    if (ended) writeSnapshot("final");
+    closePrinterLog();
+  }
+  bool has(pc::HostFeature feature) const override {
+    return feature == pc::HostFeature::typing || feature == pc::HostFeature::paste;
+  }
+  void commandRun(std::string_view line) override {
+    writeOutput(outPath("commands.log"), pc::cp437ToUtf8(line) + '\n', true);
+  }
+  // The printer log stays open over the run; once a write to it has failed,
+  // the log is incomplete and nothing more is written into it.
+  void printerBytes(std::string_view bytes) override {
+    const std::string path = outPath("printer.prn");
+    if (!printerLogOpened) {
+      printerLogOpened = true;
+      printerLog = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+      if (printerLog < 0) outputLost(path, errno);
+    }
+    if (printerLog < 0) return;
+    if (!pc::writeFully(printerLog, bytes)) {
+      outputLost(path, errno);
+      ::close(printerLog);
+      printerLog = -1;
+    }
+  }
+};
+
+HeadlessHost headlessHost;
 
 // The whole script, from a file or from standard input; false with `error`
 // set when it cannot be read (a folder, a read error).
@@ -221,19 +240,10 @@ int main(int argc, char** argv) {
   std::remove(outPath("commands.log").c_str());
   std::remove(outPath("printer.prn").c_str());
 
-  pc::HostHooks hooks;
-  hooks.inputWanted = inputWanted;
-  hooks.commandRun = commandRun;
-  hooks.printerBytes = printerBytes;
-  pc::installHost(hooks);
   // A scripted run prints into files only (the PDFs and printer.prn): tests and
   // batch jobs must never reach a real printer.
   pc::setPrintQueueUse(false);
 
-  bool ended;
-  const int status = runHostedProgram("ajuste-headless", ended);
-  // A run stopped by the end of the script took its final snapshot then.
-  if (ended) writeSnapshot("final");
-  closePrinterLog();
+  const int status = runHostedProgram(headlessHost);
   return lostOutputs.empty() ? status : outputLostStatus;
 }

@@ -10,8 +10,9 @@
 //
 // Host checklist (platform/host.h):
 //   [x] folder     useFolder(--dir): the page's folder in IndexedDB
-//   [x] hooks      inputWanted (the page's or the step mode's), noticeGiven;
-//                  commandRun and printerBytes in step mode
+//   [x] host       PageHost or StepHost: inputWanted, present, showNotice,
+//                  beforeExit, has; StepHost: commandRun and printerBytes
+//   [x] features   typing, paste, overlay; no close (the tab's own), no documents
 //   [x] documents  installPrintBackend(htmlPrintBackend): no shared modules
 //   [x] run        runHostedProgram
 //   [x] keys, text web_key (key_event.cpp) -> pressNamedKey / pressCharacter
@@ -19,10 +20,11 @@
 //   [x] paste      web_paste -> typePaste
 //   [ ] close      the page's own (the browser closes the tab); the points typed
 //                  are kept as they change instead (kept_points.h)
-//   [x] picture    screenPixels + displayColour onto the canvas (ajustePicture)
-//   [x] overlay    the arrow and the line cursor drawn over it (ajusteOverlay)
+//   [x] picture    present: screenPixels + displayColour onto the canvas (ajustePicture)
+//   [x] overlay    present: the arrow and the line cursor drawn over it (ajusteOverlay)
 //   [x] documents  ajustePrinted: the browser's print dialog; printNotice
-//   [x] notices    ajusteNotice: the page's status line
+//   [x] notices    showNotice: ajusteNotice, the page's status line
+//   [x] the end    the last print offered; step mode: the final snapshot
 //   [x] logs       step mode: commands.log and printer.prn in the folder
 #include <emscripten.h>
 #include <sys/stat.h>
@@ -307,6 +309,41 @@ bool loadScript(const char* path) {
   return true;
 }
 
+// What the page and its step mode do alike.
+class WebHost : public pc::Host {
+ public:
+  void present() override { ::present(); }
+  void showNotice(const pc::Notice& notice) override {
+    ajusteNotice(notice.shown.c_str(), notice.logged.c_str());
+  }
+  bool has(pc::HostFeature feature) const override {
+    return feature == pc::HostFeature::typing || feature == pc::HostFeature::paste ||
+           feature == pc::HostFeature::overlay;
+  }
+  // The last job, completed as the run ended, is offered too.
+  void beforeExit(bool) override { offerPrints(); }
+};
+
+class PageHost final : public WebHost {
+ public:
+  void inputWanted(bool lineInput) override { pageInputWanted(lineInput); }
+};
+
+class StepHost final : public WebHost {
+ public:
+  void inputWanted(bool lineInput) override { stepInputWanted(lineInput); }
+  void beforeExit(bool ended) override {
+    WebHost::beforeExit(ended);
+    if (ended) snap("final");
+    ::present();
+  }
+  void commandRun(std::string_view line) override { stepCommandRun(line); }
+  void printerBytes(std::string_view bytes) override { stepPrinterBytes(bytes); }
+};
+
+PageHost pageHost;
+StepHost stepHost;
+
 }  // namespace
 
 namespace {
@@ -440,36 +477,22 @@ int main(int argc, char** argv) {
     if (a == "--step") scriptPath = argv[i + 1];
     if (a == "--dir") dir = argv[i + 1];
   }
-  pc::HostHooks hooks;
-  hooks.noticeGiven = [](const pc::Notice& notice) {
-    ajusteNotice(notice.shown.c_str(), notice.logged.c_str());
-  };
   if (scriptPath) {
     stepDir = dir ? dir : ".";
     if (!loadScript(scriptPath) || !pc::useFolder(stepDir)) {
       ajusteEnded(2);
       return 2;
     }
-    hooks.inputWanted = stepInputWanted;
-    hooks.commandRun = stepCommandRun;
-    hooks.printerBytes = stepPrinterBytes;
   } else {
     if (!pc::useFolder(dir ? dir : ".")) return 2;
-    hooks.inputWanted = pageInputWanted;
   }
-  pc::installHost(hooks);
   // Print jobs become HTML documents for the browser's print dialog; the page
   // has no print queue of the machine's.
   pc::installPrintBackend(&htmlPrintBackend);
   pc::setPrintQueueUse(false);
   // The panel lists a print job's document by its name in the folder.
   nameDocumentsBy(DocumentNaming::nameInFolder);
-  bool ended;
-  const int status = runHostedProgram("ajuste", ended);
-  // The last job, completed as the run ended, is offered too.
-  offerPrints();
-  if (scriptPath && ended) snap("final");
-  present();
+  const int status = scriptPath ? runHostedProgram(stepHost) : runHostedProgram(pageHost);
   ajusteEnded(status);
   return status;
 }

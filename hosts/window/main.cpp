@@ -10,20 +10,23 @@
 //   [x] folder     useFolder("."): the folder the window was started in
 //                  (or the user's documents folder where that takes no file,
 //                  working_folder.h), or that of the data file it was given
-//   [x] hooks      inputWanted, pointerPlaced, noticeGiven
+//   [x] host       WindowHost: inputWanted, present, showNotice, beforeExit
+//                  (the session's end), has; pointerPlaced
+//   [x] features   typing, paste, close, overlay; no documents
 //   [x] documents  the module ajuste-print.so, loaded by the first print job
-//   [x] run        runHostedProgram with OnStop::savePoints, within a
-//                  session (beginSession, keepSession in inputWanted, endSession)
+//   [x] run        runHostedProgram, within a session (beginSession,
+//                  keepSession in inputWanted, endSession in beforeExit)
 //   [x] keys, text SDL key and text events -> pressNamedKey / pressCharacter (events.cpp)
 //   [x] pointer    SDL motion -> movePointer; pointerPlaced warps the real one
 //   [x] paste      Ctrl+V, Shift+Insert, middle button -> typePaste; large X11
 //                  selections read by x11_selection.cpp
 //   [x] close      the close button, SIGTERM, SIGHUP, SIGINT -> EndOfRun
-//   [x] picture    screenPixels + displayColour into the window's surface (frame.cpp)
-//   [x] overlay    the driver's arrow and the blinking line cursor (frame.cpp)
+//   [x] picture    present: screenPixels + displayColour into the window's surface (frame.cpp)
+//   [x] overlay    present: the driver's arrow and the blinking line cursor (frame.cpp)
 //   [x] documents  printNotice: the title bar and stderr
-//   [x] notices    the title bar for a few seconds and stderr (notice.cpp); a
+//   [x] notices    showNotice: the title bar for a few seconds and stderr (notice.cpp); a
 //                  notice that must be read in a message box, waited on
+//   [x] the end    endSession: the session file goes, or stays for a stop
 //   [ ] logs       commandRun, printerBytes: not needed
 #include <SDL.h>
 
@@ -245,6 +248,18 @@ void pointerPlaced(int x, int y) {
   SDL_WarpMouseInWindow(window, wx, wy);
 }
 
+class WindowHost final : public pc::Host {
+ public:
+  void inputWanted(bool lineInput) override { ::inputWanted(lineInput); }
+  void present() override { show(); }
+  void showNotice(const pc::Notice& notice) override { noticeGiven(notice); }
+  void beforeExit(bool ended) override { endSession(!ended); }
+  bool has(pc::HostFeature feature) const override { return feature != pc::HostFeature::documents; }
+  void pointerPlaced(int x, int y) override { ::pointerPlaced(x, y); }
+};
+
+WindowHost windowHost;
+
 // SDL falls back to drivers that show nothing when there is no display; those
 // are taken only when SDL_VIDEODRIVER names them.
 bool showsNothing(const char* driver) {
@@ -344,11 +359,9 @@ int main(int argc, char** argv) {
   catchStopSignals(onStopSignal);
   SDL_StartTextInput();
 
-  pc::HostHooks hooks;
-  hooks.inputWanted = inputWanted;
-  hooks.pointerPlaced = pointerPlaced;
-  hooks.noticeGiven = noticeGiven;
-  pc::installHost(hooks);
+  // The window's notices from here on (the documents folder, a crashed run's
+  // points recovered) are shown as the run's are.
+  pc::installHost(windowHost);
 
   // The program's folder is the one the window was started in (or the
   // documents folder, told in the title), or the data file's, which the
@@ -363,10 +376,7 @@ int main(int argc, char** argv) {
     useWorkingFolder();
   }
   beginSession();
-
-  bool ended;
-  const int status = runHostedProgram("ajuste", ended, OnStop::savePoints);
-  endSession(!ended);
+  const int status = runHostedProgram(windowHost);
   SDL_DestroyWindow(window);
   SDL_Quit();
   return status;

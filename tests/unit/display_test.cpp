@@ -6,6 +6,7 @@
 #include "platform/errors.h"
 #include "platform/host.h"
 #include "platform/print.h"
+#include "tests/unit/hooks_host.h"
 #include "tests/unit/screen_reading.h"
 #include "tests/unit/test_files.h"
 
@@ -14,7 +15,7 @@ namespace {
 class DisplayTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    pc::installHost({});
+    installTestHooks({});
     pc::setMode();
   }
 };

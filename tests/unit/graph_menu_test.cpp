@@ -25,6 +25,7 @@
 #include "table/data_set.h"
 #include "table/single.h"
 #include "tests/unit/graph_fixture.h"
+#include "tests/unit/hooks_host.h"
 #include "tests/unit/screen_reading.h"
 #include "tests/unit/test_files.h"
 #include "tests/unit/test_host.h"
@@ -58,9 +59,9 @@ class ReadoutTest : public GraphTest {
  protected:
   void SetUp() override {
     GraphTest::SetUp();
-    pc::HostHooks hooks;
+    TestHooks hooks;
     hooks.inputWanted = readoutPoll;
-    pc::installHost(hooks);
+    installTestHooks(hooks);
     events.clear();
     nextEvent = 0;
     row23.clear();

@@ -9,6 +9,7 @@
 
 #include "platform/keys.h"
 #include "platform/paste.h"
+#include "tests/unit/hooks_host.h"
 #include "tests/unit/test_host.h"
 
 namespace {
@@ -20,13 +21,13 @@ class HostPolicyTest : public ::testing::Test {
   void SetUp() override {
     notices.clear();
     dropWaitingKeys();
-    pc::HostHooks hooks;
+    TestHooks hooks;
     hooks.noticeGiven = [](const pc::Notice& notice) { notices.push_back(notice); };
-    pc::installHost(hooks);
+    installTestHooks(hooks);
   }
   void TearDown() override {
     dropWaitingKeys();
-    pc::installHost({});
+    installTestHooks({});
   }
   static std::size_t keysQueued() {
     std::size_t n = 0;

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/host.h"
+#include "tests/unit/hooks_host.h"
 #include "tests/unit/test_host.h"
 
 namespace {
@@ -12,7 +13,7 @@ std::string poll() { return pc::inkey(); }
 std::string ext(int scan) { return std::string{'\0', static_cast<char>(scan)}; }
 
 TEST(KeysTest, CharactersWithModifiers) {
-  pc::installHost({});
+  installTestHooks({});
   dropWaitingKeys();
   struct Case {
     unsigned char c;
@@ -37,7 +38,7 @@ TEST(KeysTest, CharactersWithModifiers) {
 }
 
 TEST(KeysTest, NamedKeys) {
-  pc::installHost({});
+  installTestHooks({});
   dropWaitingKeys();
   struct Case {
     pc::NamedKey key;

@@ -13,6 +13,7 @@
 #include "platform/display.h"
 #include "platform/host.h"
 #include "platform/print.h"
+#include "tests/unit/hooks_host.h"
 
 namespace {
 
@@ -22,7 +23,7 @@ constexpr std::uint32_t paper = 0xFFFFFF, ink = 0x000000, lightBlue = 0x5555FF, 
 class PaperPictureTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    pc::installHost({});
+    installTestHooks({});
     pc::setMode();
   }
   std::uint32_t at(const std::vector<std::uint32_t>& picture, int x, int y) {

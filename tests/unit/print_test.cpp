@@ -11,6 +11,7 @@
 #include "platform/host.h"
 #include "platform/printer.h"
 #include "platform/snapshot.h"
+#include "tests/unit/hooks_host.h"
 #include "tests/unit/screen_reading.h"
 #include "tests/unit/temp_folder.h"
 
@@ -22,7 +23,7 @@ void capturePrinter(std::string_view bytes) { printed.append(bytes); }
 class PrintTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    pc::installHost({});
+    installTestHooks({});
     pc::setPrintQueueUse(false);
     pc::setMode();
   }
@@ -125,9 +126,9 @@ TEST_F(PrintTest, PrintingACellPaintsItWhole) {
 
 TEST_F(PrintTest, PrinterZonesAndCrLf) {
   printed.clear();
-  pc::HostHooks hooks;
+  TestHooks hooks;
   hooks.printerBytes = capturePrinter;
-  pc::installHost(hooks);
+  installTestHooks(hooks);
   pc::printerText(
       "\xBA"
       "abc",

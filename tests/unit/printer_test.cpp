@@ -10,6 +10,7 @@
 
 #include "platform/commands.h"
 #include "platform/line_input.h"
+#include "tests/unit/hooks_host.h"
 #include "tests/unit/posix_only.h"
 #include "tests/unit/printing_fixture.h"
 #include "tests/unit/test_host.h"
@@ -172,12 +173,12 @@ TEST_F(PrintingTest, AHostThatTakesTheDocumentsLeavesTheFolderAlone) {
   static bool kept;
   taken.clear();
   kept = true;
-  pc::HostHooks hooks = pc::host();
+  TestHooks hooks = hooksHost().hooks;
   hooks.documentMade = [](std::string_view suffix, std::string_view document) {
     taken.push_back(std::string(suffix) + " " + std::string(document.substr(0, 5)));
     return kept;
   };
-  pc::installHost(hooks);
+  installTestHooks(hooks);
   writeFile("impresion-999.pdf", "mine");
   const unsigned long written = pc::printedDocuments();
   drawnGraph();

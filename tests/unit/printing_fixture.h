@@ -28,6 +28,7 @@
 #include "platform/print.h"
 #include "platform/printer.h"
 #include "table/data_set.h"
+#include "tests/unit/hooks_host.h"
 #include "tests/unit/posix_only.h"
 #include "tests/unit/temp_folder.h"
 #include "tests/unit/test_files.h"
@@ -50,10 +51,10 @@ inline void scriptedInput(bool) {
 }
 
 inline void installScriptedHost() {
-  pc::HostHooks hooks;
+  TestHooks hooks;
   hooks.inputWanted = scriptedInput;
   hooks.printerBytes = [](std::string_view bytes) { printed.append(bytes); };
-  pc::installHost(hooks);
+  installTestHooks(hooks);
 }
 
 // --- files and tools ------------------------------------------------------
@@ -197,7 +198,7 @@ class PrintingTest : public ::testing::Test {
     setenv("PATH", (tools + ":" + oldPath).c_str(), 1);
     fakeTool("lpstat", "echo 'no system default destination'");
 
-    pc::installHost({});
+    installTestHooks({});
     // The printer's head back at column 1, whatever ran before.
     pc::printerText("");
     pc::endPrintJob();
@@ -217,7 +218,7 @@ class PrintingTest : public ::testing::Test {
     }
     dropWaitingKeys();
     inputEvents.clear();
-    pc::installHost({});
+    installTestHooks({});
     setenv("PATH", oldPath.c_str(), 1);
   }
 

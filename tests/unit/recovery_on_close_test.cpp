@@ -15,6 +15,7 @@
 
 #include "platform/host.h"
 #include "table/data_set.h"
+#include "tests/unit/hooks_host.h"
 #include "tests/unit/posix_only.h"
 #include "tests/unit/temp_folder.h"
 #include "tests/unit/two_point_file.h"
@@ -42,16 +43,16 @@ class RecoveryOnCloseTest : public ::testing::Test {
     base = folder_.path();
     fs::create_directories(base + "/work");
     ASSERT_TRUE(enterFolder(base + "/work"));
-    pc::HostHooks hooks;
+    TestHooks hooks;
     hooks.noticeGiven = [](const pc::Notice& notice) { notices.push_back(notice); };
-    pc::installHost(hooks);
+    installTestHooks(hooks);
     saveEnv("XDG_STATE_HOME", oldState);
     saveEnv("HOME", oldHome);
   }
   void TearDown() override {
     restoreEnv("XDG_STATE_HOME", oldState);
     restoreEnv("HOME", oldHome);
-    pc::installHost({});
+    installTestHooks({});
     clearDataSet();
     enterFolder(base);
   }

@@ -13,6 +13,7 @@
 #include "platform/host.h"
 #include "platform/keys.h"
 #include "platform/mouse.h"
+#include "tests/unit/hooks_host.h"
 #include "tests/unit/test_host.h"
 
 namespace {
@@ -25,7 +26,7 @@ void recordSnapshot(const std::string& name) { trace.push_back("snap " + name); 
 // Plays `script` for requests of the kinds in `lineInputs` (true: a line input).
 std::vector<std::string> play(const std::string& script, const std::vector<bool>& lineInputs) {
   trace.clear();
-  pc::installHost({});
+  installTestHooks({});
   dropWaitingKeys();
   std::int16_t buttons;
   pc::resetMouse(buttons);

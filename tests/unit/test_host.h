@@ -13,13 +13,14 @@
 #include "platform/keys.h"
 #include "screens.h"
 #include "table/data_set.h"
+#include "tests/unit/hooks_host.h"
 
 inline void installTestHost() {
-  pc::HostHooks hooks;
+  TestHooks hooks;
   hooks.inputWanted = [](bool) {
     if (!pc::keyWaiting()) throw pc::EndOfRun{};
   };
-  pc::installHost(hooks);
+  installTestHooks(hooks);
 }
 
 // Types a whole line into the queue, Enter included.

@@ -21,6 +21,7 @@
 #include "platform/display.h"
 #include "platform/host.h"
 #include "platform/keys.h"
+#include "tests/unit/hooks_host.h"
 #include "tests/unit/temp_folder.h"
 #include "tests/unit/test_files.h"
 #include "tests/unit/test_host.h"
@@ -281,7 +282,7 @@ TEST_F(WpgFiles, ImageMagickAndLibwpgReadEveryPixel) {
 }
 
 TEST_F(WpgFiles, ScreenWrittenInPlaceOfTheOldPicture) {
-  pc::installHost({});
+  installTestHooks({});
   pc::setMode();
   pc::viewport(0, 0, 639, 349, 6);
   pc::resetViewport();
@@ -303,7 +304,7 @@ TEST_F(WpgFiles, ScreenWrittenInPlaceOfTheOldPicture) {
 }
 
 TEST_F(WpgFiles, HotKeyWritesTheScreenOnceTheToolIsResident) {
-  pc::installHost({});
+  installTestHooks({});
   pc::setMode();
   pc::runCommand("grab");
   dropWaitingKeys();
@@ -325,7 +326,7 @@ TEST_F(WpgFiles, HotKeyWritesTheScreenOnceTheToolIsResident) {
 // A picture that no capture named outlives the run as grab.wpg, where that
 // name is free; no hidden file of the run is left either way.
 TEST_F(WpgFiles, APictureNobodyNamedIsLeftAsGrabWpg) {
-  pc::installHost({});
+  installTestHooks({});
   pc::setMode();
   pc::runCommand("grab");
   pc::forgetCapture();
