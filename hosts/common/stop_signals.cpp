@@ -1,4 +1,4 @@
-#include "hosts/window/stop_signals.h"
+#include "hosts/common/stop_signals.h"
 
 #include <signal.h>
 

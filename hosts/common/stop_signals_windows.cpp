@@ -1,6 +1,6 @@
 #include <csignal>
 
-#include "hosts/window/stop_signals.h"
+#include "hosts/common/stop_signals.h"
 
 namespace {
 
