@@ -335,7 +335,6 @@ class StepHost final : public WebHost {
   void beforeExit(bool ended) override {
     WebHost::beforeExit(ended);
     if (ended) snap("final");
-    ::present();
   }
   void commandRun(std::string_view line) override { stepCommandRun(line); }
   void printerBytes(std::string_view bytes) override { stepPrinterBytes(bytes); }
