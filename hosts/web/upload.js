@@ -109,39 +109,9 @@
     var dialog = $('csv'), titleFields = [$('csv-y'), $('csv-x'), $('csv-g')];
     var titlesTyped = false, reading = null;
     var workbook = isWorkbook(bytes);
-    var columnFields = [$('csv-col-x'), $('csv-col-ex'), $('csv-col-y'), $('csv-col-ey')];
-    // The columns are chosen once the table shows more than four of them
-    // (a sensor app's export): X the first, Y the second, no errors.
-    var choosing = false, choiceOf = '';
-    $('csv-sheet-choice').hidden = true;
-    $('csv-sheet').innerHTML = '';
+    // The sheet, the columns and the transforms (table_choices.js, in the module).
+    var choices = csv.tableChoices(workbook, read);
     $('csv-separator-choice').hidden = $('csv-decimal-choice').hidden = workbook;
-    $('csv-columns').hidden = true;
-    $('csv-tx').value = $('csv-ty').value = '';
-    $('csv-tx-k').value = $('csv-ty-k').value = '';
-    $('csv-tx-k').hidden = $('csv-ty-k').hidden = true;
-    function option(value, text) {
-      var o = document.createElement('option');
-      o.value = value;
-      o.textContent = text;
-      return o;
-    }
-    function offerColumns(names, count) {
-      columnFields.forEach(function(field, i) {
-        field.innerHTML = '';
-        if (i % 2) field.appendChild(option('-', ajusteLanguage.text('(ninguna)')));
-        for (var c = 1; c <= count; ++c)
-          field.appendChild(option(String(c), names[c - 1] || ajusteLanguage.text('columna {0}', c)));
-        field.value = i === 0 ? '1' : i === 2 ? '2' : '-';
-      });
-      $('csv-columns').hidden = false;
-      choosing = true;
-    }
-    function transformOf(select, power) {
-      power.hidden = select.value !== 'pow';
-      if (select.value !== 'pow') return select.value;
-      return 'pow:' + power.value.trim().replace(',', '.');
-    }
     $('csv-file').textContent = original + ' \u2192 ' + name;
     $('csv-separator').value = '0';
     $('csv-decimal').value = '0';
@@ -159,6 +129,7 @@
       if (titlesTyped && titles.some(function(t) { return t.indexOf(',') >= 0; })) {
         reading = {ok: false, refusal: ajusteLanguage.text('un título no puede llevar comas')};
       } else {
+        var chosen = choices.options();
         var options = {
           separator: workbook ? 0 : Number($('csv-separator').value),
           decimal: workbook ? 0 : Number($('csv-decimal').value),
@@ -166,35 +137,14 @@
           titles: titlesTyped ? titles.join(',') : '', eX: $('csv-ex').value.trim(),
           eY: $('csv-ey').value.trim(), errorsAre: Number($('csv-errors-are').value),
           xOffset: $('csv-x-offset').value.trim(), yOffset: $('csv-y-offset').value.trim(),
-          round: $('csv-round').checked,
-          columns: choosing ? columnFields.map(function(field) { return field.value; }).join(',') : '',
-          transformX: transformOf($('csv-tx'), $('csv-tx-k')),
-          transformY: transformOf($('csv-ty'), $('csv-ty-k')),
-          sheet: $('csv-sheet').value || ''};
+          round: $('csv-round').checked, columns: chosen.columns, transformX: chosen.transformX,
+          transformY: chosen.transformY, sheet: chosen.sheet};
         reading = readTable(csv, bytes, options);
-        if (reading.sheets && reading.sheets.length > 1 && !$('csv-sheet').options.length) {
-          reading.sheets.forEach(function(sheet) { $('csv-sheet').appendChild(option(sheet, sheet)); });
-          $('csv-sheet-choice').hidden = false;
-        }
-        // A table of more columns than four, or another sheet's: offered the
-        // choice anew, and read with it.
-        var shape = options.sheet + '\n' + reading.fileColumns + '\n' + (reading.fileNames || []).join('\n');
-        if (reading.fileColumns > 4 && shape !== choiceOf) {
-          choiceOf = shape;
-          offerColumns(reading.fileNames || [], reading.fileColumns);
-          return read();
-        }
-        if (reading.fileColumns <= 4 && choosing && shape !== choiceOf) {
-          $('csv-columns').hidden = true;
-          choosing = false;
-          choiceOf = '';
-          return read();
-        }
+        if (choices.settle(reading, options)) return read();
       }
       // Errors for every point, where the table has no columns of its own.
-      $('csv-errors').hidden = reading.ok && reading.columns === 4 && !choosing;
-      $('csv-found').textContent = reading.ok
-          ? describe(reading, workbook ? ($('csv-sheet').value || reading.sheets[0]) : null) : '';
+      $('csv-errors').hidden = reading.ok && reading.columns === 4 && !choices.choosing();
+      $('csv-found').textContent = reading.ok ? describe(reading, choices.sheet(reading)) : '';
       $('csv-refusal').textContent = reading.ok ? '' : reading.refusal;
       $('csv-keep').disabled = !reading.ok;
       if (reading.ok && !titlesTyped) {
@@ -202,9 +152,6 @@
       }
     }
     $('csv-separator').onchange = $('csv-decimal').onchange = $('csv-first').onchange = read;
-    $('csv-sheet').onchange = $('csv-tx').onchange = $('csv-ty').onchange = read;
-    $('csv-tx-k').oninput = $('csv-ty-k').oninput = read;
-    columnFields.forEach(function(field) { field.onchange = read; });
     titleFields.forEach(function(field) {
       field.oninput = function() {
         titlesTyped = true;

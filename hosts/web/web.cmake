@@ -91,8 +91,10 @@ function(pre_js variable)
 endfunction()
 pre_js(web_served_pre_js ${web_served_scripts})
 pre_js(web_file_pre_js ${web_page_scripts})
-pre_js(web_csv_pre_js ${web_csv_catalogues})
-pre_js(web_sheet_pre_js ${web_sheet_catalogues})
+# The importers carry the upload dialog's choices of a sheet, columns and
+# transforms (table_choices.js), which opening the page does not need.
+pre_js(web_csv_pre_js ${web_csv_catalogues} ${web_dir}/table_choices.js)
+pre_js(web_sheet_pre_js ${web_sheet_catalogues} ${web_dir}/table_choices.js)
 # Functions that never wait for input nor for the folder's sync, yet that
 # Asyncify would make resumable because they call through pointers or may
 # throw: the C and C++ libraries' text, stream and string code, and the
@@ -182,7 +184,7 @@ foreach(part csv sheet)
     -sEXPORTED_RUNTIME_METHODS=['UTF8ToString','stringToUTF8','lengthBytesUTF8']
     -sENVIRONMENT=web "SHELL:--js-library ${web_dir}/translation.js" ${web_${part}_pre_js})
   set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${web_dir}/translation.js
-               ${web_${part}_catalogues})
+               ${web_dir}/table_choices.js ${web_${part}_catalogues})
   add_dependencies(${target} ajuste-web-catalogues)
 endforeach()
 if(NOT AJUSTE_WEB_DEPS)
