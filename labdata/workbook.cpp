@@ -384,7 +384,8 @@ void odsEnd(void* data, const XML_Char* name) {
     if (r.row.any)
       for (long long k = 0; k < r.rowsRepeated && r.read->rows.size() < r.rowLimit; ++k)
         r.read->rows.push_back({static_cast<int>(r.rowIndex + k + 1), r.row.cells});
-    r.rowIndex += r.rowsRepeated;
+    // Past any sheet's last row, the count stops: a row's number only names it.
+    r.rowIndex = std::min(r.rowIndex + r.rowsRepeated, 1LL << 30);
     if (r.read->rows.size() >= r.rowLimit) r.reading = false;
   }
 }
@@ -567,9 +568,9 @@ struct XlsxReading {
   RowBuilder row;
   bool inRow = false;
   bool inCell = false;
-  std::string type;   // the cell's t
+  std::string type;     // the cell's t
   long long style = 0;  // its s
-  std::string value;  // its v
+  std::string value;    // its v
   std::string inlineText;
   int valueDepth = 0, inlineDepth = 0, textDepth = 0, phonetic = 0;
 };
