@@ -27,7 +27,10 @@ SetCompressor /SOLID lzma
 !define CLASSES "Software\Classes"
 !define SHCNE_ASSOCCHANGED 0x08000000
 
-Name "AJUSTE ${VERSION}"
+; The version in the window's title: in the pages' headings it would not fit.
+Name "AJUSTE"
+Caption "Instalación de AJUSTE ${VERSION}"
+UninstallCaption "Desinstalación de AJUSTE ${VERSION}"
 OutFile "${OUTFILE}"
 InstallDir "$LOCALAPPDATA\Programs\ajuste"
 BrandingText "ajuste ${VERSION}"
