@@ -11,10 +11,45 @@ var FILES = @FILES@;
 var PREFIX = 'ajuste ' + self.registration.scope + ' ';
 var CACHE = PREFIX + VERSION;
 
+// Every file once: what the page has just fetched (the page, its program,
+// its icon) is taken from the browser's HTTP cache, the rest from the server.
+// A copy is kept only when it is this build's: each such fetch carries the
+// file's digest, and one in the HTTP cache that differs (an older build's) is
+// fetched again from the server. Names of one file ("./" and "index.html")
+// are fetched once for all.
+function keep(cache, names, integrity) {
+  function cached(i) {
+    if (!integrity) return Promise.reject(new Error('not the page\'s'));
+    if (i === names.length) return Promise.reject(new Error('not cached'));
+    return fetch(new Request(names[i], {cache: 'only-if-cached', mode: 'same-origin', integrity: integrity}))
+        .then(function(response) {
+          if (!response.ok) throw new Error(names[i] + ': ' + response.status);
+          return response;
+        }).catch(function() { return cached(i + 1); });
+  }
+  return cached(0).catch(function() {
+    return fetch(new Request(names[0], {cache: 'reload', integrity: integrity || ''})).then(function(response) {
+      if (!response.ok) throw new Error(names[0] + ': ' + response.status);
+      return response;
+    });
+  }).then(function(response) {
+    return Promise.all(names.map(function(name, i) {
+      return cache.put(name, i < names.length - 1 ? response.clone() : response);
+    }));
+  });
+}
+
 self.addEventListener('install', function(event) {
   event.waitUntil(caches.open(CACHE).then(function(cache) {
-    // Straight from the server, never from the browser's HTTP cache.
-    return cache.addAll(FILES.map(function(name) { return new Request(name, {cache: 'reload'}); }));
+    var byDigest = {};
+    FILES.forEach(function(file) {
+      if (file[1]) (byDigest[file[1]] = byDigest[file[1]] || []).push(file[0]);
+    });
+    return Promise.all(Object.keys(byDigest).map(function(integrity) {
+      return keep(cache, byDigest[integrity], integrity);
+    }).concat(FILES.filter(function(file) { return !file[1]; }).map(function(file) {
+      return keep(cache, [file[0]], null);
+    })));
   }).then(function() { return self.skipWaiting(); }));
 });
 

@@ -116,7 +116,7 @@ set(web_never_waiting
   pc::hiddenName* pc::hostFileName* pc::nameAsStored* pc::pathInFolder* pc::layOutTextJob*
   pc::*::tempPrefix* pc::*::oneItem* pc::*::rightAligned* pc::namesInFolder*
   pc::*::highestDocumentNumber* pc::*::documentName*
-  parseScript* ScriptEvent::* web_paste web_screenText web_graphLine pastedKeys* fillIn* translated*
+  parseScript* ScriptEvent::* web_paste web_screenText web_graphLine web_uploadLimit pastedKeys* fillIn* translated*
   inSpanish*
   *::textDocument* *::htmlDocument* *::pictureDocument* *throw_length_error*
   pasteCutNotice* web_dataSetText web_dataSetTextSize)

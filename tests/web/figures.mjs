@@ -1,7 +1,8 @@
 // Figures of the web page, for the record (not a test): the size of what
 // opening the page fetches and of the whole site kept offline (gzipped, as a
 // server sends it), the time from navigation to the first title page and to
-// the first key poll (medians of several loads), and the CPU the idle page
+// the first key poll (medians of several loads, beside those of a bare page
+// that draws one canvas, loaded in turn), and the CPU the idle page
 // takes at each kind of screen (the renderer process, from /proc, over some
 // seconds).
 //   node tests/web/figures.mjs SITE_DIR [LOADS] [SECONDS] [OTHER_SITE_DIR]
@@ -60,14 +61,34 @@ async function load(address) {
 }
 const other = otherDir && await serve(path.resolve(otherDir), 0);
 const otherUrl = other && `http://127.0.0.1:${other.address().port}/`;
-const title = [], poll = [], otherTitle = [];
+// What no page can beat: one that draws a picture of the program's size on
+// its one canvas as soon as its script runs, loaded in turn with the site.
+const bareDir = fs.mkdtempSync(path.join(scratch, 'bare-'));
+fs.writeFileSync(path.join(bareDir, 'index.html'), `<!doctype html>
+<html lang="es"><head><meta charset="utf-8"><title>AJUSTE</title></head>
+<body style="margin:0;background:#000"><canvas id="picture" width="640" height="350"></canvas>
+<script>
+var image = new ImageData(640, 350);
+for (var i = 3; i < image.data.length; i += 4) image.data[i] = 255;
+document.getElementById('picture').getContext('2d').putImageData(image, 0, 0);
+var ajustePage = {times: {firstPicture: performance.now()}};
+ajustePage.times.firstPoll = ajustePage.times.firstPicture;
+</script></body></html>
+`);
+const bare = await serve(bareDir, 0);
+const bareUrl = `http://127.0.0.1:${bare.address().port}/`;
+const title = [], poll = [], otherTitle = [], bareTitle = [];
 for (let i = 0; i < loads; i++) {
   const t = await load(url);
   title.push(t.firstPicture);
   poll.push(t.firstPoll);
   if (other) otherTitle.push((await load(otherUrl)).firstPicture);
+  bareTitle.push((await load(bareUrl)).firstPicture);
 }
+bare.close();
 console.log(`navigation to the first title page: median ${median(title).toFixed(0)} ms over ${loads} loads`);
+console.log(`  a bare page drawing one canvas, loaded in turn with it: median ${median(bareTitle).toFixed(0)} ms ` +
+            `(this site takes ${(median(title) / median(bareTitle)).toFixed(2)} times as long)`);
 console.log(`navigation to the first key poll: median ${median(poll).toFixed(0)} ms`);
 if (other) {
   console.log(`  the same of ${otherDir}, loaded in turn with it: median ${median(otherTitle).toFixed(0)} ms ` +

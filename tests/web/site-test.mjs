@@ -6,6 +6,7 @@
 // panel's messages and version.
 //   node tests/web/site-test.mjs SITE_DIR HEADLESS
 import {spawnSync} from 'node:child_process';
+import crypto from 'node:crypto';
 import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
@@ -77,9 +78,13 @@ const saveAs = name => `key Space\nkey Space\nkey Esc\nline s\nline ${name}\n`;
 // The site served from `dir` on one port for the whole test (one origin, so
 // that the browser's cache and storage carry over), stopped and started again.
 let server = null, origin = null;
+// What the server was asked for, path by path.
+const served = [];
 async function serveSite(dir) {
   if (server) await stopSite();
   server = await serve(dir, origin ? Number(new URL(origin).port) : port);
+  server.on('request', request => served.push({path: new URL(request.url, 'http://localhost').pathname,
+                                                 destination: request.headers['sec-fetch-dest']}));
   origin = `http://127.0.0.1:${server.address().port}/`;
 }
 async function stopSite() {
@@ -95,9 +100,21 @@ const waitForOffline = page => page.waitForFunction(async () => {
 }, {timeout: 20000, polling: 200});
 
 async function installable(browser) {
-  await check('installable: manifest, icons, service worker', async problems => {
+  await check('installable: manifest, icons, service worker; the first visit fetches each file once', async problems => {
+    served.length = 0;
     const page = await openPage(browser, origin);
     await waitForOffline(page);
+    // The service worker keeps what the page fetched without fetching it
+    // again (its own fetches come after its script, as no element's).
+    const worker = served.findIndex(r => r.path === '/sw.js');
+    const file = r => r.path.replace(/\/$/, '/index.html');
+    const byPage = served.slice(0, worker).map(file);
+    const byWorker = served.slice(worker + 1).filter(r => r.destination === 'empty').map(file);
+    for (const name of byWorker) if (byPage.includes(name)) problems.push(`the service worker fetched ${name} again`);
+    for (const name of new Set(byWorker))
+      if (byWorker.indexOf(name) !== byWorker.lastIndexOf(name)) problems.push(`the service worker fetched ${name} twice`);
+    if (!byPage.includes('/ajuste.wasm') || !byWorker.includes('/ayuda/index.html'))
+      problems.push(`the page fetched ${byPage}, the service worker ${byWorker}`);
     const cdp = await page.createCDPSession();
     const {installabilityErrors} = await cdp.send('Page.getInstallabilityErrors');
     for (const e of installabilityErrors) problems.push(`installability: ${e.errorId} ${JSON.stringify(e.errorArguments)}`);
@@ -150,11 +167,12 @@ async function offline(browser) {
 }
 
 // A build that differs from the first: its own version and a mark in its page.
+// (Its service worker lists the digests of the files changed.)
 function newBuild() {
   const dir = path.join(scratch, 'new-build');
   fs.cpSync(site, dir, {recursive: true});
-  const sw = fs.readFileSync(path.join(dir, 'sw.js'), 'utf8');
-  fs.writeFileSync(path.join(dir, 'sw.js'), sw.replace(/var VERSION = '([^']*)'/, "var VERSION = '$1 nueva'"));
+  const integrity = name => `sha256-${crypto.createHash('sha256').update(fs.readFileSync(path.join(dir, name))).digest('base64')}`;
+  const before = {'index.html': integrity('index.html'), 'ajuste-csv.js': integrity('ajuste-csv.js')};
   const html = fs.readFileSync(path.join(dir, 'index.html'), 'utf8');
   fs.writeFileSync(path.join(dir, 'index.html'), html.replace('<head>', '<head>\n<meta name="build" content="nueva">'));
   // Its CSV importer says it comes from that other build.
@@ -169,6 +187,9 @@ ajusteCsvModule = function() {
   });
 };
 `);
+  let sw = fs.readFileSync(path.join(dir, 'sw.js'), 'utf8').replace(/VERSION\s*=\s*(['"])([^'"]*)\1/, 'VERSION="$2 nueva"');
+  for (const [name, was] of Object.entries(before)) sw = sw.split(was).join(integrity(name));
+  fs.writeFileSync(path.join(dir, 'sw.js'), sw);
   return dir;
 }
 
