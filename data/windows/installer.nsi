@@ -60,6 +60,13 @@ VIAddVersionKey /LANG=1034 "LegalCopyright" "Copyright (c) 2026 The ajuste devel
 
 Section "ajuste"
   SetShellVarContext current
+  ; An ajuste installed before is removed first by its own uninstaller (run
+  ; in place, waited for), so that a file the new version no longer has is
+  ; not left behind, where no uninstaller would remove it.
+  ${If} ${FileExists} "$INSTDIR\desinstalar.exe"
+    ExecWait '"$INSTDIR\desinstalar.exe" /S _?=$INSTDIR'
+    Delete "$INSTDIR\desinstalar.exe"
+  ${EndIf}
   !insertmacro installFiles
   WriteUninstaller "$INSTDIR\desinstalar.exe"
 
