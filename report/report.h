@@ -20,6 +20,9 @@
 //                            (fitDrawing, residualDrawing).
 //   report/plot_axes.h       round ticks and labels, the frame and the marks
 //                            those drawings are made of.
+//   report/informe_page.h    the report as one web page ("Informe"): the
+//                            program's results, the result page and the
+//                            two plots as SVG (informePage, drawingSvg).
 //   report/class_pages.h     a class's summary: its table and its slopes
 //                            against the reference (classTable, classDrawing).
 #pragma once

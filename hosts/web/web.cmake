@@ -203,7 +203,7 @@ target_link_libraries(ajuste-web-sheet PRIVATE ${AJUSTE_WEB_DEPS}/lib/libminizip
 file(MAKE_DIRECTORY ${CMAKE_BINARY_DIR}/boost-headers)
 file(CREATE_LINK /usr/include/boost ${CMAKE_BINARY_DIR}/boost-headers/boost SYMBOLIC)
 file(GLOB WEB_INFORME_SOURCES CONFIGURE_DEPENDS analysis/*.cpp report/*.cpp)
-add_executable(ajuste-web-informe hosts/web/informe_module.cpp hosts/web/informe_page.cpp
+add_executable(ajuste-web-informe hosts/web/informe_module.cpp
   ${WEB_INFORME_SOURCES} labdata/data_file_check.cpp labdata/csv_text.cpp labdata/text_encoding.cpp)
 target_include_directories(ajuste-web-informe SYSTEM PRIVATE ${CMAKE_BINARY_DIR}/boost-headers)
 target_compile_options(ajuste-web-informe PRIVATE -fexceptions -flto -mbulk-memory)

@@ -10,6 +10,7 @@
 #include "analysis/fit_status.h"
 #include "platform/cp437.h"
 #include "table/data_set.h"
+#include "tests/unit/report_points.h"
 
 namespace {
 
@@ -78,17 +79,10 @@ TEST(FitPlot, EveryMarkOnThePage) {
       {"two points", {1, 2}, {0.1f, 0.1f}, {2, 4.1f}, {0.1f, 0.1f}, "Y", "X"},
   };
   for (const PlotCase& c : cases) {
-    clearDataSet();
+    putPoints(c.X, c.eX, c.Y, c.eY);
     dataSet.graphTitle = "Práctica 3: ley de Hooke con el muelle largo del laboratorio";
     dataSet.ordinateTitle = pc::utf8ToCp437(c.ordinateTitle);
     dataSet.abscissaTitle = pc::utf8ToCp437(c.abscissaTitle);
-    dataSet.N = static_cast<float>(c.X.size());
-    for (std::size_t i = 0; i < c.X.size(); ++i) {
-      dataSet.X[i + 1] = c.X[i];
-      dataSet.eX[i + 1] = c.eX[i];
-      dataSet.Y[i + 1] = c.Y[i];
-      dataSet.eY[i + 1] = c.eY[i];
-    }
     const FurtherFits fits = furtherFits(dataSetMeasurements());
     const std::optional<ReportedFit> reported = reportedFit(fits);
     ASSERT_TRUE(reported) << c.what;

@@ -15,6 +15,7 @@
 #include "hosts/batch/batch_files.h"
 #include "platform/printed_page.h"
 #include "table/data_set.h"
+#include "tests/unit/report_points.h"
 
 namespace {
 
@@ -46,15 +47,8 @@ const PageCase cases[] = {
 };
 
 void useCase(const PageCase& c) {
-  clearDataSet();
+  putPoints(c.X, c.eX, c.Y, c.eY);
   dataSet.graphTitle = "Ley de Ohm";
-  dataSet.N = static_cast<float>(c.X.size());
-  for (std::size_t i = 0; i < c.X.size(); ++i) {
-    dataSet.X[i + 1] = c.X[i];
-    dataSet.eX[i + 1] = c.eX[i];
-    dataSet.Y[i + 1] = c.Y[i];
-    dataSet.eY[i + 1] = c.eY[i];
-  }
 }
 
 TEST(FurtherFitsPage, EveryLineFitsThePaper) {

@@ -11,6 +11,7 @@
 #include "platform/cp437.h"
 #include "platform/printed_page.h"
 #include "table/data_set.h"
+#include "tests/unit/report_points.h"
 
 namespace {
 
@@ -24,17 +25,10 @@ struct PageCase {
 
 // The page as the printer gets it: CP437 lines, each ending in CR LF.
 std::string pageOf(const PageCase& c) {
-  clearDataSet();
+  putPoints(c.X, c.eX, c.Y, c.eY);
   dataSet.graphTitle = "Ley de Ohm";
   dataSet.ordinateTitle = pc::utf8ToCp437(c.ordinateTitle);
   dataSet.abscissaTitle = pc::utf8ToCp437(c.abscissaTitle);
-  dataSet.N = static_cast<float>(c.X.size());
-  for (std::size_t i = 0; i < c.X.size(); ++i) {
-    dataSet.X[i + 1] = c.X[i];
-    dataSet.eX[i + 1] = c.eX[i];
-    dataSet.Y[i + 1] = c.Y[i];
-    dataSet.eY[i + 1] = c.eY[i];
-  }
   return resultPage(furtherFits(dataSetMeasurements()));
 }
 

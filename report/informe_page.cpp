@@ -1,10 +1,6 @@
-#include "hosts/web/informe_page.h"
+#include "report/informe_page.h"
 
-#include <sys/stat.h>
-
-#include <algorithm>
 #include <cstdio>
-#include <cstdlib>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -12,13 +8,8 @@
 #include "analysis/fit_status.h"
 #include "analysis/further_fits.h"
 #include "analysis/reported_fit.h"
-#include "files/data_file.h"
 #include "fit/compute_fit.h"
-#include "labdata/data_file_check.h"
 #include "platform/cp437.h"
-#include "platform/errors.h"
-#include "platform/files.h"
-#include "platform/host.h"
 #include "report/fit_plot.h"
 #include "report/result_page.h"
 #include "table/data_set.h"
@@ -89,33 +80,6 @@ std::string pageText(const std::string& cp437, int heading) {
   return text;
 }
 
-// Reads the data file with the program's reader, from a folder of the
-// module's own; false with why not.
-bool readData(std::string_view bytes, std::string& why) {
-  clearDataSet();
-  mkdir("/informe", 0700);
-  std::FILE* file = std::fopen("/informe/INFORME.DMN", "wb");
-  if (!file || std::fwrite(bytes.data(), 1, bytes.size(), file) != bytes.size()) {
-    if (file) std::fclose(file);
-    why = "no se puede leer el archivo";
-    return false;
-  }
-  std::fclose(file);
-  pc::useFolder("/informe");
-  try {
-    pc::openForReading("INFORME.DMN");
-    readDataFile(dataSet);
-    pc::closeFiles();
-  } catch (const pc::Failure& failure) {
-    pc::closeFiles();
-    clearDataSet();
-    const std::string problem = dataFileProblem(bytes.substr(0, dataFileCheckBytes));
-    why = problem.empty() ? pc::errorText(failure.number) : problem;
-    return false;
-  }
-  return true;
-}
-
 }  // namespace
 
 std::string drawingSvg(const pc::Drawing& drawing, const std::string& label) {
@@ -152,51 +116,13 @@ std::string drawingSvg(const pc::Drawing& drawing, const std::string& label) {
   return svg + "</svg>";
 }
 
-// The report of the data set as it stands, `name` saying where it comes from.
-std::string reportOfDataSet(const std::string& name);
-
-std::string informePage(std::string_view bytes, const std::string& name) {
-  std::string why;
-  if (!readData(bytes, why))
-    return pageOf("Informe de " + name, "<h1>" + escaped(name) +
-                                            "</h1><p>No es un archivo de datos que se pueda "
-                                            "leer: " +
-                                            escaped(why) + ".</p>");
-  return reportOfDataSet(name);
+std::string unreadableInformePage(const std::string& name, const std::string& why) {
+  return pageOf("Informe de " + name,
+                "<h1>" + escaped(name) + "</h1><p>No es un archivo de datos que se pueda leer: " +
+                    escaped(why.empty() ? "no se puede leer el archivo" : why) + ".</p>");
 }
 
-std::string informeOfDataSetText(std::string_view text) {
-  clearDataSet();
-  std::size_t from = 0;
-  const auto line = [&] {
-    const std::size_t end = std::min(text.find('\n', from), text.size());
-    const std::string_view taken = text.substr(from, end - from);
-    from = std::min(end + 1, text.size());
-    return std::string(taken);
-  };
-  const int N = std::clamp(std::atoi(line().c_str()), 0, pointCapacity);
-  dataSet.ordinateTitle = line();
-  dataSet.abscissaTitle = line();
-  dataSet.graphTitle = line();
-  for (int i = 1; i <= N; ++i) {
-    float values[4] = {0, 0, 0, 0};
-    const std::string row = line();
-    const char* at = row.c_str();
-    for (float& value : values) {
-      char* end = nullptr;
-      value = std::strtof(at, &end);
-      at = end;
-    }
-    dataSet.X[i] = values[0];
-    dataSet.eX[i] = values[1];
-    dataSet.Y[i] = values[2];
-    dataSet.eY[i] = values[3];
-  }
-  dataSet.N = static_cast<float>(N);
-  return reportOfDataSet("los datos del programa");
-}
-
-std::string reportOfDataSet(const std::string& name) {
+std::string informePage(const std::string& name) {
   const std::string title = "Informe de " + name;
   if (dataSet.N < 2)
     return pageOf(title, "<h1>" + escaped(name) +
@@ -231,3 +157,5 @@ std::string reportOfDataSet(const std::string& name) {
   }
   return pageOf(title, body);
 }
+
+std::string informeOfProgramPage() { return informePage("los datos del programa"); }
