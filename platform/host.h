@@ -31,7 +31,8 @@
 //                          hosts/common/line_cursor.h says)
 //           documents      printedDocuments / lastPrintedDocument and
 //                          printModuleProblem, told by printNotice
-//                          (host_policy.h) each time input is asked for;
+//                          (host_policy.h), which runHostedProgram calls
+//                          each time input is asked for;
 //                          or HostFeature::documents and documentMade, to take
 //                          each document itself instead of a file in the folder
 //           notices        showNotice: a paste cut, a print, an unusable

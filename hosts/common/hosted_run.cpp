@@ -10,8 +10,37 @@
 #include "platform/errors.h"
 #include "platform/printer.h"
 
+namespace {
+
+// The host as the run drives it: the print notice is given each time input
+// is wanted, before the host takes it, so that no host can leave it out.
+class RunningHost final : public pc::Host {
+ public:
+  explicit RunningHost(pc::Host& host) : host(host) {}
+  void inputWanted(bool lineInput) override {
+    printNotice();
+    host.inputWanted(lineInput);
+  }
+  void present() override { host.present(); }
+  void showNotice(const pc::Notice& notice) override { host.showNotice(notice); }
+  void beforeExit(bool ended) override { host.beforeExit(ended); }
+  bool has(pc::HostFeature feature) const override { return host.has(feature); }
+  void pointerPlaced(int x, int y) override { host.pointerPlaced(x, y); }
+  void commandRun(std::string_view line) override { host.commandRun(line); }
+  void printerBytes(std::string_view bytes) override { host.printerBytes(bytes); }
+  bool documentMade(std::string_view suffix, std::string_view document) override {
+    return host.documentMade(suffix, document);
+  }
+
+ private:
+  pc::Host& host;
+};
+
+}  // namespace
+
 int runHostedProgram(pc::Host& host) {
-  pc::installHost(host);
+  RunningHost running(host);
+  pc::installHost(running);
   int status;
   bool ended = false;
   bool stopped = false;
@@ -40,5 +69,6 @@ int runHostedProgram(pc::Host& host) {
   }
   host.present();
   host.beforeExit(ended);
+  pc::installHost(host);
   return status;
 }

@@ -5,7 +5,8 @@
 #include "platform/host.h"
 
 // Installs `host` and runs the program until it ends by itself or the host
-// stops it with pc::EndOfRun; then completes the last print job (told by
+// stops it with pc::EndOfRun, giving the print notice (printNotice,
+// host_policy.h) each time input is wanted, before the host's inputWanted; then completes the last print job (told by
 // printNotice, host_policy.h) and, after a stop on a host that can be closed
 // (HostFeature::close), keeps the points not yet saved (recovery_on_close.h).
 // What went wrong on the way (a lost print job, a failure no handler took) is

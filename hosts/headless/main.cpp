@@ -15,7 +15,7 @@
 //   [ ] close      nothing closes a script: its end stops the run, keeping nothing
 //   [x] picture    `snap` lines: NAME.txt and NAME.png
 //   [ ] overlay    never in snapshots
-//   [x] documents  printNotice on stderr
+//   [x] documents  the print notice (runHostedProgram) on stderr
 //   [x] notices    stderr
 //   [x] the end    the final snapshot of a run that ended by itself; the printer log closed
 //   [x] logs       commands.log and printer.prn in --out
@@ -109,10 +109,7 @@ void closePrinterLog() {
 
 class HeadlessHost final : public pc::Host {
  public:
-  void inputWanted(bool lineInput) override {
-    printNotice();
-    playScriptInput(script, lineInput, writeSnapshot);
-  }
+  void inputWanted(bool lineInput) override { playScriptInput(script, lineInput, writeSnapshot); }
   // The picture goes out only in the script's snapshots.
   void present() override {}
   void showNotice(const pc::Notice& notice) override {

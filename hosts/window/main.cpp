@@ -23,7 +23,7 @@
 //   [x] close      the close button, SIGTERM, SIGHUP, SIGINT -> EndOfRun
 //   [x] picture    present: screenPixels + displayColour into the window's surface (frame.cpp)
 //   [x] overlay    present: the driver's arrow and the blinking line cursor (frame.cpp)
-//   [x] documents  printNotice: the title bar and stderr
+//   [x] documents  the print notice (runHostedProgram): the title bar and stderr
 //   [x] notices    showNotice: the title bar for a few seconds and stderr (notice.cpp); a
 //                  notice that must be read in a message box, waited on
 //   [x] the end    endSession: the session file goes, or stays for a stop
@@ -199,7 +199,6 @@ void inputWanted(bool lineInput) {
   stopIfAsked();
   keepSession();
   fitFramedWindow();
-  printNotice();
   const bool got = takeEvents();
   stopIfAsked();
   // Keys already waiting (typed ahead, or a paste) are taken at once; the
