@@ -6,10 +6,11 @@
 
 // Installs `host` and runs the program until it ends by itself or the host
 // stops it with pc::EndOfRun, giving the print notice (printNotice,
-// host_policy.h) each time input is wanted, before the host's inputWanted; then completes the last print job (told by
-// printNotice, host_policy.h) and, after a stop on a host that can be closed
-// (HostFeature::close), keeps the points not yet saved (recovery_on_close.h).
-// What went wrong on the way (a lost print job, a failure no handler took) is
-// told by the host's showNotice. Last the host presents the final picture
-// and is told that the run is over (beforeExit). Returns the exit status.
+// host_policy.h) each time input is wanted, before the host's inputWanted.
+// Then completes the last print job (told the same way) and, after a stop on
+// a host that can be closed (HostFeature::close), keeps the points not yet
+// saved (recovery_on_close.h). What went wrong on the way (a lost print job, a
+// failure no handler took) is told by the host's showNotice. Last the host
+// presents the final picture and is told that the run is over (beforeExit).
+// Returns the exit status.
 int runHostedProgram(pc::Host& host);
