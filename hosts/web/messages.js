@@ -31,9 +31,19 @@
   page.sayLasting = function(text) { return add(text, true); };
 
   // The program's own version, as every other program of it tells it.
+  // It is shown whole, since a version is read to be told or compared, but
+  // may break after its "~", "+" and dots where the panel is narrow (a
+  // build's version is as long as 4.0.0~git20270104.329.g692461f).
   page.showVersion = function() {
     var line = $('version');
-    if (line) line.textContent = ajusteLanguage.text('Versión {0}', UTF8ToString(Module._web_version()));
+    if (!line) return;
+    var text = ajusteLanguage.text('Versión {0}', UTF8ToString(Module._web_version()));
+    line.textContent = '';
+    text.split(/(?<=[~+.])/).forEach(function(part, i) {
+      if (i) line.appendChild(document.createElement('wbr'));
+      line.appendChild(document.createTextNode(part));
+    });
+    line.title = text;
   };
   var whenStarted = Module.onRuntimeInitialized;
   Module.onRuntimeInitialized = function() {

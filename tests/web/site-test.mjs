@@ -314,6 +314,17 @@ async function panel(browser) {
     const version = spawnSync(headless, ['--version'], {encoding: 'utf8'}).stdout.trim().split(' ').pop();
     const shown = await page.$eval('#version', v => v.textContent);
     if (!shown.includes(version)) problems.push(`the panel shows "${shown}", the program is ${version}`);
+    // A build's version is long: it stays inside the panel, at 1366 x 768 as on a phone.
+    for (const viewport of [{width: 1366, height: 768}, {width: 412, height: 915}]) {
+      await page.setViewport(viewport);
+      const out = await page.$eval('#version', v => {
+        const panel = document.getElementById('panel').getBoundingClientRect();
+        const line = v.getBoundingClientRect();
+        return line.right > panel.right + 0.5 || line.left < panel.left - 0.5;
+      });
+      if (out) problems.push(`the version runs past the panel at ${viewport.width} x ${viewport.height}`);
+    }
+    await page.setViewport({width: 1366, height: 768});
     // A paste beyond what any screen takes is cut, and the panel says so, for a while.
     await page.evaluate(() => { ajustePage.messageShownMs = 1500; });
     await typeScript(page, 'key Space\nkey Space\nkey n\nkey n\n');
