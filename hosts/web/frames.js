@@ -20,7 +20,8 @@
     var image = new ImageData(new Uint8ClampedArray(rgba), WIDTH, HEIGHT);
     if (document.hidden) unshown.picture = image;
     else draw('picture', image, 0, 0);
-    if (page.times.firstPicture === undefined) page.times.firstPicture = performance.now();
+    if (page.times.programPicture === undefined) page.times.programPicture = performance.now();
+    if (page.times.firstPicture === undefined) page.times.firstPicture = page.times.programPicture;
     if (page.screenChanged) page.screenChanged();
   };
 

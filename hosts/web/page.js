@@ -17,7 +17,9 @@ var ajustePage = (function() {
   var snaps = [];
   var whenEnded = null;
   var page = {
-    times: {start: performance.now()},
+    // The title page the page draws before the program comes (index.html)
+    // counts as the first picture; the program's own is `programPicture`.
+    times: {start: performance.now(), firstPicture: window.ajusteTitleShown},
     printRequests: [],
     exitStatus: null,
     // A replayed session prints into its folder only; tests may turn the dialog off too.

@@ -316,6 +316,32 @@ async function smallScreens(browser, url) {
   });
 }
 
+// The page draws the program's first title page as soon as its canvas is
+// read, before the program has come: the same pixels as the program's (here
+// the program never comes), and drawn earlier than the program draws its own.
+async function titleBeforeProgram(browser, url) {
+  await check("the title page drawn before the program comes is the program's", async problems => {
+    const page = await browser.newPage();
+    runner.opened(page);
+    // (Not through the service worker an earlier check's page registered.)
+    await page.setBypassServiceWorker(true);
+    await page.setRequestInterception(true);
+    page.on('request', r => (r.url().endsWith('/ajuste.wasm') ? r.abort() : r.continue()));
+    await page.goto(url);
+    await page.waitForFunction(() => window.ajusteTitleShown !== undefined, {timeout: 10000, polling: 50});
+    const pixels = await page.$eval('#picture', c => Array.from(c.getContext('2d').getImageData(0, 0, 640, 350).data));
+    if (await page.evaluate(() => ajustePage.times.programPicture !== undefined)) problems.push('the program came');
+    const reference = runHeadless('snap title\n');
+    comparePixels('the title page', Buffer.from(pixels), path.join(reference.dir, 'title.png'), problems);
+    await page.close();
+    const loaded = await openPage(browser, url);
+    const times = await loaded.evaluate(() => ajustePage.times);
+    if (!(times.firstPicture < times.programPicture))
+      problems.push(`the page's title page came at ${times.firstPicture} ms, the program's at ${times.programPicture} ms`);
+    await loaded.close();
+  });
+}
+
 // The graph's read-out under the real mouse, confined by the driver.
 async function mouse(browser, url) {
   await check('mouse: read-out and confinement', async problems => {
@@ -1297,7 +1323,7 @@ const url = `http://127.0.0.1:${server.address().port}/`;
 const browser = await launch(scratch);
 try {
   // Names on the command line pick sessions and page checks.
-  const pageChecks = {screen: screenShape, small: smallScreens, keys: keysAndPaste, mouse, folder: folderPanel, printing,
+  const pageChecks = {screen: screenShape, small: smallScreens, title: titleBeforeProgram, keys: keysAndPaste, mouse, folder: folderPanel, printing,
                       copies: copiesApart, tabs: twoTabs, recovery, quota: fullStorage, names: uploadNames, uploads: uploadFailures,
                       phone, taps: phoneTyping, reader: screenReader, csv: csvUpload, sheets: sheetUpload, language: pageLanguage};
   const sessions = fs.readdirSync(sessionsDir).filter(n => fs.existsSync(path.join(sessionsDir, n, 'script'))).sort();

@@ -77,10 +77,11 @@ ajustePage.times.firstPoll = ajustePage.times.firstPicture;
 `);
 const bare = await serve(bareDir, 0);
 const bareUrl = `http://127.0.0.1:${bare.address().port}/`;
-const title = [], poll = [], otherTitle = [], bareTitle = [];
+const title = [], programTitle = [], poll = [], otherTitle = [], bareTitle = [];
 for (let i = 0; i < loads; i++) {
   const t = await load(url);
   title.push(t.firstPicture);
+  programTitle.push(t.programPicture);
   poll.push(t.firstPoll);
   if (other) otherTitle.push((await load(otherUrl)).firstPicture);
   bareTitle.push((await load(bareUrl)).firstPicture);
@@ -89,6 +90,7 @@ bare.close();
 console.log(`navigation to the first title page: median ${median(title).toFixed(0)} ms over ${loads} loads`);
 console.log(`  a bare page drawing one canvas, loaded in turn with it: median ${median(bareTitle).toFixed(0)} ms ` +
             `(this site takes ${(median(title) / median(bareTitle)).toFixed(2)} times as long)`);
+console.log(`navigation to the program's own first picture (drawn over the page's): median ${median(programTitle).toFixed(0)} ms`);
 console.log(`navigation to the first key poll: median ${median(poll).toFixed(0)} ms`);
 if (other) {
   console.log(`  the same of ${otherDir}, loaded in turn with it: median ${median(otherTitle).toFixed(0)} ms ` +
