@@ -10,6 +10,8 @@
 #include <climits>
 #include <cstdint>
 
+#include "platform/digest_text.h"
+
 namespace pc {
 
 void* openModule(const std::string& path) { return dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL); }
@@ -61,13 +63,7 @@ std::string fileDigest(const std::string& path) {
   if (n < 0) return {};
   std::uint8_t digest[SHA256_DIGEST_SIZE];
   sha256_digest(&context, sizeof digest, digest);
-  static constexpr char hex[] = "0123456789abcdef";
-  std::string text;
-  for (const std::uint8_t byte : digest) {
-    text += hex[byte >> 4];
-    text += hex[byte & 15];
-  }
-  return text;
+  return digestText(digest, sizeof digest);
 }
 
 }  // namespace pc

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "platform/digest_text.h"
 #include "platform/loaded_module.h"
 #include "platform/wide_name_windows.h"
 
@@ -83,13 +84,7 @@ std::string fileDigest(const std::string& path) {
   if (algorithm) BCryptCloseAlgorithmProvider(algorithm, 0);
   CloseHandle(file);
   if (!whole) return {};
-  static constexpr char hex[] = "0123456789abcdef";
-  std::string text;
-  for (const std::uint8_t byte : digest) {
-    text += hex[byte >> 4];
-    text += hex[byte & 15];
-  }
-  return text;
+  return digestText(digest, sizeof digest);
 }
 
 }  // namespace pc
