@@ -66,6 +66,14 @@ bool guarded(const std::vector<Item>& items, const std::string& title, std::stri
 constexpr char printBackendEntry[] = "ajustePrintBackend";
 using PrintBackendEntry = const PrintBackend* (*)();
 
+// What makes a module's entry seen from outside, as the printer looks it
+// up: extern "C" AJUSTE_MODULE_EXPORT const pc::PrintBackend* ajustePrintBackend().
+#ifdef _WIN32
+#define AJUSTE_MODULE_EXPORT __declspec(dllexport)
+#else
+#define AJUSTE_MODULE_EXPORT __attribute__((visibility("default")))
+#endif
+
 // A host installs a backend of its own with installPrintBackend() (host.h).
 
 // The backend in force, loading the module if none is yet; nullptr when the

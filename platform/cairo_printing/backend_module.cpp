@@ -10,10 +10,6 @@ constexpr pc::PrintBackend cairoBackend{
 
 }  // namespace
 
-#ifdef _WIN32
-#define EXPORTED __declspec(dllexport)
-#else
-#define EXPORTED __attribute__((visibility("default")))
-#endif
-
-extern "C" EXPORTED const pc::PrintBackend* ajustePrintBackend() { return &cairoBackend; }
+extern "C" AJUSTE_MODULE_EXPORT const pc::PrintBackend* ajustePrintBackend() {
+  return &cairoBackend;
+}

@@ -1,9 +1,6 @@
 // A print module whose ajustePrintBackend is data, not a function: calling it
 // would run these bytes.
-#ifdef _WIN32
-#define EXPORTED __declspec(dllexport)
-#else
-#define EXPORTED __attribute__((visibility("default")))
-#endif
+#include "platform/print_backend.h"
 
-extern "C" EXPORTED const unsigned char ajustePrintBackend[16] = {0xff, 0xff, 0xff, 0xff};
+extern "C" AJUSTE_MODULE_EXPORT const unsigned char ajustePrintBackend[16] = {0xff, 0xff, 0xff,
+                                                                              0xff};

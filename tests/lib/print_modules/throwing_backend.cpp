@@ -24,10 +24,6 @@ constexpr pc::PrintBackend throwingBackend{
 
 }  // namespace
 
-#ifdef _WIN32
-#define EXPORTED __declspec(dllexport)
-#else
-#define EXPORTED __attribute__((visibility("default")))
-#endif
-
-extern "C" EXPORTED const pc::PrintBackend* ajustePrintBackend() { return &throwingBackend; }
+extern "C" AJUSTE_MODULE_EXPORT const pc::PrintBackend* ajustePrintBackend() {
+  return &throwingBackend;
+}
