@@ -2,16 +2,14 @@
 // seeds are Calc's .ods and .xlsx with their entries stored, so that changed
 // bytes reach the XML): it reads a sheet or refuses without fault, and a
 // refusal is one line of text without control characters; a data set it
-// fills holds at most 100 finite points. The first byte picks a column
-// choice and a transform.
-#include <cmath>
+// fills is one the CSV's import would make (imported_data_set.h). The first
+// byte picks a column choice and a transform.
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
 #include <string>
 #include <string_view>
 
-#include "files/data_file.h"
+#include "fuzz/imported_data_set.h"
 #include "labdata/spreadsheet_table.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -27,16 +25,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   how.round = (choice & 16) != 0;
   DataSet into{};
   std::string refusal;
-  if (!importSpreadsheet(bytes, how, into, refusal)) {
-    if (refusal.empty() || into.N != 0) std::abort();
-    for (unsigned char c : refusal)
-      if (c < 32 || c == 127) std::abort();
-    return 0;
-  }
-  if (!(into.N >= 1 && into.N <= pointCapacity)) std::abort();
-  for (int i = 1; i <= static_cast<int>(into.N); ++i)
-    if (!std::isfinite(into.X[i]) || !std::isfinite(into.eX[i]) || !std::isfinite(into.Y[i]) ||
-        !std::isfinite(into.eY[i]))
-      std::abort();
+  const bool read = importSpreadsheet(bytes, how, into, refusal);
+  checkImport(read, into, refusal);
   return 0;
 }
