@@ -60,6 +60,11 @@ FitFigures shownFigures(FitOutcome outcome) {
       figures.losesDigits = true;
       return figures;
     }
+    if (dataSet.N != std::floor(dataSet.N)) {
+      figures.status = "N not whole";
+      figures.fractionalN = true;
+      return figures;
+    }
     figures.losesDigits =
         outcome == FitOutcome::NegativeUnderRoot || faithfulLosesDigits(*figures.exact, points);
     if (figures.losesDigits && outcome == FitOutcome::Complete) figures.status = "rounding";

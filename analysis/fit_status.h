@@ -15,7 +15,7 @@ struct FitFigures {
   // line, no sums beyond a single, no r where it says it cannot be computed).
   std::string m, n, slopeError, interceptError, r;
   // "ok", "rounding", "no line", "no line (rounding)", "no correlation", "r
-  // not computable (rounding)" or "beyond a single".
+  // not computable (rounding)", "beyond a single" or "N not whole".
   std::string status;
   // The ordinary least-squares fit of the same stored singles in double
   // precision, where the program's fit went through and the double one
@@ -25,6 +25,10 @@ struct FitFigures {
   // "rounding", or rounding that left no r at all; and "no line (rounding)",
   // where there is no `exact`.
   bool losesDigits = false;
+  // A data file that lacks a record of a point gives N a fraction (3.75):
+  // the program's sums take that N, its table and `exact` the whole points
+  // (status "N not whole", which says more than rounding would).
+  bool fractionalN = false;
 };
 
 // For the fit of the data set that ended with `outcome`. A complete fit whose

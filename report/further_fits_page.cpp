@@ -12,6 +12,7 @@
 #include "analysis/further_fits.h"
 #include "analysis/result_text.h"
 #include "hosts/common/messages.h"
+#include "labdata/csv_text.h"
 #include "platform/cp437.h"
 #include "platform/printed_page.h"
 #include "table/data_set.h"
@@ -97,10 +98,10 @@ void noErrors(Page& page, const std::vector<Measurement>& points) {
   add(page);
 }
 
-// Where the program's single-precision figures lose digits, the same fit in
-// double precision beside them.
+// Where the program's single-precision figures lose digits, or its sums take
+// a fraction of a point, the same fit in double precision beside them.
 void trust(Page& page, const FitFigures& faithful) {
-  if (!faithful.losesDigits) return;
+  if (!faithful.losesDigits && !faithful.fractionalN) return;
   if (!faithful.exact) {
     add(page, "Atención: todas las X son iguales y no hay recta; la que da el programa sale");
     add(page, "del redondeo de sus sumas a precisión simple y sus cifras no significan nada.");
@@ -108,9 +109,16 @@ void trust(Page& page, const FitFigures& faithful) {
     return;
   }
   const OrdinaryFit& exact = *faithful.exact;
-  add(page, "Atención: las cifras del ajuste del programa pierden dígitos: redondea cada");
-  add(page, "suma a precisión simple, y con X grandes de poca variación (años, presiones");
-  add(page, "en Pa) la pendiente pierde sus cifras. El mismo ajuste en doble precisión:");
+  if (faithful.fractionalN) {
+    add(page, "Atención: N = " + numberField(dataSet.N) +
+                  " no es un número entero: al archivo le falta un registro");
+    add(page, "de un punto, y el programa hace sus sumas con ese N. Los ajustes de esta página");
+    add(page, "toman los puntos completos. El mismo ajuste en doble precisión:");
+  } else {
+    add(page, "Atención: las cifras del ajuste del programa pierden dígitos: redondea cada");
+    add(page, "suma a precisión simple, y con X grandes de poca variación (años, presiones");
+    add(page, "en Pa) la pendiente pierde sus cifras. El mismo ajuste en doble precisión:");
+  }
   add(page, padded("") + "programa        doble precisión");
   const auto row = [&](const std::string& label, const std::string& program, double exactValue) {
     std::string line = padded("  " + label) + program;

@@ -146,6 +146,11 @@ std::string informePage(const std::string& name) {
     body +=
         "<p>Atención: las cifras del programa pierden dígitos (redondea cada suma a precisión "
         "simple); el resultado de abajo está en doble precisión.</p>";
+  if (faithful.fractionalN)
+    body +=
+        "<p>Atención: N no es un número entero (al archivo le falta un registro de un punto) y "
+        "el programa hace sus sumas con ese N; el resultado de abajo toma los puntos "
+        "completos.</p>";
   body +=
       "<h2>Resultado para el informe</h2><pre>" + escaped(pageText(resultPage(fits), 3)) + "</pre>";
   if (const std::optional<ReportedFit> reported = reportedFit(fits)) {

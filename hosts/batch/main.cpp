@@ -104,7 +104,9 @@ constexpr const char* usageParts[] = {
        "      line (rounding), every X is the same, yet the single sums gave a line;\n"
        "      r not computable (rounding), the screen shows no r for rounding; and as\n"
        "      the screen says: no line (every X the same), no correlation, beyond a\n"
-       "      single; N < 2, a file the program takes no fit of.\n"
+       "      single; N not whole, the data file lacks a record of a point, so that\n"
+       "      N is a fraction (3.75) that the program's sums take; N < 2, a file the\n"
+       "      program takes no fit of.\n"
        "      --decimal-comma writes semicolons and decimal commas.\n"
        "      --stats adds the further fits, in double precision (a CSV table's\n"
        "      values as the doubles nearest to their texts), with all digits:\n"),

@@ -69,6 +69,27 @@ TEST(FitStatus, RoundingWhereTheFaithfulFiguresLoseDigits) {
   }
 }
 
+// A data file that lacks a record of a point leaves N a fraction, which the
+// program's sums take: that, not rounding, is why its figures differ from the
+// whole points' double fit.
+TEST(FitStatus, FractionalNIsSaidForWhatItIs) {
+  clearDataSet();
+  const float X[] = {0.01f, 0.02f, 0.04f}, Y[] = {0.48f, 0.93f, 1.9f};
+  dataSet.N = 3.75f;
+  for (int i = 1; i <= 3; ++i) {
+    dataSet.X[i] = X[i - 1];
+    dataSet.Y[i] = Y[i - 1];
+    dataSet.eX[i] = 0.001f;
+    dataSet.eY[i] = 0.05f;
+  }
+  const FitFigures figures = shownFigures(computeFit());
+  EXPECT_EQ(figures.status, "N not whole");
+  EXPECT_TRUE(figures.fractionalN);
+  EXPECT_FALSE(figures.losesDigits);
+  ASSERT_TRUE(figures.exact);
+  EXPECT_NEAR(figures.exact->line.m, 47.5, 1e-4);  // the three points' slope
+}
+
 // Every X the same, at any magnitude: where the single sums still leave a
 // line, the double fit finds none and says so.
 TEST(FitStatus, NoLineAtAnyMagnitude) {
