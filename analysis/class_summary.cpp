@@ -42,6 +42,7 @@ std::string flagsText(const ClassFlags& flags) {
     if (set) text += (text.empty() ? "" : "; ") + std::string(word);
   };
   add(flags.rounding, "rounding");
+  add(flags.fractionalN, "N not whole");
   add(flags.fewPoints, "N < 3");
   add(flags.noFit, "no fit");
   add(flags.lowP, "p < 0.01");

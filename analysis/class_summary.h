@@ -21,6 +21,7 @@ std::vector<bool> robustOutliers(const std::vector<double>& values);
 // table lists them.
 struct ClassFlags {
   bool rounding = false;          // the program's own figures lose digits
+  bool fractionalN = false;       // a data file lacking a record of a point
   bool fewPoints = false;         // N < 3: no degrees of freedom to judge by
   bool noFit = false;             // no line can be fitted (every X the same, say)
   bool lowP = false;              // p < 0.01: the points do not follow the errors
@@ -28,7 +29,8 @@ struct ClassFlags {
   bool outlier = false;           // robustOutliers against the class
 };
 
-// "rounding; N < 3; no fit; p < 0.01; |z| > 3; outlier", those that hold.
+// "rounding; N not whole; N < 3; no fit; p < 0.01; |z| > 3; outlier", those
+// that hold.
 std::string flagsText(const ClassFlags& flags);
 
 // A data file of a class, as the class command found it.

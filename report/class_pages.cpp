@@ -53,8 +53,9 @@ std::string classTable(const std::vector<ClassEntry>& entries, std::optional<dou
   lines.push_back(referenceM || referenceN ? reference : "Sin valor de referencia.");
   lines.push_back("Ajuste que se informa: York (errores de X y de Y), pond. (sólo de Y),");
   lines.push_back("MC (mínimos cuadrados, sin errores).");
-  lines.push_back("z = (m - referencia)/σ(m). Marcas: redondeo, N < 3, p < 0.01, |z| > 3, atípico");
-  lines.push_back("(mediana y MAD de las m de la clase).");
+  lines.push_back("z = (m - referencia)/σ(m). Marcas: redondeo, N no entero (al archivo le falta");
+  lines.push_back("un registro), N < 3, p < 0.01, |z| > 3, atípico (mediana y MAD de las m de la");
+  lines.push_back("clase).");
   lines.push_back("");
   lines.push_back(cut("Archivo", 20) + " " + cut("N", 3) + " " + cut("Ajuste", 6) + " " +
                   cut("m ± σ(m)", 20) + " " + cut("z", 7) + " Marcas");
@@ -78,15 +79,18 @@ std::string classTable(const std::vector<ClassEntry>& entries, std::optional<dou
       if (set) flags += (flags.empty() ? "" : ", ") + std::string(word);
     };
     add(e.flags.rounding, "redondeo");
+    add(e.flags.fractionalN, "N no entero");
     add(e.flags.fewPoints, "N < 3");
     add(e.flags.lowP, "p < 0.01");
     add(e.flags.farFromReference, "|z| > 3");
     add(e.flags.outlier, "atípico");
     row += cut(fitShort(e.fit->kind), 6) + " " + cut(m, 20) + " " + cut(oneDecimal(e.zM), 7) + " ";
-    // Flags that pass the paper's edge go on under their column.
-    const std::size_t column = 60;
+    // Flags that pass the paper's edge go on under their column, which the
+    // row's fields fill up to (its "±" counts one).
+    const std::size_t column = 61;
     while (flags.size() > 80 - column) {
-      std::size_t at = flags.rfind(", ", 80 - column);
+      // The piece with its comma stays inside the paper's 80 columns.
+      std::size_t at = flags.rfind(", ", 80 - column - 1);
       if (at == std::string::npos) break;
       lines.push_back(row + flags.substr(0, at + 1));
       row = std::string(column, ' ');
@@ -134,8 +138,8 @@ pc::Drawing classDrawing(const std::vector<ClassEntry>& entries, std::optional<d
     const ClassEntry& e = *fitted[i];
     const double row = static_cast<double>(fitted.size() - i);
     const double y = frame.pageY(row), x = frame.pageX(e.fit->line.m);
-    const bool flagged = e.flags.rounding || e.flags.fewPoints || e.flags.lowP ||
-                         e.flags.farFromReference || e.flags.outlier;
+    const bool flagged = e.flags.rounding || e.flags.fractionalN || e.flags.fewPoints ||
+                         e.flags.lowP || e.flags.farFromReference || e.flags.outlier;
     if (const double sigma = e.fit->mSigma.value_or(0); sigma > 0)
       addClippedLine(drawing, frame, e.fit->line.m - sigma, row, e.fit->line.m + sigma, row, 0.8,
                      0);

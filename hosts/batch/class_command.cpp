@@ -113,7 +113,9 @@ int classCommand(const CommandLine& line) {
     entry.N = static_cast<int>(dataSet.N);
     entry.flags.fewPoints = entry.N < 3;
     if (entry.N >= 2) {
-      entry.flags.rounding = shownFigures(computeFit()).losesDigits;
+      const FitFigures shown = shownFigures(computeFit());
+      entry.flags.rounding = shown.losesDigits;
+      entry.flags.fractionalN = shown.fractionalN;
       entry.fit = reportedFit(furtherFits(points));
     }
     entry.flags.noFit = !entry.fit;

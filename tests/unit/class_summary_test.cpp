@@ -31,8 +31,8 @@ TEST(RobustOutliers, MarksOnlyWhatStandsApartFromTheMiddle) {
 TEST(ClassFlags, InTheTablesOrder) {
   ClassFlags flags;
   EXPECT_EQ(flagsText(flags), "");
-  flags.outlier = flags.fewPoints = flags.rounding = flags.noFit = true;
-  EXPECT_EQ(flagsText(flags), "rounding; N < 3; no fit; outlier");
+  flags.outlier = flags.fewPoints = flags.rounding = flags.noFit = flags.fractionalN = true;
+  EXPECT_EQ(flagsText(flags), "rounding; N not whole; N < 3; no fit; outlier");
   EXPECT_FALSE(zScore(1, 0.0, 1));
   EXPECT_DOUBLE_EQ(*zScore(26, 0.5, 25), 2);
 }
