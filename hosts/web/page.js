@@ -137,10 +137,12 @@ var ajustePage = (function() {
   }
 
   // Only the tab that holds the folder changes it.
-  var ELSEWHERE = ajusteLanguage.text('La carpeta de esta página está abierta en otra pestaña.');
+  function elsewhere() {
+    return ajusteLanguage.text('La carpeta de esta página está abierta en otra pestaña.');
+  }
   page.changesFolder = function() {
     if (stepMode || ajusteFolder.held) return true;
-    say(ELSEWHERE);
+    say(elsewhere());
     return false;
   };
 
@@ -250,7 +252,7 @@ var ajustePage = (function() {
   function showElsewhere(shown) {
     $('elsewhere').hidden = !shown;
     if (shown && !elsewhereTold)
-      elsewhereTold = page.sayLasting(ELSEWHERE);
+      elsewhereTold = page.sayLasting(elsewhere());
     if (!shown && elsewhereTold) {
       elsewhereTold();
       elsewhereTold = null;

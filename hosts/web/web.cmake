@@ -90,7 +90,10 @@ function(pre_js variable)
   set(${variable} ${options} PARENT_SCOPE)
 endfunction()
 pre_js(web_served_pre_js ${web_served_scripts})
-pre_js(web_file_pre_js ${web_page_scripts})
+# The page's English (english.js) the served page fetches only for a browser
+# that prefers it (language.js); the page that runs from a folder, which can
+# fetch nothing, carries it.
+pre_js(web_file_pre_js ${web_dir}/english.js ${web_page_scripts})
 # The importers carry the upload dialog's choices of a sheet, columns and
 # transforms (table_choices.js), which opening the page does not need.
 pre_js(web_csv_pre_js ${web_csv_catalogues} ${web_dir}/table_choices.js)
@@ -149,7 +152,7 @@ add_executable(ajuste-web-file $<TARGET_OBJECTS:ajuste-web-objects>)
 set_target_properties(ajuste-web-file PROPERTIES OUTPUT_NAME ajuste SUFFIX ".js"
                       RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/ajuste-file)
 target_link_options(ajuste-web-file PRIVATE ${web_link_options} -sSINGLE_FILE=1 ${web_file_pre_js})
-set_property(TARGET ajuste-web-file APPEND PROPERTY LINK_DEPENDS ${web_dir}/library.js ${web_dir}/translation.js ${web_page_scripts})
+set_property(TARGET ajuste-web-file APPEND PROPERTY LINK_DEPENDS ${web_dir}/library.js ${web_dir}/translation.js ${web_dir}/english.js ${web_page_scripts})
 add_dependencies(ajuste-web ajuste-web-catalogues)
 add_dependencies(ajuste-web-file ajuste-web-catalogues)
 
