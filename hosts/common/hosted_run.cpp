@@ -5,7 +5,6 @@
 #include "flow/dispatcher.h"
 #include "hosts/common/host_policy.h"
 #include "hosts/common/messages.h"
-#include "hosts/common/recovery_on_close.h"
 #include "platform/commands.h"
 #include "platform/errors.h"
 #include "platform/printer.h"
@@ -38,7 +37,7 @@ class RunningHost final : public pc::Host {
 
 }  // namespace
 
-int runHostedProgram(pc::Host& host) {
+int runHostedProgram(pc::Host& host, void (*keepPoints)()) {
   RunningHost running(host);
   pc::installHost(running);
   int status;
@@ -61,7 +60,7 @@ int runHostedProgram(pc::Host& host) {
   pc::leaveCapturePicture();
   // Last, since the points may have to go to another folder than the
   // program's, where nothing else of the run belongs.
-  if (stopped && host.has(pc::HostFeature::close)) keepPointsOnClose();
+  if (stopped && keepPoints) keepPoints();
   // The PC's own error text, as the program would have shown it.
   if (unhandledErrorNumber() != 0) {
     const std::string why = pc::errorText(unhandledErrorNumber());

@@ -2,6 +2,7 @@
 // folder is chosen (platform/host.h).
 #pragma once
 
+#include "hosts/common/recovery_on_close.h"
 #include "platform/host.h"
 
 // Installs `host` and runs the program until it ends by itself or the host
@@ -13,4 +14,16 @@
 // failure no handler took) is told by the host's showNotice. Last the host
 // presents the final picture and is told that the run is over (beforeExit).
 // Returns the exit status.
-int runHostedProgram(pc::Host& host);
+// Whether the host can be closed is asked where its type is known, so that a
+// host that cannot be (the page) carries no code for keeping the points.
+template <class ThisHost>
+int runHostedProgram(ThisHost& host);
+
+// The run itself, `keepPoints` called after a stop (keepPointsOnClose, or
+// nothing).
+int runHostedProgram(pc::Host& host, void (*keepPoints)());
+
+template <class ThisHost>
+int runHostedProgram(ThisHost& host) {
+  return runHostedProgram(host, host.has(pc::HostFeature::close) ? keepPointsOnClose : nullptr);
+}
