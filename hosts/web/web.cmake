@@ -138,7 +138,8 @@ set(web_link_options
   -sALLOW_MEMORY_GROWTH -sFORCE_FILESYSTEM
   -sEXPORTED_FUNCTIONS=['_main','_malloc','_free']
   -sEXPORTED_RUNTIME_METHODS=['callMain','FS','UTF8ToString','stringToUTF8','lengthBytesUTF8']
-  -sENVIRONMENT=web
+  # Every browser that runs WebAssembly decodes UTF-8 itself: no decoder of the runtime's.
+  -sENVIRONMENT=web -sTEXTDECODER=2
   # Only what the page's scripts set on Module: the runtime's code for the rest goes.
   -sINCOMING_MODULE_JS_API=['arguments','noInitialRun','preRun','print','printErr','instantiateWasm','onRuntimeInitialized']
   "SHELL:--js-library ${web_dir}/library.js" "SHELL:--js-library ${web_dir}/translation.js")
