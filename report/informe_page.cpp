@@ -49,6 +49,8 @@ constexpr const char* style =
     "pre{font:13px/1.35 'DejaVu Sans Mono',monospace;white-space:pre-wrap;overflow-wrap:anywhere}"
     "@media screen and (max-width:48rem){pre{font-size:11px;white-space:pre;overflow-x:auto}}"
     "table{border-collapse:collapse}td,th{padding:.15rem .8rem .15rem 0;text-align:left}"
+    // A figure is read whole: a narrow screen breaks the label, never -2.353047E-03.
+    "td{white-space:nowrap}"
     "svg{width:100%;height:auto;border:1px solid #ccc;margin:.4rem 0}"
     ".actions{display:flex;gap:.6rem;margin:.6rem 0}"
     ".actions button{font:inherit;padding:.3rem .8rem}"

@@ -431,6 +431,14 @@ async function folderPanel(browser, url) {
     const text = await report.$eval('body', b => b.innerText);
     for (const want of ['Resultados del programa', 'Se informa la recta', '(Regla: York', 'Imprimir'])
       if (!text.includes(want)) problems.push(`the report lacks "${want}"`);
+    // On a phone a figure stays whole (a break at the hyphen of E-03 reads as two numbers).
+    await report.setViewport({width: 412, height: 915});
+    const broken = await report.$$eval('td', cells => cells.filter(cell => {
+      const range = document.createRange();
+      range.selectNodeContents(cell);
+      return range.getClientRects().length > 1;
+    }).map(cell => cell.textContent));
+    if (broken.length) problems.push(`on a phone the figures ${broken.join(', ')} break across lines`);
     await report.close();
     // The points the program holds now, as the headless run typed them.
     const held = new Promise(resolve => browser.once('targetcreated', target => resolve(target.page())));
