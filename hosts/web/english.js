@@ -137,6 +137,7 @@ var ajusteEnglish = {
       '{0} points in {1} columns; separator {2}, decimals with {3}, {4}.',
   'un título no puede llevar comas': 'a title cannot hold commas',
   '{0} puntos en {1} columnas de la hoja «{2}»; {3}.': '{0} points in {1} columns of the sheet “{2}”; {3}.',
+  '{0} de las {1}': '{0} of the {1}',
   '(ninguna)': '(none)',
   'columna {0}': 'column {0}',
 };

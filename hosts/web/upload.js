@@ -93,13 +93,16 @@
     var header = reading.header
         ? ajusteLanguage.text('cabecera en la línea {0} ({1})', reading.header, reading.names.join(', '))
         : ajusteLanguage.text('sin cabecera');
+    // Columns chosen from a wider table: "2 de las 5", not the table's own count.
+    var columns = reading.fileColumns > reading.columns
+        ? ajusteLanguage.text('{0} de las {1}', reading.columns, reading.fileColumns) : reading.columns;
     if (sheet !== null)
       return ajusteLanguage.text('{0} puntos en {1} columnas de la hoja «{2}»; {3}.', reading.rows,
-                                 reading.columns, sheet, header);
+                                 columns, sheet, header);
     var separator = {',': ajusteLanguage.text('coma'), ';': ajusteLanguage.text('punto y coma'),
                      '\t': ajusteLanguage.text('tabulador')}[reading.separator];
     return ajusteLanguage.text('{0} puntos en {1} columnas; separador {2}, decimales con {3}, {4}.',
-        reading.rows, reading.columns, separator,
+        reading.rows, columns, separator,
         ajusteLanguage.text(reading.decimal === 'comma' ? 'coma' : 'punto'), header);
   }
 

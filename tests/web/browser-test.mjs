@@ -1246,7 +1246,7 @@ async function sheetUpload(browser, url) {
       problems.push(`the columns offered: X ${seen.x}, Y among ${seen.ys}`);
     await page.select('#csv-col-y', '4');
     seen = await shown();
-    if (seen.y !== 'Acceleration z (m/s^2)' || !seen.found.startsWith('8 puntos en 2 columnas'))
+    if (seen.y !== 'Acceleration z (m/s^2)' || !seen.found.startsWith('8 puntos en 2 de las 5 columnas de la hoja «Aceleración»'))
       problems.push(`Y chosen: ${seen.y}, "${seen.found}" ${seen.refusal}`);
     await page.screenshot({path: path.join(scratch, 'subir-hoja-columnas.png')});
     await page.click('#csv-keep');
