@@ -31,18 +31,12 @@ std::string stateFolder;  // empty while no session is kept
 std::string sessionName;  // this run's session file, in the state folder
 std::string lockPath;     // its lock file, as a host path
 RunLock lock = noRunLock;
-bool written = false;  // the session file holds `kept`
-KeptData kept;
-KeptData tried;  // what was last written, or tried: a failure waits for a change
+bool written = false;  // the session file holds the points not yet saved
+KeptData tried;        // what was last written, or tried: a failure waits for a change
 Clock::time_point lastWritten;
 
-bool endsWith(const std::string& text, const char* ending) {
-  const std::size_t n = std::strlen(ending);
-  return text.size() >= n && text.compare(text.size() - n, n, ending) == 0;
-}
-
 bool isSessionFile(const std::string& name) {
-  return name.rfind(sessionPrefix, 0) == 0 && endsWith(name, sessionEnding);
+  return name.starts_with(sessionPrefix) && name.ends_with(sessionEnding);
 }
 
 std::string lockName(const std::string& session) {
@@ -147,7 +141,6 @@ void keepSession() {
   pc::inFolder(stateFolder, [&] { name = writeRecoveryFile(sessionName, error); });
   if (name.empty()) return;
   written = true;
-  kept = current;
 }
 
 void endSession(bool stopped) {
